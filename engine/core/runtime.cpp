@@ -1,0 +1,299 @@
+#include "engine/core/runtime.h"
+
+#include <algorithm>
+
+#include "engine/backends/headless/headless_backend.h"
+#include "engine/core/component.h"
+#include "engine/core/screen.h"
+#include "engine/input/input.h"
+#include "engine/log/log.h"
+#include "engine/routine/scheduler.h"
+
+namespace engine {
+namespace {
+Runtime* g_current = nullptr;
+}
+
+Runtime* Runtime::Current() { return g_current; }
+
+Runtime::Runtime(RuntimeOptions options)
+    : options_(std::move(options)),
+      scheduler_(std::make_unique<Scheduler>()),
+      input_(std::make_unique<InputState>()),
+      persistent_scene_(std::make_unique<Scene>("DontDestroyOnLoad", -1)) {
+  previous_ = g_current;
+  g_current = this;
+  if (!options_.backend) options_.backend = std::make_unique<HeadlessBackend>();
+  Screen::SetSize(options_.screenWidth, options_.screenHeight);
+}
+
+Runtime::~Runtime() {
+  g_current = this;
+  // Objects first (their callbacks may still use services), then the services.
+  while (!scenes_.empty()) DestroyScene(scenes_.back().get());
+  for (GameObject* root : persistent_scene_->GetRootGameObjects()) DestroyImmediate(root);
+  persistent_scene_.reset();
+  while (!services_.empty()) services_.pop_back();
+  scheduler_.reset();
+  g_current = previous_;
+}
+
+Scene* Runtime::creationScene() {
+  if (creation_scene_) return creation_scene_;
+  if (active_scene_) return active_scene_;
+  // Objects made before any scene is loaded get an untitled scene.
+  scenes_.push_back(std::make_unique<Scene>("Untitled", -1));
+  active_scene_ = scenes_.back().get();
+  return active_scene_;
+}
+
+Runtime::CallbackScope::CallbackScope(Runtime& rt, const GameObject* object)
+    : rt_(rt), saved_(rt.creation_scene_) {
+  if (object && object->scene()) rt.creation_scene_ = object->scene();
+}
+Runtime::CallbackScope::~CallbackScope() { rt_.creation_scene_ = saved_; }
+
+int Runtime::AddHook(Phase phase, std::function<void()> hook) {
+  int id = next_hook_id_++;
+  hooks_[static_cast<int>(phase)].push_back({id, std::move(hook)});
+  return id;
+}
+
+void Runtime::RemoveHook(int id) {
+  for (auto& list : hooks_)
+    for (auto& h : list)
+      if (h.id == id) h.fn = nullptr;
+}
+
+void Runtime::RunHooks(Phase phase) {
+  auto& list = hooks_[static_cast<int>(phase)];
+  for (std::size_t i = 0; i < list.size(); ++i) {
+    if (!list[i].fn) continue;
+    auto fn = list[i].fn;
+    fn();
+  }
+  std::erase_if(list, [](const Hook& h) { return !h.fn; });
+}
+
+void Runtime::RegisterLive(Behaviour* b) {
+  if (b->update_slot_ >= 0) return;
+  b->update_slot_ = static_cast<int>(live_.size());
+  live_.push_back(b);
+}
+
+void Runtime::UnregisterLive(Behaviour* b) {
+  if (b->update_slot_ < 0) return;
+  live_[b->update_slot_] = nullptr;
+  b->update_slot_ = -1;
+  live_dirty_ = true;
+}
+
+void Runtime::CompactLive() {
+  if (!live_dirty_) return;
+  std::size_t w = 0;
+  for (Behaviour* b : live_) {
+    if (!b) continue;
+    b->update_slot_ = static_cast<int>(w);
+    live_[w++] = b;
+  }
+  live_.resize(w);
+  live_dirty_ = false;
+}
+
+template <class F>
+void Runtime::ForEachLive(F&& call) {
+  for (std::size_t i = 0, n = live_.size(); i < n; ++i) {
+    Behaviour* b = live_[i];
+    if (!b || !b->started_) continue;
+    creation_scene_ = b->gameObject()->scene();
+    call(b);
+  }
+  creation_scene_ = nullptr;
+}
+
+void Runtime::QueueStart(Behaviour* b) { start_queue_.emplace_back(b); }
+
+void Runtime::RunStarts() {
+  while (!start_queue_.empty()) {
+    auto batch = std::move(start_queue_);
+    start_queue_.clear();
+    for (auto& w : batch) {
+      Behaviour* b = w.get();
+      if (!b || b->started_ || !b->isActiveAndEnabled()) continue;
+      b->started_ = true;
+      CallbackScope scope(*this, b->gameObject());
+      b->Start();
+    }
+  }
+}
+
+void Runtime::QueueDestroy(GameObject* object, float delaySeconds) {
+  destroy_queue_.push_back({object, nullptr, clock_.time + std::max(0.0f, delaySeconds)});
+}
+
+void Runtime::QueueDestroy(Component* component) {
+  destroy_queue_.push_back({nullptr, component, clock_.time});
+}
+
+void Runtime::ProcessDestroys() {
+  if (destroy_queue_.empty()) return;
+  auto list = std::move(destroy_queue_);
+  destroy_queue_.clear();
+  for (auto& d : list) {
+    if (d.at > clock_.time) {
+      destroy_queue_.push_back(std::move(d));
+      continue;
+    }
+    if (GameObject* g = d.object.get()) {
+      DestroyImmediate(g);
+    } else if (Component* c = d.component.get()) {
+      GameObject* owner = c->gameObject();
+      if (auto* b = dynamic_cast<Behaviour*>(c)) {
+        CallbackScope scope(*this, owner);
+        b->StopAllRoutines();
+        if (b->enable_called_) {
+          b->enable_called_ = false;
+          UnregisterLive(b);
+          b->OnDisable();
+        }
+        if (b->awoken_ && b->IsAlive()) b->OnDestroy();
+      }
+      if (!d.component) continue;
+      auto& comps = owner->components_;
+      std::erase_if(comps, [&](auto& p) { return p.get() == c; });
+    }
+  }
+}
+
+void Runtime::QueueSceneOp(SceneOp op) { scene_ops_.push_back(std::move(op)); }
+
+void Runtime::ProcessSceneOps() {
+  if (scene_ops_.empty()) return;
+  auto ops = std::move(scene_ops_);
+  scene_ops_.clear();
+  for (auto& op : ops) {
+    if (op.kind == SceneOp::Load) {
+      BuildScene(op.buildIndex, op.name, op.mode, op.loaded);
+      continue;
+    }
+    Scene* target = nullptr;
+    for (auto& s : scenes_)
+      if ((op.buildIndex >= 0 && s->buildIndex() == op.buildIndex) || (op.buildIndex < 0 && s->name() == op.name))
+        target = s.get();
+    if (!target) {
+      Log::Warning("UnloadScene: scene '" + (op.buildIndex >= 0 ? std::to_string(op.buildIndex) : op.name) +
+                   "' is not loaded");
+    } else {
+      DestroyScene(target);
+    }
+    if (op.unloaded) op.unloaded();
+  }
+}
+
+void Runtime::BuildScene(int buildIndex, const std::string& name, LoadSceneMode mode,
+                         const std::function<void(Scene*)>& done) {
+  int index = -1;
+  std::string sceneName;
+  SceneBuilder builder;
+  if (!SceneManager::LookUp(buildIndex, name, index, sceneName, builder)) {
+    Log::Error("LoadScene: no scene '" + (buildIndex >= 0 ? std::to_string(buildIndex) : name) + "' is registered");
+    return;
+  }
+  if (mode == LoadSceneMode::Single)
+    while (!scenes_.empty()) DestroyScene(scenes_.back().get());
+  scenes_.push_back(std::make_unique<Scene>(sceneName, index));
+  Scene* scene = scenes_.back().get();
+  scene->load_time_ = static_cast<float>(clock_.time);
+  if (mode == LoadSceneMode::Single || !active_scene_) active_scene_ = scene;
+  {
+    SceneScope scope(*this, scene);
+    builder(*scene);
+  }
+  scene_loaded_.Raise(scene, mode);
+  if (done) done(scene);
+}
+
+void Runtime::DestroyScene(Scene* scene) {
+  for (GameObject* root : scene->GetRootGameObjects()) DestroyImmediate(root);
+  scene->live_ = false;
+  auto it = std::find_if(scenes_.begin(), scenes_.end(), [&](auto& p) { return p.get() == scene; });
+  std::unique_ptr<Scene> owned = std::move(*it);
+  scenes_.erase(it);
+  if (active_scene_ == scene) active_scene_ = scenes_.empty() ? nullptr : scenes_.front().get();
+  if (creation_scene_ == scene) creation_scene_ = nullptr;
+  scene_unloaded_.Raise(scene);
+}
+
+void Runtime::RunFixedSteps() {
+  clock_.accumulator += clock_.deltaTime;
+  int steps = 0;
+  const int maxSteps = static_cast<int>(clock_.maximumDeltaTime / clock_.fixedDeltaTime) + 1;
+  while (clock_.accumulator + 1e-9 >= clock_.fixedDeltaTime && steps < maxSteps) {
+    clock_.accumulator -= clock_.fixedDeltaTime;
+    clock_.fixedTime += clock_.fixedDeltaTime;
+    clock_.inFixedStep = true;
+    ForEachLive([](Behaviour* b) { b->FixedUpdate(); });
+    RunHooks(Phase::Physics);
+    scheduler_->RunFixedStep();
+    clock_.inFixedStep = false;
+    ++steps;
+  }
+  if (steps == maxSteps) clock_.accumulator = 0;
+}
+
+void Runtime::Frame() { Frame(options_.backend->FrameSeconds()); }
+
+void Runtime::Frame(double realSeconds) {
+  g_current = this;
+  if (realSeconds < 0) realSeconds = 0;
+  clock_.frameCount++;
+  clock_.realtimeSinceStartup += realSeconds;
+  clock_.unscaledDeltaTime = static_cast<float>(std::min<double>(realSeconds, clock_.maximumDeltaTime));
+  clock_.unscaledTime += clock_.unscaledDeltaTime;
+  clock_.deltaTime = clock_.unscaledDeltaTime * clock_.timeScale;
+  clock_.time += clock_.deltaTime;
+
+  ProcessSceneOps();
+  options_.backend->PollEvents(*this);
+  input_->BeginFrame(Screen::width(), Screen::height());
+  RunHooks(Phase::Input);
+  RunFixedSteps();
+  RunStarts();
+  RunHooks(Phase::PreUpdate);
+  ForEachLive([](Behaviour* b) { b->Update(); });
+  scheduler_->RunFrameWaits();
+  RunHooks(Phase::Tween);
+  RunHooks(Phase::Animation);
+  ForEachLive([](Behaviour* b) { b->LateUpdate(); });
+  RunHooks(Phase::PreRender);
+  options_.backend->Render(*this);
+  scheduler_->RunEndOfFrame();
+  ProcessDestroys();
+  CompactLive();
+}
+
+void Runtime::SetApplicationFocus(bool focused) {
+  if (focused_ == focused) return;
+  focused_ = focused;
+  std::vector<WeakRef<Behaviour>> list(live_.begin(), live_.end());
+  for (auto& w : list)
+    if (Behaviour* b = w.get()) b->OnApplicationFocus(focused);
+}
+
+void Runtime::SetApplicationPause(bool paused) {
+  std::vector<WeakRef<Behaviour>> list(live_.begin(), live_.end());
+  for (auto& w : list)
+    if (Behaviour* b = w.get()) b->OnApplicationPause(paused);
+}
+
+void Runtime::Quit() {
+  if (quit_done_) return;
+  quit_done_ = true;
+  quit_requested_ = true;
+  std::vector<WeakRef<Behaviour>> list(live_.begin(), live_.end());
+  for (auto& w : list)
+    if (Behaviour* b = w.get()) b->OnApplicationQuit();
+  quitting_.Raise();
+}
+
+}  // namespace engine
