@@ -10,8 +10,7 @@
 
 namespace engine {
 
-GameObject::GameObject(std::string n) : name(std::move(n)) {
-  auto t = std::make_unique<Transform>();
+GameObject::GameObject(std::string n, std::unique_ptr<Transform> t) : name(std::move(n)) {
   t->game_object_ = this;
   transform_ = t.get();
   components_.push_back(std::move(t));
@@ -24,7 +23,11 @@ GameObject::~GameObject() {
 }
 
 GameObject* GameObject::Create(std::string name, GameObject* parent) {
-  std::unique_ptr<GameObject> owned(new GameObject(std::move(name)));
+  return Create(std::move(name), parent, std::make_unique<Transform>());
+}
+
+GameObject* GameObject::Create(std::string name, GameObject* parent, std::unique_ptr<Transform> transform) {
+  std::unique_ptr<GameObject> owned(new GameObject(std::move(name), std::move(transform)));
   GameObject* g = owned.get();
   Scene* scene = parent ? nullptr : Runtime::Current()->creationScene();
   g->AttachTo(parent, scene, std::move(owned));
@@ -293,13 +296,9 @@ GameObject* Instantiate(const GameObject* original, GameObject* parent) {
     Log::Error("Instantiate: the object to copy is missing");
     return nullptr;
   }
-  GameObject* copy = GameObject::Create(original->name + "(Clone)", parent);
+  GameObject* copy = GameObject::Create(original->name + "(Clone)", parent, original->transform()->Copy());
   // Built inactive so the components wake once the copy is complete.
   copy->SetActive(false);
-  Transform* t = copy->transform();
-  t->localPosition = original->transform()->localPosition;
-  t->localRotation = original->transform()->localRotation;
-  t->localScale = original->transform()->localScale;
   if (original->recipe_) {
     copy->recipe_ = original->recipe_;
     (*copy->recipe_)(*copy);

@@ -25,6 +25,8 @@ class GameObject : public Object {
   // Creates an object under `parent`, or as a root of the scene that is being built or
   // whose component is running (else the active scene).
   static GameObject* Create(std::string name = "GameObject", GameObject* parent = nullptr);
+  // The same with a transform of a derived kind (the interface's RectTransform).
+  static GameObject* Create(std::string name, GameObject* parent, std::unique_ptr<Transform> transform);
   // Creates an object by running `recipe` on it; Instantiate of it runs the recipe again.
   static GameObject* CreateFromRecipe(std::string name, Recipe recipe, GameObject* parent = nullptr);
   ~GameObject() override;
@@ -120,7 +122,7 @@ class GameObject : public Object {
   friend class Transform;
   friend GameObject* Instantiate(const GameObject*, GameObject*);
   friend void DestroyImmediate(GameObject*);
-  explicit GameObject(std::string name);
+  GameObject(std::string name, std::unique_ptr<Transform> transform);
 
   void Attach(std::unique_ptr<Component> component);
   void ActivateComponent(Component* c);

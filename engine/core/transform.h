@@ -14,6 +14,9 @@ class Transform : public Component {
   Quaternion localRotation = Quat::identity;
   Vector3 localScale{1, 1, 1};
 
+  // A detached copy of the local pose; derived kinds copy their own fields too.
+  virtual std::unique_ptr<Transform> Copy() const { return std::make_unique<Transform>(*this); }
+
   Vector3 position() const;
   void SetPosition(const Vector3& p);
   Quaternion rotation() const;

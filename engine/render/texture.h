@@ -1,0 +1,57 @@
+#pragma once
+// Pixel images (RGBA, 8 bits a channel, rows from the top) and sprites cut from them.
+#include <cstdint>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "engine/core/math.h"
+
+namespace engine {
+
+class Texture2D {
+ public:
+  Texture2D(int width, int height, std::string name = "");
+  // Loaded from an image resource (PNG or JPEG under assets/); nullptr when missing.
+  static std::shared_ptr<Texture2D> Load(const std::string& resourcePath);
+  // A flat colour, for art made of colours.
+  static std::shared_ptr<Texture2D> Solid(const Color& color, int width = 4, int height = 4, std::string name = "");
+
+  std::string name;
+  int width() const { return width_; }
+  int height() const { return height_; }
+  Color GetPixel(int x, int y) const;
+  void SetPixel(int x, int y, const Color& c);
+  const std::vector<std::uint8_t>& rgba() const { return rgba_; }
+  std::vector<std::uint8_t>& rgba() { return rgba_; }
+  // Bumped on every change so a back-end knows to upload it again.
+  std::uint64_t version() const { return version_; }
+  void Apply() { ++version_; }
+
+ private:
+  int width_;
+  int height_;
+  std::vector<std::uint8_t> rgba_;
+  std::uint64_t version_ = 1;
+};
+
+class Sprite {
+ public:
+  // `rect` in texture pixels; pivot as a share of the rect (0.5, 0.5 is the centre).
+  static std::shared_ptr<Sprite> Create(std::shared_ptr<Texture2D> texture, const Rect& rect,
+                                        Vector2 pivot = {0.5f, 0.5f}, float pixelsPerUnit = 100);
+  // The whole texture.
+  static std::shared_ptr<Sprite> FromTexture(std::shared_ptr<Texture2D> texture, float pixelsPerUnit = 100);
+
+  std::string name;
+  std::shared_ptr<Texture2D> texture;
+  Rect rect;
+  Vector2 pivot{0.5f, 0.5f};
+  float pixelsPerUnit = 100;
+  // Nine-slice borders in pixels (left, bottom, right, top).
+  Vector4 border{0, 0, 0, 0};
+  // Size in world units.
+  Vector2 bounds() const { return {rect.width / pixelsPerUnit, rect.height / pixelsPerUnit}; }
+};
+
+}  // namespace engine

@@ -1,0 +1,99 @@
+#include "engine/testing/test_runtime.h"
+
+#include <cstdio>
+#include <cstdlib>
+
+namespace engine {
+
+TestRuntime::TestRuntime() : TestRuntime(Options{}) {}
+
+TestRuntime::TestRuntime(Options options) : options_(std::move(options)) {
+  if (options_.dataDir.empty()) {
+    std::string tmpl = (std::filesystem::temp_directory_path() / "bimbly-test-XXXXXX").string();
+    if (!mkdtemp(tmpl.data())) std::abort();
+    data_dir_ = tmpl;
+    owns_data_dir_ = true;
+  } else {
+    data_dir_ = options_.dataDir;
+    std::filesystem::create_directories(data_dir_);
+  }
+  Log::SetSink([this](LogLevel level, const std::string& text) {
+    logs_.push_back({level, text});
+    if (options_.echoLogs) std::fprintf(stderr, "%s\n", text.c_str());
+  });
+  RuntimeOptions ro;
+  ro.dataDir = data_dir_ / "data";
+  ro.cacheDir = data_dir_ / "cache";
+  ro.screenWidth = options_.width;
+  ro.screenHeight = options_.height;
+  runtime_ = std::make_unique<Runtime>(std::move(ro));
+}
+
+TestRuntime::~TestRuntime() {
+  runtime_->Quit();
+  runtime_.reset();
+  Log::SetSink({});
+  if (owns_data_dir_) {
+    std::error_code ec;
+    std::filesystem::remove_all(data_dir_, ec);
+  }
+}
+
+Scene* TestRuntime::LoadScene(int buildIndex) {
+  Scene* loaded = nullptr;
+  SceneManager::LoadScene(buildIndex, LoadSceneMode::Single, [&](Scene* s) { loaded = s; });
+  Step();
+  return loaded;
+}
+
+void TestRuntime::Step(int frames) {
+  for (int i = 0; i < frames; ++i) runtime_->Frame(options_.frameSeconds);
+}
+
+void TestRuntime::Advance(double seconds) {
+  double target = runtime_->clock().realtimeSinceStartup + seconds - 1e-9;
+  while (runtime_->clock().realtimeSinceStartup < target) runtime_->Frame(options_.frameSeconds);
+}
+
+bool TestRuntime::RunUntil(const std::function<bool()>& pred, double timeoutSeconds) {
+  double end = runtime_->clock().realtimeSinceStartup + timeoutSeconds;
+  while (!pred()) {
+    if (runtime_->clock().realtimeSinceStartup >= end) return false;
+    runtime_->Frame(options_.frameSeconds);
+  }
+  return true;
+}
+
+void TestRuntime::PressKey(KeyCode key) {
+  runtime_->input().KeyDown(key);
+  Step();
+  runtime_->input().KeyUp(key);
+  Step();
+}
+
+void TestRuntime::Tap(Vector2 p) {
+  runtime_->input().PointerDown(p);
+  Step();
+  runtime_->input().PointerUp(p);
+  Step();
+}
+
+void TestRuntime::Drag(Vector2 from, Vector2 to, int frames) {
+  if (frames < 1) frames = 1;
+  runtime_->input().PointerDown(from);
+  Step();
+  for (int i = 1; i <= frames; ++i) {
+    runtime_->input().PointerMove(from + (to - from) * (static_cast<float>(i) / frames));
+    Step();
+  }
+  runtime_->input().PointerUp(to);
+  Step();
+}
+
+bool TestRuntime::LogContains(const std::string& text) const {
+  for (auto& l : logs_)
+    if (l.text.find(text) != std::string::npos) return true;
+  return false;
+}
+
+}  // namespace engine

@@ -1,0 +1,68 @@
+#pragma once
+// A headless runtime for tests: a fresh data folder, a fixed clock and seed, frames of
+// 1/60 s, captured logs, and input that arrives as a player's would.
+#include <filesystem>
+#include <functional>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "engine/core/runtime.h"
+#include "engine/input/input.h"
+#include "engine/log/log.h"
+
+namespace engine {
+
+struct LogLine {
+  LogLevel level;
+  std::string text;
+};
+
+class TestRuntime {
+ public:
+  struct Options {
+    // Empty: a fresh folder that is removed afterwards. Give one to restart on the same data.
+    std::filesystem::path dataDir;
+    int width = 720;
+    int height = 1280;
+    unsigned seed = 12345;
+    double frameSeconds = 1.0 / 60.0;
+    // Also write captured lines to stderr.
+    bool echoLogs = false;
+  };
+
+  TestRuntime();
+  explicit TestRuntime(Options options);
+  ~TestRuntime();
+
+  Runtime& runtime() { return *runtime_; }
+  const std::filesystem::path& dataDir() const { return data_dir_; }
+
+  // Loads a scene (Single) and steps the frame that builds it.
+  Scene* LoadScene(int buildIndex);
+  void Step(int frames = 1);
+  // Steps frames until `seconds` of unscaled time have passed.
+  void Advance(double seconds);
+  // Steps until pred() holds or `timeoutSeconds` pass; true when it held.
+  bool RunUntil(const std::function<bool()>& pred, double timeoutSeconds = 10);
+
+  GameObject* Find(const std::string& name) const { return GameObject::Find(name); }
+
+  // Input as a player gives it; each press or release takes one frame.
+  void PressKey(KeyCode key);
+  void Tap(Vector2 screenPoint);
+  void Drag(Vector2 from, Vector2 to, int frames = 6);
+
+  const std::vector<LogLine>& logs() const { return logs_; }
+  bool LogContains(const std::string& text) const;
+  void ClearLogs() { logs_.clear(); }
+
+ private:
+  Options options_;
+  std::filesystem::path data_dir_;
+  bool owns_data_dir_ = false;
+  std::vector<LogLine> logs_;
+  std::unique_ptr<Runtime> runtime_;
+};
+
+}  // namespace engine
