@@ -1,1 +1,50 @@
-int main() { return 0; }
+// The bimbly executable: picks a back-end, registers the scenes, loads scene 0 and runs
+// frames until the player quits (or --frames runs out).
+#include <csignal>
+#include <cstdio>
+
+#include "app/options.h"
+#include "engine/backends/headless/headless_backend.h"
+#include "engine/core/runtime.h"
+#include "engine/core/screen.h"
+#include "engine/resources/paths.h"
+#include "game/shared/scene_table.h"
+
+namespace {
+volatile std::sig_atomic_t g_stop = 0;
+void OnSignal(int) { g_stop = 1; }
+}  // namespace
+
+int main(int argc, char** argv) {
+  app::ParseResult parsed = app::ParseOptions(argc, argv);
+  if (!parsed.options) {
+    std::fprintf(stderr, "bimbly: %s\n%s", parsed.error.c_str(), app::Usage());
+    return 2;
+  }
+  const app::Options& o = *parsed.options;
+  if (o.help) {
+    std::fputs(app::Usage(), stdout);
+    return 0;
+  }
+  if (!o.headless) {
+    std::fprintf(stderr, "bimbly: this build has no window yet; run with --headless\n");
+    return 1;
+  }
+
+  engine::RuntimeOptions ro;
+  ro.dataDir = o.dataDir.empty() ? engine::Paths::DefaultDataDir() : o.dataDir;
+  ro.cacheDir = engine::Paths::DefaultCacheDir();
+  ro.settingsFile = o.settingsFile;
+  ro.backend = std::make_unique<engine::HeadlessBackend>();
+  engine::Runtime runtime(std::move(ro));
+
+  std::signal(SIGINT, OnSignal);
+  std::signal(SIGTERM, OnSignal);
+
+  game::RegisterScenes();
+  engine::SceneManager::LoadScene(0);
+  for (long frame = 0; (o.frames < 0 || frame < o.frames) && !runtime.quitRequested() && !g_stop; ++frame)
+    runtime.Frame();
+  runtime.Quit();
+  return 0;
+}

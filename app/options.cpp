@@ -1,0 +1,51 @@
+#include "app/options.h"
+
+#include <charconv>
+#include <string_view>
+
+namespace app {
+
+const char* Usage() {
+  return "Usage: bimbly [options]\n"
+         "  --headless          run without a window\n"
+         "  --frames N          stop after N frames\n"
+         "  --data-dir DIR      keep saves and preferences in DIR\n"
+         "  --settings FILE     read deployer settings from FILE instead of assets/settings.json\n"
+         "  --screenshot FILE   write the last frame shown as a PNG file\n"
+         "  --help              show this text\n";
+}
+
+ParseResult ParseOptions(int argc, const char* const* argv) {
+  Options o;
+  for (int i = 1; i < argc; ++i) {
+    std::string_view arg = argv[i];
+    auto value = [&]() -> std::optional<std::string_view> {
+      if (i + 1 >= argc) return std::nullopt;
+      return std::string_view(argv[++i]);
+    };
+    if (arg == "--help" || arg == "-h") {
+      o.help = true;
+    } else if (arg == "--headless") {
+      o.headless = true;
+    } else if (arg == "--frames") {
+      auto v = value();
+      long n = 0;
+      if (!v) return {std::nullopt, "--frames needs a number"};
+      auto [end, ec] = std::from_chars(v->data(), v->data() + v->size(), n);
+      if (ec != std::errc() || end != v->data() + v->size() || n < 0)
+        return {std::nullopt, "--frames needs a whole number of 0 or more, not '" + std::string(*v) + "'"};
+      o.frames = n;
+    } else if (arg == "--data-dir" || arg == "--settings" || arg == "--screenshot") {
+      auto v = value();
+      if (!v || v->empty()) return {std::nullopt, std::string(arg) + " needs a path"};
+      if (arg == "--data-dir") o.dataDir = std::string(*v);
+      if (arg == "--settings") o.settingsFile = std::string(*v);
+      if (arg == "--screenshot") o.screenshot = std::string(*v);
+    } else {
+      return {std::nullopt, "unknown option '" + std::string(arg) + "'"};
+    }
+  }
+  return {o, ""};
+}
+
+}  // namespace app

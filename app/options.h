@@ -1,0 +1,26 @@
+#pragma once
+// Command-line options of the bimbly executable.
+#include <filesystem>
+#include <optional>
+#include <string>
+
+namespace app {
+
+struct Options {
+  bool headless = false;
+  long frames = -1;  // -1: until the player quits
+  std::filesystem::path dataDir;
+  std::filesystem::path settingsFile;
+  std::filesystem::path screenshot;
+  bool help = false;
+};
+
+struct ParseResult {
+  std::optional<Options> options;
+  std::string error;  // set when options is empty
+};
+
+ParseResult ParseOptions(int argc, const char* const* argv);
+const char* Usage();
+
+}  // namespace app
