@@ -37,7 +37,9 @@ class PrefsStore {
   void DeleteAll();
 
   // Commits the whole in-memory state in one transaction. False (and logged) when
-  // nothing was committed: the file then still holds the previous Save.
+  // nothing was committed: the file then still holds the previous Save. A file that
+  // could not be opened at construction (locked, no access) is never written, so a
+  // state the store could not read is not replaced by defaults.
   bool Save();
 
  private:

@@ -69,6 +69,7 @@ TEST_F(PrefsCrashTest, KillAtAnyMomentLeavesTheLastCommittedStateWhole) {
   // Kills that never land during a Save would prove nothing.
   EXPECT_GE(rounds_with_progress, ROUNDS / 4);
   RecordProperty("saves", last);
+  RecordProperty("rounds_with_progress", rounds_with_progress);
 }
 
 }  // namespace

@@ -2,6 +2,7 @@
 #include <sqlite3.h>
 
 #include <functional>
+#include <ostream>
 #include <random>
 #include <string>
 
@@ -38,6 +39,8 @@ struct BrokenCase {
   const char* name;
   std::function<void(const fs::path&)> make;
 };
+
+void PrintTo(const BrokenCase& c, std::ostream* out) { *out << c.name; }
 
 const BrokenCase BROKEN_CASES[] = {
     {"RandomBytes",

@@ -8,6 +8,7 @@
 #include <cstdint>
 #include <functional>
 #include <limits>
+#include <ostream>
 #include <string>
 #include <vector>
 
@@ -49,6 +50,8 @@ struct TypedCase {
   std::string key;
   PrefsValue value;
 };
+
+void PrintTo(const TypedCase& c, std::ostream* out) { *out << c.name; }
 
 class PrefsStoreTypes : public PrefsTestFolder, public ::testing::WithParamInterface<TypedCase> {};
 
