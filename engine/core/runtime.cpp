@@ -7,6 +7,8 @@
 #include "engine/core/screen.h"
 #include "engine/input/input.h"
 #include "engine/log/log.h"
+#include "engine/prefs/prefs.h"
+#include "engine/prefs/prefs_store.h"
 #include "engine/routine/scheduler.h"
 
 namespace engine {
@@ -24,6 +26,9 @@ Runtime::Runtime(RuntimeOptions options)
   previous_ = g_current;
   g_current = this;
   if (!options_.backend) options_.backend = std::make_unique<HeadlessBackend>();
+  prefs_ = options_.dataDir.empty() ? std::make_unique<PrefsStore>()
+                                    : std::make_unique<PrefsStore>(options_.dataDir / "prefs.sqlite");
+  Prefs::Use(prefs_.get());
   Screen::SetSize(options_.screenWidth, options_.screenHeight);
 }
 
@@ -35,6 +40,8 @@ Runtime::~Runtime() {
   persistent_scene_.reset();
   while (!services_.empty()) services_.pop_back();
   scheduler_.reset();
+  Prefs::Use(previous_ ? previous_->prefs_.get() : nullptr);
+  prefs_.reset();
   g_current = previous_;
 }
 
@@ -294,6 +301,7 @@ void Runtime::Quit() {
   for (auto& w : list)
     if (Behaviour* b = w.get()) b->OnApplicationQuit();
   quitting_.Raise();
+  prefs_->Save();
 }
 
 }  // namespace engine

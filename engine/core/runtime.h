@@ -24,6 +24,7 @@ class Component;
 class GameObject;
 class Scheduler;
 class InputState;
+class PrefsStore;
 
 enum class Phase { Input, Physics, PreUpdate, Tween, Animation, PreRender, Count };
 
@@ -85,6 +86,8 @@ class Runtime {
   InputState& input() { return *input_; }
   Backend& backend() { return *options_.backend; }
   const RuntimeOptions& options() const { return options_; }
+  // The preference store: dataDir/prefs.sqlite, or memory only without a data folder.
+  PrefsStore& prefs() { return *prefs_; }
 
   // A hook runs once per frame in its phase (Physics: once per fixed step), in the
   // order added. Returns an id for RemoveHook.
@@ -171,6 +174,7 @@ class Runtime {
   FrameClock clock_;
   std::unique_ptr<Scheduler> scheduler_;
   std::unique_ptr<InputState> input_;
+  std::unique_ptr<PrefsStore> prefs_;
   std::vector<std::pair<std::type_index, std::unique_ptr<Service>>> services_;
 
   std::vector<std::unique_ptr<Scene>> scenes_;
