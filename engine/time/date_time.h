@@ -94,7 +94,8 @@ class DateTime {
   // The same day at 00:00:00.
   DateTime Date() const;
 
-  // Fractional amounts are rounded to the nearest tick; results saturate at MinValue/MaxValue.
+  // Fractional amounts are rounded to the nearest tick and NaN adds nothing; results
+  // saturate at MinValue/MaxValue.
   DateTime AddDays(double days) const;
   DateTime AddHours(double hours) const;
   DateTime AddMinutes(double minutes) const;
