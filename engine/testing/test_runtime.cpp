@@ -3,6 +3,9 @@
 #include <cstdio>
 #include <cstdlib>
 
+#include "engine/time/clock.h"
+#include "engine/time/random.h"
+
 namespace engine {
 
 TestRuntime::TestRuntime() : TestRuntime(Options{}) {}
@@ -27,12 +30,15 @@ TestRuntime::TestRuntime(Options options) : options_(std::move(options)) {
   ro.screenWidth = options_.width;
   ro.screenHeight = options_.height;
   runtime_ = std::make_unique<Runtime>(std::move(ro));
+  Clock::SetFixed(options_.clockStart);
+  Random::InitState(options_.seed);
 }
 
 TestRuntime::~TestRuntime() {
   runtime_->Quit();
   runtime_.reset();
   Log::SetSink({});
+  Clock::UseSystem();
   if (owns_data_dir_) {
     std::error_code ec;
     std::filesystem::remove_all(data_dir_, ec);
@@ -47,19 +53,24 @@ Scene* TestRuntime::LoadScene(int buildIndex) {
 }
 
 void TestRuntime::Step(int frames) {
-  for (int i = 0; i < frames; ++i) runtime_->Frame(options_.frameSeconds);
+  for (int i = 0; i < frames; ++i) StepSeconds(options_.frameSeconds);
+}
+
+void TestRuntime::StepSeconds(double seconds) {
+  Clock::Advance(TimeSpan::FromSeconds(seconds));
+  runtime_->Frame(seconds);
 }
 
 void TestRuntime::Advance(double seconds) {
   double target = runtime_->clock().realtimeSinceStartup + seconds - 1e-9;
-  while (runtime_->clock().realtimeSinceStartup < target) runtime_->Frame(options_.frameSeconds);
+  while (runtime_->clock().realtimeSinceStartup < target) StepSeconds(options_.frameSeconds);
 }
 
 bool TestRuntime::RunUntil(const std::function<bool()>& pred, double timeoutSeconds) {
   double end = runtime_->clock().realtimeSinceStartup + timeoutSeconds;
   while (!pred()) {
     if (runtime_->clock().realtimeSinceStartup >= end) return false;
-    runtime_->Frame(options_.frameSeconds);
+    StepSeconds(options_.frameSeconds);
   }
   return true;
 }

@@ -10,6 +10,7 @@
 #include "engine/core/runtime.h"
 #include "engine/input/input.h"
 #include "engine/log/log.h"
+#include "engine/time/date_time.h"
 
 namespace engine {
 
@@ -26,6 +27,8 @@ class TestRuntime {
     int width = 720;
     int height = 1280;
     unsigned seed = 12345;
+    // The wall clock starts here and moves on with every frame.
+    DateTime clockStart = *DateTime::TryCreate(2026, 3, 2, 10, 0, 0);
     double frameSeconds = 1.0 / 60.0;
     // Also write captured lines to stderr.
     bool echoLogs = false;
@@ -41,6 +44,8 @@ class TestRuntime {
   // Loads a scene (Single) and steps the frame that builds it.
   Scene* LoadScene(int buildIndex);
   void Step(int frames = 1);
+  // Steps one frame of `seconds`.
+  void StepSeconds(double seconds);
   // Steps frames until `seconds` of unscaled time have passed.
   void Advance(double seconds);
   // Steps until pred() holds or `timeoutSeconds` pass; true when it held.
