@@ -2,8 +2,10 @@
 // One target kind of the shared target list: how its goals are collected and counted
 // and which templates count for it. The kind's name is also the class name of the
 // level's target-kind object; "Stars" marks the star goal.
+#include <array>
 #include <optional>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include <nlohmann/json.hpp>
@@ -12,6 +14,11 @@
 #include "game/match3_core/sprite_list.h"
 
 class LevelJsonReader;
+
+// The target kinds a level's target container may name: the class names of the
+// target-kind objects.
+inline constexpr std::array<std::string_view, 6> TARGET_KIND_NAMES{"CollectItems", "Ingredients", "JellyBlock",
+                                                                   "SolidBlock",   "Stars",       "SugarSquare"};
 
 struct LocalizationIndex {
   std::string text;  // default text
