@@ -50,7 +50,33 @@ LevelLoadResult<T> Load(std::string subject, std::string_view text, Read read) {
 
 std::string LevelSubject(int levelNum) { return "Level " + std::to_string(levelNum); }
 
-std::string Dump(const nlohmann::ordered_json& j) { return j.dump(2) + "\n"; }
+// Indented JSON, with every value that fits on a short line written on one: a square
+// takes one line, so a board reads row by row.
+void Pretty(const nlohmann::ordered_json& j, int indent, std::string& out) {
+  constexpr std::size_t LINE = 110;
+  std::string flat = j.dump();
+  if (flat.size() + static_cast<std::size_t>(indent) <= LINE || !j.is_structured() || j.empty()) {
+    out += flat;
+    return;
+  }
+  const std::string inner(static_cast<std::size_t>(indent + 2), ' ');
+  out += j.is_object() ? "{\n" : "[\n";
+  bool first = true;
+  for (auto it = j.begin(); it != j.end(); ++it) {
+    if (!first) out += ",\n";
+    first = false;
+    out += inner;
+    if (j.is_object()) out += nlohmann::ordered_json(it.key()).dump() + ": ";
+    Pretty(*it, indent + 2, out);
+  }
+  out += "\n" + std::string(static_cast<std::size_t>(indent), ' ') + (j.is_object() ? "}" : "]");
+}
+
+std::string Dump(const nlohmann::ordered_json& j) {
+  std::string out;
+  Pretty(j, 0, out);
+  return out + "\n";
+}
 
 }  // namespace
 

@@ -26,7 +26,7 @@ LevelLoadResult<TargetLevel> LoadTargetLevel(int levelNum, std::string_view text
 // The shared list of target kinds: { "targets": [TargetContainer, ...] }.
 LevelLoadResult<TargetEditorScriptable> LoadTargetEditorScriptable(std::string_view text);
 
-// The text of each file, in the form the loaders read (two-space indented JSON).
+// The text of each file, in the form the loaders read (indented JSON, short values on one line).
 std::string WriteLevelContainer(const LevelContainer& container);
 std::string WriteLevelScriptable(const LevelScriptable& list);
 std::string WriteTargetLevel(const TargetLevel& level);

@@ -455,7 +455,13 @@ class Validator {
     }
     bool anywhere = false;
     for (int f = 0; f < FieldCount(); ++f) {
-      if (!KindOnField(f, *block)) continue;
+      if (!KindOnField(f, *block)) {
+        // A board without jelly counts all its squares as still to cover.
+        if (kind.collectAction == CollectingTypes::Spread) {
+          Report(AtField(f) + at, "targetType.type", "no jelly on this board, so the spread goal is never reached here");
+        }
+        continue;
+      }
       anywhere = true;
       boardHasGoal[static_cast<std::size_t>(f)] = true;
     }
