@@ -3,6 +3,7 @@
 // LevelJsonReader that knows where it stands in the file, so that anything the game
 // could not use (a wrong type, a missing field, an unknown member, a size out of
 // range) is refused with a message naming the file's subject, the field and the cell.
+#include <algorithm>
 #include <cstddef>
 #include <initializer_list>
 #include <limits>
@@ -87,10 +88,12 @@ E ReadEnum(const LevelJsonReader& in) {
   const nlohmann::json& j = in.node();
   if (j.is_string()) {
     if (auto value = EnumFromName<E>(j.get_ref<const std::string&>())) return *value;
-  } else if (j.is_number_integer()) {
-    if (auto value = EnumFromValue<E>(j.is_number_unsigned() ? std::numeric_limits<long long>::max()
-                                                             : j.get<long long>()))
+  } else if (j.is_number_unsigned()) {
+    if (auto value = EnumFromValue<E>(static_cast<long long>(std::min<unsigned long long>(
+            j.get<unsigned long long>(), static_cast<unsigned long long>(EnumCount<E>())))))
       return *value;
+  } else if (j.is_number_integer()) {
+    if (auto value = EnumFromValue<E>(j.get<long long>())) return *value;
   }
   FailEnum(in, EnumInfo<E>::TYPE_NAME, EnumCount<E>());
 }
