@@ -10,7 +10,10 @@ FieldData* LevelData::GetField() {
   return &fields[static_cast<std::size_t>(currentSublevelIndex)];
 }
 
-const FieldData* LevelData::GetField() const { return const_cast<LevelData*>(this)->GetField(); }
+const FieldData* LevelData::GetField() const {
+  if (currentSublevelIndex < 0 || static_cast<std::size_t>(currentSublevelIndex) >= fields.size()) return nullptr;
+  return &fields[static_cast<std::size_t>(currentSublevelIndex)];
+}
 
 void LevelData::CheckLayers() {
   for (auto& field : fields) field.ConvertToLayered();

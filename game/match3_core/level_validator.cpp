@@ -159,7 +159,8 @@ class Validator {
     for (const auto& layer : square.blocks) {
       if (layer.anotherSquare) {
         const glm::ivec2 p = layer.originalPos;
-        const int anchor = p.x < topology.cols() && p.y < topology.rows() ? p.x + p.y * topology.cols() : -1;
+        const bool onBoard = p.x >= 0 && p.y >= 0 && p.x < topology.cols() && p.y < topology.rows();
+        const int anchor = onBoard ? p.x + p.y * topology.cols() : -1;
         const bool held = anchor >= 0 && anchor < i && HoldsOwnLayer(f, anchor, layer.squareType);
         if (!held) {
           Report(at, "blocks",
@@ -263,6 +264,7 @@ class Validator {
       std::vector<int> path;
       std::set<int> seen;
       for (int s = i; s >= 0 && !topology[s].hole; s = topology[s].next) {
+        if (looped.count(s)) break;  // runs into a loop already reported
         if (!seen.insert(s).second) {
           std::string cells;
           for (auto it = std::find(path.begin(), path.end(), s); it != path.end(); ++it) {

@@ -1,6 +1,7 @@
 #pragma once
 // A sub-target handed to the level's target-kind object. Files store the template,
 // the count and the extra object; the rest is filled while the level plays.
+#include <algorithm>
 #include <optional>
 #include <string>
 #include <vector>
@@ -28,7 +29,7 @@ struct SubTargetContainer {
   CollectingTypes collectingAction = CollectingTypes::Destroy;
 
   int GetCount() const { return count; }
-  void changeCount(int i) { count = preCount = count + i > 0 ? count + i : 0; }
+  void changeCount(int i) { count = preCount = std::max(count + i, 0); }
   SubTargetContainer DeepCopy() const { return SubTargetContainer(targetPrefab, count, extraObject); }
 };
 
