@@ -6,12 +6,6 @@
 #include "game/match3_core/level_json_reader.h"
 #include "game/match3_core/level_limits.h"
 
-const SquareBlocks* FieldData::Square(int r, int c) const {
-  if (r < 0 || c < 0 || r >= maxRows || c >= maxCols) return nullptr;
-  const std::size_t index = static_cast<std::size_t>(c + r * maxCols);
-  return index < levelSquares.size() ? &levelSquares[index] : nullptr;
-}
-
 void FieldData::ConvertToLayered() {
   if (layers != 0) return;
   std::size_t most = 0;

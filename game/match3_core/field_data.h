@@ -22,9 +22,6 @@ struct FieldData {
   // Greatest layer count of any square; 0 means not yet converted to layered form.
   int layers = 0;
 
-  // The square at (row, col), or none outside the grid or the stored squares.
-  const SquareBlocks* Square(int r, int c) const;
-
   // Gives every unlayered square its layers: EmptySquare, then blockLayer layers of
   // block and obstacleLayer layers of obstacle. A field already layered is left alone.
   void ConvertToLayered();
