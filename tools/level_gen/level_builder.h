@@ -1,0 +1,19 @@
+#pragma once
+// Turns authored level specs into the stored level records.
+#include <string>
+
+#include "game/match3_core/level_data.h"
+#include "game/match3_core/target_editor_scriptable.h"
+#include "game/match3_core/target_level.h"
+#include "tools/level_gen/level_spec.h"
+
+// The shared list of target kinds every level's goals index.
+TargetEditorScriptable SharedTargets();
+
+struct BuiltLevel {
+  LevelData level;
+  TargetLevel goals;
+};
+
+// Throws std::invalid_argument for a spec it cannot read (an unknown token or kind).
+BuiltLevel BuildLevel(int levelNum, const LevelSpec& spec, const TargetEditorScriptable& shared);
