@@ -5,6 +5,7 @@
 
 #include "app/options.h"
 #include "engine/backends/headless/headless_backend.h"
+#include "engine/backends/sdl/sdl_backend.h"
 #include "engine/core/runtime.h"
 #include "engine/core/screen.h"
 #include "engine/resources/paths.h"
@@ -26,16 +27,20 @@ int main(int argc, char** argv) {
     std::fputs(app::Usage(), stdout);
     return 0;
   }
-  if (!o.headless) {
-    std::fprintf(stderr, "bimbly: this build has no window yet; run with --headless\n");
-    return 1;
-  }
-
   engine::RuntimeOptions ro;
+  if (o.headless) {
+    ro.backend = std::make_unique<engine::HeadlessBackend>();
+  } else {
+    std::string error;
+    ro.backend = engine::SdlBackend::Create(ro.screenWidth, ro.screenHeight, error);
+    if (!ro.backend) {
+      std::fprintf(stderr, "bimbly: %s (use --headless to run without a window)\n", error.c_str());
+      return 1;
+    }
+  }
   ro.dataDir = o.dataDir.empty() ? engine::Paths::DefaultDataDir() : o.dataDir;
   ro.cacheDir = engine::Paths::DefaultCacheDir();
   ro.settingsFile = o.settingsFile;
-  ro.backend = std::make_unique<engine::HeadlessBackend>();
   engine::Runtime runtime(std::move(ro));
 
   std::signal(SIGINT, OnSignal);

@@ -1,0 +1,38 @@
+#pragma once
+// Textured, tinted quads in screen pixels (origin bottom-left), batched by texture and
+// clip rectangle.
+#include <optional>
+#include <vector>
+
+#include "engine/backends/sdl/gl_program.h"
+#include "engine/core/math.h"
+
+namespace engine::sdl {
+
+class QuadBatch {
+ public:
+  QuadBatch();
+  ~QuadBatch();
+
+  void Begin(int screenWidth, int screenHeight);
+  // Only pixels inside `clip` are drawn from now on; nullopt draws everywhere.
+  void SetClip(const std::optional<Rect>& clip);
+  // Corners counter-clockwise from the bottom left, with their texture coordinates.
+  void Quad(GLuint texture, const Vector2 corners[4], const Vector2 uvs[4], const Color& color);
+  void Rect(GLuint texture, const engine::Rect& r, const engine::Rect& uv, const Color& color);
+  void End();
+
+ private:
+  struct Vertex {
+    float x, y, u, v, r, g, b, a;
+  };
+  void Flush();
+  GlProgram program_;
+  GLuint vao_ = 0, vbo_ = 0;
+  std::vector<Vertex> vertices_;
+  GLuint texture_ = 0;
+  std::optional<engine::Rect> clip_;
+  int width_ = 1, height_ = 1;
+};
+
+}  // namespace engine::sdl

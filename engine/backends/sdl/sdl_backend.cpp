@@ -1,0 +1,190 @@
+#include "engine/backends/sdl/sdl_backend.h"
+
+#include <SDL2/SDL.h>
+
+#include <cstdlib>
+#include <thread>
+
+#include "engine/backends/sdl/frame_painter.h"
+#include "engine/backends/sdl/gl.h"
+#include "engine/core/runtime.h"
+#include "engine/core/screen.h"
+#include "engine/input/input.h"
+#include "engine/log/log.h"
+
+namespace engine {
+
+struct SdlBackend::Impl {
+  SDL_Window* window = nullptr;
+  SDL_GLContext context = nullptr;
+  Uint64 lastCounter = 0;
+  bool frameDrawn = false;
+  std::unique_ptr<sdl::FramePainter> painter;
+
+  ~Impl() {
+    painter.reset();
+    if (context) SDL_GL_DeleteContext(context);
+    if (window) SDL_DestroyWindow(window);
+    SDL_QuitSubSystem(SDL_INIT_VIDEO | SDL_INIT_EVENTS);
+  }
+};
+
+SdlBackend::SdlBackend(std::unique_ptr<Impl> impl) : impl_(std::move(impl)) {}
+SdlBackend::~SdlBackend() = default;
+
+std::unique_ptr<SdlBackend> SdlBackend::Create(int width, int height, std::string& error) {
+  const char* x11 = std::getenv("DISPLAY");
+  const char* wayland = std::getenv("WAYLAND_DISPLAY");
+  if (!(x11 && *x11) && !(wayland && *wayland)) {
+    error = "no display to open a window on";
+    return nullptr;
+  }
+  if (!(wayland && *wayland)) SDL_SetHint(SDL_HINT_VIDEODRIVER, "x11");
+  if (SDL_InitSubSystem(SDL_INIT_VIDEO | SDL_INIT_EVENTS) != 0) {
+    error = std::string("cannot open a window: ") + SDL_GetError();
+    return nullptr;
+  }
+  auto impl = std::make_unique<Impl>();
+  // SDL falls back to off-screen drivers; a window needs a real display.
+  const std::string driver = SDL_GetCurrentVideoDriver() ? SDL_GetCurrentVideoDriver() : "";
+  if (driver != "x11" && driver != "wayland") {
+    error = "no display to open a window on";
+    return nullptr;
+  }
+  SDL_GL_SetAttribute(SDL_GL_CONTEXT_MAJOR_VERSION, 3);
+  SDL_GL_SetAttribute(SDL_GL_CONTEXT_MINOR_VERSION, 3);
+  SDL_GL_SetAttribute(SDL_GL_CONTEXT_PROFILE_MASK, SDL_GL_CONTEXT_PROFILE_CORE);
+  SDL_GL_SetAttribute(SDL_GL_DOUBLEBUFFER, 1);
+  SDL_GL_SetAttribute(SDL_GL_DEPTH_SIZE, 24);
+  SDL_SetHint(SDL_HINT_TOUCH_MOUSE_EVENTS, "0");
+  impl->window = SDL_CreateWindow("Bimbly", SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, width, height,
+                                  SDL_WINDOW_OPENGL | SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI);
+  if (!impl->window) {
+    error = std::string("cannot open a window: ") + SDL_GetError();
+    return nullptr;
+  }
+  impl->context = SDL_GL_CreateContext(impl->window);
+  if (!impl->context) {
+    error = std::string("cannot create an OpenGL 3.3 context: ") + SDL_GetError();
+    return nullptr;
+  }
+  SDL_GL_SetSwapInterval(1);
+  impl->painter = std::make_unique<sdl::FramePainter>();
+  impl->lastCounter = SDL_GetPerformanceCounter();
+  SDL_StartTextInput();
+  return std::unique_ptr<SdlBackend>(new SdlBackend(std::move(impl)));
+}
+
+namespace {
+KeyCode MapKey(SDL_Keycode k) {
+  if (k >= SDLK_a && k <= SDLK_z) return static_cast<KeyCode>(static_cast<int>(KeyCode::A) + (k - SDLK_a));
+  if (k >= SDLK_0 && k <= SDLK_9) return static_cast<KeyCode>(static_cast<int>(KeyCode::Alpha0) + (k - SDLK_0));
+  switch (k) {
+    case SDLK_ESCAPE:
+    case SDLK_AC_BACK: return KeyCode::Escape;
+    case SDLK_RETURN:
+    case SDLK_KP_ENTER: return KeyCode::Return;
+    case SDLK_SPACE: return KeyCode::Space;
+    case SDLK_BACKSPACE: return KeyCode::Backspace;
+    case SDLK_DELETE: return KeyCode::Delete;
+    case SDLK_TAB: return KeyCode::Tab;
+    case SDLK_LEFT: return KeyCode::LeftArrow;
+    case SDLK_RIGHT: return KeyCode::RightArrow;
+    case SDLK_UP: return KeyCode::UpArrow;
+    case SDLK_DOWN: return KeyCode::DownArrow;
+    default: return KeyCode::None;
+  }
+}
+}  // namespace
+
+void SdlBackend::PollEvents(Runtime& runtime) {
+  // The previous frame stays in the back buffer until now, so captures can read it.
+  if (impl_->frameDrawn) SDL_GL_SwapWindow(impl_->window);
+  impl_->frameDrawn = false;
+  int w = 0, h = 0;
+  SDL_GL_GetDrawableSize(impl_->window, &w, &h);
+  int ww = 0, wh = 0;
+  SDL_GetWindowSize(impl_->window, &ww, &wh);
+  float sx = ww > 0 ? static_cast<float>(w) / ww : 1, sy = wh > 0 ? static_cast<float>(h) / wh : 1;
+  if (w != Screen::width() || h != Screen::height()) Screen::SetSize(w, h, Screen::dpi());
+  InputState& in = runtime.input();
+  auto toScreen = [&](int x, int y) { return Vector2{x * sx, h - y * sy}; };
+  SDL_Event e;
+  while (SDL_PollEvent(&e)) {
+    switch (e.type) {
+      case SDL_QUIT: runtime.RequestQuit(); break;
+      case SDL_WINDOWEVENT:
+        if (e.window.event == SDL_WINDOWEVENT_FOCUS_GAINED) {
+          runtime.SetApplicationPause(false);
+          runtime.SetApplicationFocus(true);
+        } else if (e.window.event == SDL_WINDOWEVENT_FOCUS_LOST) {
+          runtime.SetApplicationFocus(false);
+          runtime.SetApplicationPause(true);
+        }
+        break;
+      case SDL_MOUSEBUTTONDOWN:
+      case SDL_MOUSEBUTTONUP: {
+        int button = e.button.button == SDL_BUTTON_LEFT ? 0 : e.button.button == SDL_BUTTON_RIGHT ? 1 : 2;
+        if (e.type == SDL_MOUSEBUTTONDOWN)
+          in.PointerDown(toScreen(e.button.x, e.button.y), button);
+        else
+          in.PointerUp(toScreen(e.button.x, e.button.y), button);
+        break;
+      }
+      case SDL_MOUSEMOTION: in.PointerMove(toScreen(e.motion.x, e.motion.y)); break;
+      case SDL_FINGERDOWN:
+      case SDL_FINGERMOTION:
+      case SDL_FINGERUP: {
+        Vector2 p{e.tfinger.x * w, h - e.tfinger.y * h};
+        // The first finger is the pointer, as the mouse is.
+        bool primary = e.tfinger.fingerId == 0;
+        if (e.type == SDL_FINGERDOWN) primary ? in.PointerDown(p) : in.TouchEvent(static_cast<int>(e.tfinger.fingerId), TouchPhase::Began, p);
+        if (e.type == SDL_FINGERMOTION) primary ? in.PointerMove(p) : in.TouchEvent(static_cast<int>(e.tfinger.fingerId), TouchPhase::Moved, p);
+        if (e.type == SDL_FINGERUP) primary ? in.PointerUp(p) : in.TouchEvent(static_cast<int>(e.tfinger.fingerId), TouchPhase::Ended, p);
+        break;
+      }
+      case SDL_KEYDOWN:
+        if (!e.key.repeat) in.KeyDown(MapKey(e.key.keysym.sym));
+        break;
+      case SDL_KEYUP: in.KeyUp(MapKey(e.key.keysym.sym)); break;
+      case SDL_TEXTINPUT: in.Text(e.text.text); break;
+      default: break;
+    }
+  }
+}
+
+void SdlBackend::Render(Runtime& runtime) {
+  impl_->painter->Paint(runtime, Screen::width(), Screen::height());
+  impl_->frameDrawn = true;
+}
+
+FrameImage SdlBackend::CaptureFrame(Runtime&) {
+  FrameImage img;
+  img.width = Screen::width();
+  img.height = Screen::height();
+  img.rgb.resize(static_cast<std::size_t>(img.width) * img.height * 3);
+  glFinish();
+  glPixelStorei(GL_PACK_ALIGNMENT, 1);
+  glReadBuffer(GL_BACK);
+  std::vector<std::uint8_t> upsideDown(img.rgb.size());
+  glReadPixels(0, 0, img.width, img.height, GL_RGB, GL_UNSIGNED_BYTE, upsideDown.data());
+  const std::size_t row = static_cast<std::size_t>(img.width) * 3;
+  for (int y = 0; y < img.height; ++y)
+    std::copy_n(&upsideDown[(img.height - 1 - y) * row], row, &img.rgb[y * row]);
+  return img;
+}
+
+double SdlBackend::FrameSeconds() {
+  int fps = Application::targetFrameRate();
+  double minFrame = 1.0 / (fps > 0 ? fps : 60);
+  const double freq = static_cast<double>(SDL_GetPerformanceFrequency());
+  double elapsed = (SDL_GetPerformanceCounter() - impl_->lastCounter) / freq;
+  if (elapsed < minFrame) {
+    std::this_thread::sleep_for(std::chrono::duration<double>(minFrame - elapsed));
+    elapsed = (SDL_GetPerformanceCounter() - impl_->lastCounter) / freq;
+  }
+  impl_->lastCounter = SDL_GetPerformanceCounter();
+  return elapsed;
+}
+
+}  // namespace engine

@@ -1,0 +1,63 @@
+#include "engine/backends/sdl/texture_cache.h"
+
+#include <vector>
+
+namespace engine::sdl {
+
+GLuint UploadRgba(GLuint id, int width, int height, const std::uint8_t* rgba, bool linear) {
+  if (!id) glGenTextures(1, &id);
+  glBindTexture(GL_TEXTURE_2D, id);
+  glPixelStorei(GL_UNPACK_ALIGNMENT, 1);
+  // Engine textures keep rows from the top; GL samples v=0 at the first row uploaded,
+  // and the quads map v the same way, so no flip is needed.
+  glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA8, width, height, 0, GL_RGBA, GL_UNSIGNED_BYTE, rgba);
+  GLint filter = linear ? GL_LINEAR : GL_NEAREST;
+  glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, filter);
+  glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, filter);
+  glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_S, GL_CLAMP_TO_EDGE);
+  glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_T, GL_CLAMP_TO_EDGE);
+  return id;
+}
+
+TextureCache::TextureCache() {
+  const std::uint8_t white[4] = {255, 255, 255, 255};
+  white_ = UploadRgba(0, 1, 1, white, false);
+}
+
+TextureCache::~TextureCache() {
+  for (auto& [k, e] : entries_) glDeleteTextures(1, &e.id);
+  glDeleteTextures(1, &white_);
+}
+
+GLuint TextureCache::Get(const std::shared_ptr<Texture2D>& t) {
+  if (!t) return white_;
+  auto it = entries_.find(t.get());
+  if (it != entries_.end() && it->second.source.lock() != t) {
+    glDeleteTextures(1, &it->second.id);
+    entries_.erase(it);
+    it = entries_.end();
+  }
+  if (it == entries_.end()) {
+    GLuint id = UploadRgba(0, t->width(), t->height(), t->rgba().data(), true);
+    entries_[t.get()] = {t, id, t->version()};
+    return id;
+  }
+  if (it->second.version != t->version()) {
+    UploadRgba(it->second.id, t->width(), t->height(), t->rgba().data(), true);
+    it->second.version = t->version();
+  }
+  return it->second.id;
+}
+
+void TextureCache::Sweep() {
+  for (auto it = entries_.begin(); it != entries_.end();) {
+    if (it->second.source.expired()) {
+      glDeleteTextures(1, &it->second.id);
+      it = entries_.erase(it);
+    } else {
+      ++it;
+    }
+  }
+}
+
+}  // namespace engine::sdl

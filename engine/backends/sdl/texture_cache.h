@@ -1,0 +1,34 @@
+#pragma once
+// GL textures for engine textures, uploaded again when a texture's version changes and
+// freed once the texture is gone.
+#include <map>
+#include <memory>
+
+#include "engine/backends/sdl/gl.h"
+#include "engine/render/texture.h"
+
+namespace engine::sdl {
+
+class TextureCache {
+ public:
+  TextureCache();
+  ~TextureCache();
+  // The GL name for the texture; a white 1x1 texture for nullptr.
+  GLuint Get(const std::shared_ptr<Texture2D>& texture);
+  GLuint white() const { return white_; }
+  // Frees textures whose engine texture no longer exists.
+  void Sweep();
+
+ private:
+  struct Entry {
+    std::weak_ptr<Texture2D> source;
+    GLuint id;
+    std::uint64_t version;
+  };
+  std::map<const Texture2D*, Entry> entries_;
+  GLuint white_ = 0;
+};
+
+GLuint UploadRgba(GLuint id, int width, int height, const std::uint8_t* rgba, bool linear);
+
+}  // namespace engine::sdl
