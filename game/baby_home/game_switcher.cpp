@@ -76,6 +76,12 @@ void GameSwitcher::ReloadCurrentGame() {
   engine::SceneManager::LoadScene(LastPlayedGame, engine::LoadSceneMode::Additive);
 }
 
+void GameSwitcher::InitEnvironmentSettings() {}
+
+void GameSwitcher::ResetEnvironmentLightning() {}
+
+void GameSwitcher::ResetFog() {}
+
 void GameSwitcher::UpdateCoins(int coins) {
   if (main && main->m_CharacterValues) main->m_CharacterValues->UpdateCoins(coins, true);
 }
