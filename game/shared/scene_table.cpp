@@ -1,12 +1,38 @@
 #include "game/shared/scene_table.h"
 
 #include "engine/core/scene.h"
+#include "game/baby_home/hub_scene.h"
+#include "game/baby_home/placeholder_game.h"
 
 namespace game {
+namespace {
+
+struct SceneEntry {
+  int buildIndex;
+  const char* name;
+};
+
+// Scenes whose game is not built yet stand in as placeholders that return to the hub.
+const SceneEntry PLACEHOLDERS[] = {
+    {GameScenes::SCENE_SNAKE, "Snake"},
+    {GameScenes::SCENE_BASKETBALL, "Basketball"},
+    {GameScenes::SCENE_RACING, "Racing"},
+    {GameScenes::SCENE_KIDS_ROOM, "Kids_Room"},
+    {GameScenes::SCENE_BONUS_ROOM, "Bonus_Room"},
+    {GameScenes::SCENE_DOTS, "Dots"},
+    {GameScenes::SCENE_DIAPER_ROOM, "Diaper_Room"},
+    {GameScenes::SCENE_MATCH_3_CANDOREL, "Match_3_Candorel"},
+};
+
+}  // namespace
 
 void RegisterScenes() {
-  // The hub comes with its own builder; until then scene 0 is empty.
-  engine::SceneManager::RegisterScene(0, "Main", [](engine::Scene&) {});
+  engine::SceneManager::RegisterScene(GameScenes::SCENE_MAIN, "Main", BuildHubScene);
+  for (const SceneEntry& entry : PLACEHOLDERS) {
+    const char* name = entry.name;
+    engine::SceneManager::RegisterScene(entry.buildIndex, name,
+                                        [name](engine::Scene& scene) { BuildPlaceholderGameScene(scene, name); });
+  }
 }
 
 }  // namespace game

@@ -1,0 +1,67 @@
+#pragma once
+// The real hub scene in a headless runtime, with short ways to its components.
+#include <unistd.h>
+
+#include <filesystem>
+#include <memory>
+#include <optional>
+#include <string>
+
+#include <gtest/gtest.h>
+
+#include "engine/testing/test_runtime.h"
+#include "engine/time/clock.h"
+#include "game/baby_home/character_controller.h"
+#include "game/baby_home/character_values.h"
+#include "game/baby_home/forms.h"
+#include "game/baby_home/game_switcher.h"
+#include "game/baby_home/games_manager.h"
+#include "game/baby_home/hint.h"
+#include "game/baby_home/main.h"
+#include "game/shared/main_prefs.h"
+#include "game/shared/scene_table.h"
+
+namespace game::testing {
+
+class HubTest : public ::testing::Test {
+ protected:
+  HubTest() {
+    std::error_code ec;
+    static int made = 0;
+    dataDir_ = std::filesystem::temp_directory_path() /
+               ("bimbly-hub-" + std::to_string(::getpid()) + "-" + std::to_string(++made));
+    std::filesystem::remove_all(dataDir_, ec);
+    RegisterScenes();
+  }
+  ~HubTest() override {
+    rt_.reset();
+    std::error_code ec;
+    std::filesystem::remove_all(dataDir_, ec);
+  }
+
+  // Starts (or restarts) the runtime on the same data folder and loads the hub. With a
+  // clock, the wall clock is set there before the hub loads.
+  engine::TestRuntime& StartHub(std::optional<engine::DateTime> clock = std::nullopt) {
+    rt_.reset();
+    rt_ = std::make_unique<engine::TestRuntime>(engine::TestRuntime::Options{.dataDir = dataDir_});
+    if (clock) engine::Clock::SetFixed(*clock);
+    rt_->LoadScene(GameScenes::SCENE_MAIN);
+    return *rt_;
+  }
+  // Closes the runtime as the player quitting would.
+  void QuitHub() { rt_.reset(); }
+
+  engine::TestRuntime& rt() { return *rt_; }
+  Main& main() { return *rt_->Find(MainPrefs::CLASS_OBJECT)->GetComponent<Main>(); }
+  CharacterValues& values() { return *main().m_CharacterValues; }
+  GameSwitcher& switcher() { return *main().m_GameSwitcher; }
+  Forms& forms() { return *main().m_Forms; }
+  Hint& hint() { return *main().m_Hint; }
+  GamesManager& gamesManager() { return *main().m_GamesManager; }
+  bool FormShown(int index) { return forms().forms[index] && forms().forms[index]->activeSelf(); }
+
+  std::filesystem::path dataDir_;
+  std::unique_ptr<engine::TestRuntime> rt_;
+};
+
+}  // namespace game::testing

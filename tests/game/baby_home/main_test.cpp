@@ -1,0 +1,72 @@
+// The hub's wiring root: every component found, the start-up chain run once in its order.
+#include "engine/core/screen.h"
+#include "engine/core/transform.h"
+#include "engine/prefs/prefs.h"
+#include "game/baby_home/main_scene_switcher.h"
+#include "game/baby_home/pending_ads/ad_mob_banner_ad.h"
+#include "game/baby_home/pending_ads/ad_mob_gdpr.h"
+#include "game/baby_home/pending_ads/ad_mob_interstitial_ad.h"
+#include "game/baby_home/pending_ads/ads_orrin_initialize.h"
+#include "game/baby_home/pending_ads/badge.h"
+#include "game/baby_home/rating_manager.h"
+#include "game/baby_home/values_scene_game.h"
+#include "hub_fixture.h"
+
+namespace game::testing {
+namespace {
+
+using MainTest = HubTest;
+
+TEST_F(MainTest, InitializeWiresTheHubAndStartsTheAdChainOnce) {
+  StartHub();
+  Main& m = main();
+  EXPECT_TRUE(m.m_CharacterValues && m.m_CharacterController && m.m_ShopManager && m.m_BathStyleManager &&
+              m.m_IndicatorSystem && m.m_FreeCardManager && m.m_FreeCardTimer && m.m_BonusRoomTimer &&
+              m.m_BlendManager && m.m_MainSceneSwitcher && m.m_Recording && m.m_Forms && m.m_Hint &&
+              m.m_GameAchievements && m.m_EventManager && m.m_GameSwitcher && m.m_ScreenCapture &&
+              m.m_RatingManager && m.m_GamesManager && m.m_ValuesSceneGame && m.m_iOSLocalNotification &&
+              m.m_AndroidNotification && m.m_NotificationsRegister && m.badge && m.audioPlayer);
+  EXPECT_EQ(m.m_GameSwitcher->main.get(), &m);
+  EXPECT_EQ(m.m_ValuesSceneGame->main.get(), &m);
+  EXPECT_TRUE(engine::Screen::neverSleep());
+  EXPECT_EQ(m.adsOrrinInitialize->initCalls, 2) << "the second network starts before the banner and again after";
+  EXPECT_EQ(m.banner->initializeCalls, 1);
+  EXPECT_EQ(m.interstitial->initializeCalls, 1);
+  EXPECT_EQ(m.badge->initializeCalls, 1) << "the default store shows the badge";
+  EXPECT_EQ(m.adMobGDPR->initCalls, 1);
+  EXPECT_EQ(m.m_RatingManager->checkCalls, 1);
+  rt().Step(5);
+  EXPECT_EQ(m.banner->initializeCalls, 1);
+}
+
+TEST_F(MainTest, RoomSwitchMovesTheBabyBetweenTheTwoRooms) {
+  StartHub();
+  MainSceneSwitcher& rooms = *main().m_MainSceneSwitcher;
+  struct Case {
+    void (MainSceneSwitcher::*go)();
+    bool main;
+    engine::Vector3 baby;
+  } cases[] = {{&MainSceneSwitcher::SwitchToBathroom, false, {-0.131f, -0.113f, -2.43f}},
+               {&MainSceneSwitcher::SwitchToMain, true, {-0.131f, 0.207f, -2.43f}}};
+  for (const Case& c : cases) {
+    (rooms.*c.go)();
+    EXPECT_EQ(rooms.mainScene->activeSelf(), c.main);
+    EXPECT_EQ(rooms.bathroomScene->activeSelf(), !c.main);
+    EXPECT_EQ(rooms.gradientObj->activeSelf(), c.main);
+    EXPECT_EQ(rooms.transformBaby->localPosition, c.baby);
+  }
+}
+
+// A runtime that quits before the hub has loaded the baby leaves the stored baby alone.
+TEST(CharacterValuesQuitTest, QuitBeforeLoadingWritesNothing) {
+  engine::TestRuntime rt;
+  engine::Prefs::SetInt(MainPrefs::PREF_COINS, 321);
+  engine::GameObject::Create(MainPrefs::CLASS_OBJECT)->AddComponent<CharacterValues>();
+  rt.Step();
+  rt.runtime().Quit();
+  EXPECT_EQ(engine::Prefs::GetInt(MainPrefs::PREF_COINS), 321);
+  EXPECT_FALSE(engine::Prefs::HasKey(MainPrefs::PREF_EAT_PERCENT));
+}
+
+}  // namespace
+}  // namespace game::testing
