@@ -95,7 +95,11 @@ void TweenSystem::Update() {
     for (std::size_t i = 0; i < active_.size(); ++i) {  // callbacks may append
       const int slot = active_[i];
       TweenRecord& r = At(slot);
-      if (!r.live() || r.paused || r.parent >= 0) continue;
+      if (!r.live() || r.parent >= 0) continue;
+      if (r.paused) {
+        if (Orphaned(slot)) Kill(slot);  // nobody can resume it any more
+        continue;
+      }
       const double step = r.bornFrame == clock.frameCount ? 0.0
                           : r.ignoreTimeScale             ? clock.unscaledDeltaTime
                                                           : clock.deltaTime;
@@ -372,6 +376,19 @@ bool TweenSystem::Involves(int slot, const GameObject* object) const {
   for (const SequenceStep& st : r.steps)
     if (st.kind == SequenceStep::Kind::Tween && Get(st.child) && Involves(st.child.slot(), object)) return true;
   return false;
+}
+
+bool TweenSystem::Orphaned(int slot) const {
+  const TweenRecord& r = At(slot);
+  if (r.state == TweenState::Free || r.state == TweenState::Killed) return true;
+  if (r.kind != TweenKind::Sequence) return HasTarget(r.kind) && !r.target;
+  bool anyTween = false;
+  for (const SequenceStep& st : r.steps) {
+    if (st.kind != SequenceStep::Kind::Tween) continue;
+    anyTween = true;
+    if (Get(st.child) && !Orphaned(st.child.slot())) return false;
+  }
+  return anyTween;
 }
 
 void TweenSystem::Cancel(const GameObject* object, bool complete) {

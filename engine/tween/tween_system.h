@@ -72,6 +72,8 @@ class TweenSystem : public Service {
   void Kill(int slot);
   void Complete(int slot);
   bool Involves(int slot, const GameObject* object) const;
+  // Every object it acts on is gone (a sequence of calls and intervals only never is).
+  bool Orphaned(int slot) const;
   void Sweep();
   void Free(int slot);
 

@@ -240,6 +240,17 @@ TEST_F(TweenTest, DestroyedObjectEndsItsTweensSilently) {
   EXPECT_EQ(Tween::Count(), 0);
 }
 
+TEST_F(TweenTest, PausedTweensOfADestroyedObjectAreDropped) {
+  Tween::MoveX(box, 1, 1);
+  Tween::Sequence().Append(Tween::MoveY(box, 1, 1)).AppendInterval(1);
+  Tween::Sequence().AppendInterval(1).AppendCallback([] {});
+  rt.Step();
+  Tween::Pause(box);
+  Destroy(box);
+  rt.Step(2);
+  EXPECT_EQ(Tween::Count(), 1);  // the sequence that acts on nothing is kept
+}
+
 TEST_F(TweenTest, InactiveObjectsKeepTweening) {
   Tween::MoveX(box, 1, 0.5f);
   box->SetActive(false);
