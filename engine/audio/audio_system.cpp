@@ -11,7 +11,9 @@ namespace {
 
 constexpr float MAX_PITCH = 3;
 
-float Clamp(float v, float lo, float hi, float otherwise) { return std::isfinite(v) ? std::clamp(v, lo, hi) : otherwise; }
+float Clamp(float v, float lo, float hi, float otherwise) {
+  return std::isfinite(v) ? std::clamp(v, lo, hi) : otherwise;
+}
 
 }  // namespace
 

@@ -3,7 +3,9 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <atomic>
 #include <numbers>
+#include <thread>
 
 #include "engine/audio/audio_listener.h"
 #include "engine/audio/audio_mixer.h"
@@ -21,7 +23,8 @@ std::shared_ptr<AudioClip> Silence(const std::string& name, float seconds = 1) {
 
 std::shared_ptr<AudioClip> Sine(int frequency, float hz, int frames) {
   std::vector<float> s(static_cast<std::size_t>(frames));
-  for (int i = 0; i < frames; ++i) s[static_cast<std::size_t>(i)] = std::sin(2 * std::numbers::pi_v<float> * hz * i / frequency);
+  for (int i = 0; i < frames; ++i)
+    s[static_cast<std::size_t>(i)] = std::sin(2 * std::numbers::pi_v<float> * hz * i / frequency);
   return AudioClip::Create("sine", std::move(s), 1, frequency);
 }
 
@@ -239,6 +242,35 @@ TEST_F(AudioTest, MixOfManyLoudVoicesStaysInRange) {
   auto loud = AudioClip::Create("loud", std::vector<float>(100, 0.9f), 1, 8000);
   for (int i = 0; i < 4; ++i) source->PlayOneShot(loud);
   for (float s : MixFrames(16, 8000)) EXPECT_FLOAT_EQ(s, 1);
+}
+
+TEST_F(AudioTest, MixRunsOnAnotherThreadWhileTheGamePlaysAndStops) {
+  auto sine = Sine(8000, 440, 800);
+  std::atomic<bool> running{true};
+  std::atomic<int> blocks{0};
+  std::thread device([&] {
+    std::vector<float> out(256 * 2);
+    while (running) {
+      audio.Mix(out.data(), 256, 48000);
+      ++blocks;
+    }
+  });
+  for (int i = 0; i < 120; ++i) {
+    source->PlayOneShot(sine);
+    if (i % 3 == 0) {
+      source->clip = sine;
+      source->Play();
+    }
+    if (i % 7 == 0) source->Stop();
+    AudioListener::SetVolume(i % 2 ? 1.0f : 0.5f);
+    rt.Step();
+  }
+  Destroy(speaker);
+  rt.Step();
+  while (blocks < 10) std::this_thread::yield();
+  running = false;
+  device.join();
+  EXPECT_EQ(audio.voiceCount(), 0);
 }
 
 TEST_F(AudioTest, AMissingClipIsNullAndLoggedOnce) {

@@ -20,7 +20,7 @@ void Put32(Bytes& b, std::uint32_t v) {
 }
 void PutTag(Bytes& b, const char* tag) { b.insert(b.end(), tag, tag + 4); }
 
-struct WavSpec {
+struct WavLayout {
   int format = 1;
   int channels = 1;
   std::uint32_t rate = 8000;
@@ -29,7 +29,7 @@ struct WavSpec {
   bool junkChunk = false;  // an odd-sized chunk before the data, padded to even
 };
 
-Bytes MakeWav(const WavSpec& s, const Bytes& payload) {
+Bytes MakeWav(const WavLayout& s, const Bytes& payload) {
   Bytes b;
   PutTag(b, "RIFF");
   Put32(b, 0);  // readers must not depend on the RIFF size
@@ -73,7 +73,7 @@ Bytes Floats(std::initializer_list<float> values) {
 TEST(WavReaderTest, DecodesEachSupportedSampleFormat) {
   struct Case {
     const char* name;
-    WavSpec spec;
+    WavLayout layout;
     Bytes payload;
     std::vector<float> expected;
   };
@@ -90,10 +90,10 @@ TEST(WavReaderTest, DecodesEachSupportedSampleFormat) {
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
     std::string error;
-    auto wav = DecodeWav(MakeWav(c.spec, c.payload), error);
+    auto wav = DecodeWav(MakeWav(c.layout, c.payload), error);
     ASSERT_TRUE(wav) << error;
-    EXPECT_EQ(wav->channels, c.spec.channels);
-    EXPECT_EQ(wav->sampleRate, static_cast<int>(c.spec.rate));
+    EXPECT_EQ(wav->channels, c.layout.channels);
+    EXPECT_EQ(wav->sampleRate, static_cast<int>(c.layout.rate));
     ASSERT_EQ(wav->samples.size(), c.expected.size());
     for (std::size_t i = 0; i < c.expected.size(); ++i) EXPECT_FLOAT_EQ(wav->samples[i], c.expected[i]);
   }
