@@ -38,6 +38,8 @@ Runtime::~Runtime() {
   while (!scenes_.empty()) DestroyScene(scenes_.back().get());
   for (GameObject* root : persistent_scene_->GetRootGameObjects()) DestroyImmediate(root);
   persistent_scene_.reset();
+  // The back-end may hold threads that read services (the sound mixer): it goes first.
+  options_.backend.reset();
   while (!services_.empty()) services_.pop_back();
   scheduler_.reset();
   Prefs::Use(previous_ ? previous_->prefs_.get() : nullptr);

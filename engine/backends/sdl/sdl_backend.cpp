@@ -6,6 +6,7 @@
 #include <thread>
 
 #include "engine/backends/sdl/frame_painter.h"
+#include "engine/audio/audio_system.h"
 #include "engine/backends/sdl/gl.h"
 #include "engine/core/runtime.h"
 #include "engine/core/screen.h"
@@ -20,8 +21,43 @@ struct SdlBackend::Impl {
   Uint64 lastCounter = 0;
   bool frameDrawn = false;
   std::unique_ptr<sdl::FramePainter> painter;
+  SDL_AudioDeviceID audioDevice = 0;
+  bool audioTried = false;
+  AudioSystem* audio = nullptr;
+  int sampleRate = 48000;
+
+  static void AudioCallback(void* user, Uint8* stream, int bytes) {
+    auto* self = static_cast<Impl*>(user);
+    self->audio->Mix(reinterpret_cast<float*>(stream), bytes / static_cast<int>(2 * sizeof(float)), self->sampleRate);
+  }
+
+  void OpenAudio(Runtime& runtime) {
+    audioTried = true;
+    if (SDL_InitSubSystem(SDL_INIT_AUDIO) != 0) {
+      Log::Warning(std::string("No sound: ") + SDL_GetError());
+      return;
+    }
+    audio = &runtime.GetService<AudioSystem>();
+    SDL_AudioSpec want{}, have{};
+    want.freq = 48000;
+    want.format = AUDIO_F32SYS;
+    want.channels = 2;
+    want.samples = 1024;
+    want.callback = &Impl::AudioCallback;
+    want.userdata = this;
+    audioDevice = SDL_OpenAudioDevice(nullptr, 0, &want, &have, 0);
+    if (!audioDevice) {
+      Log::Warning(std::string("No sound: ") + SDL_GetError());
+      return;
+    }
+    sampleRate = have.freq;
+    SDL_PauseAudioDevice(audioDevice, 0);
+  }
 
   ~Impl() {
+    // The mixer belongs to the runtime: stop pulling from it first.
+    if (audioDevice) SDL_CloseAudioDevice(audioDevice);
+    if (audioTried) SDL_QuitSubSystem(SDL_INIT_AUDIO);
     painter.reset();
     if (context) SDL_GL_DeleteContext(context);
     if (window) SDL_DestroyWindow(window);
@@ -98,6 +134,7 @@ KeyCode MapKey(SDL_Keycode k) {
 }  // namespace
 
 void SdlBackend::PollEvents(Runtime& runtime) {
+  if (!impl_->audioTried) impl_->OpenAudio(runtime);
   // The previous frame stays in the back buffer until now, so captures can read it.
   if (impl_->frameDrawn) SDL_GL_SwapWindow(impl_->window);
   impl_->frameDrawn = false;
