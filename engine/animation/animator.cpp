@@ -20,6 +20,11 @@ bool ExitTimeReached(double exitTime, double before, double now, bool loop) {
   return k >= 0 && k > std::floor(before - exitTime);
 }
 
+// Where in its clip a state is after `time` seconds.
+float ClipTime(const AnimatorState& state, double time) {
+  return WrapClipTime(time, state.length, state.loop ? WrapMode::Loop : WrapMode::Once);
+}
+
 }  // namespace
 
 Animator::Animator(const Animator& other)
@@ -42,6 +47,7 @@ void Animator::Unbind() {
   layers_.clear();
   values_.clear();
   notices_.clear();
+  left_.clear();
   sampler_.Forget();
   ++resets_;
 }
@@ -350,6 +356,7 @@ void Animator::TryTransitions(int layer, double previousNormalized, double norma
     if (fromAnyState && to == current && !t.canTransitionToSelf) return false;
     ConsumeTriggers(t);
     const float seconds = t.hasFixedDuration ? t.duration : t.duration * from.length;
+    if (!(seconds > 0)) left_.emplace_back(layer, layers_[layer].current);
     StartTransition(layer, to, seconds, t.offset * data.states[to].length);
     return true;
   };
@@ -437,7 +444,10 @@ bool Animator::StepLayer(int layer, float dt) {
   }
   Layer& l = layers_[layer];
   if (l.next.state >= 0) {
-    if (l.transitionElapsed >= l.transitionDuration) FinishTransition(layer);
+    if (l.transitionElapsed >= l.transitionDuration) {
+      left_.emplace_back(layer, l.current);
+      FinishTransition(layer);
+    }
     return true;
   }
   TryTransitions(layer, before, now);
@@ -456,17 +466,24 @@ void Animator::Sample() {
         l.next.state >= 0 ? std::clamp(l.transitionElapsed / l.transitionDuration, 0.0f, 1.0f) : 0.0f;
     auto add = [&](const Slot& slot, float w) {
       const AnimatorState& s = StateOf(li, slot);
-      if (s.clip) sampler_.Add(*s.clip, WrapClipTime(slot.time, s.length, s.loop ? WrapMode::Loop : WrapMode::Once), w);
+      if (s.clip) sampler_.Add(*s.clip, ClipTime(s, slot.time), w);
     };
     add(l.current, 1 - progress);
     if (l.next.state >= 0) add(l.next, progress);
+    for (const auto& [leftLayer, slot] : left_) {
+      if (leftLayer != li) continue;
+      const AnimatorState& s = StateOf(li, slot);
+      if (s.clip) sampler_.Fill(*s.clip, ClipTime(s, slot.time));
+    }
   }
+  left_.clear();
   sampler_.Apply();
 }
 
 void Animator::Advance(float seconds) {
   if (!EnsureBound()) return;
   const auto controller = bound_;  // keeps the states alive through callbacks
+  left_.clear();
   if (!FlushNotices()) return;
   const float dt = seconds * speed;
   for (std::size_t i = 0; i < layers_.size(); ++i)

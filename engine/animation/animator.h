@@ -148,6 +148,8 @@ class Animator : public Behaviour {
   };
   std::vector<Value> values_;
   std::vector<Notice> notices_;
+  // States left during this frame's step: their last frame is written under the new one.
+  std::vector<std::pair<int, Slot>> left_;
   ClipSampler sampler_;
   AnimationEventHandlers events_;
   std::set<std::string> warned_;

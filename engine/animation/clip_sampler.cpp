@@ -59,17 +59,28 @@ ClipSampler::Binding* ClipSampler::Bind(const ClipTrack& track, const AnimationC
 }
 
 void ClipSampler::Add(const AnimationClip& clip, float clipTime, float weight) {
+  AddTracks(clip, clipTime, weight, false);
+}
+
+void ClipSampler::Fill(const AnimationClip& clip, float clipTime) { AddTracks(clip, clipTime, 1, true); }
+
+void ClipSampler::AddTracks(const AnimationClip& clip, float clipTime, float weight, bool fillOnly) {
   if (!root_ || weight <= 0) return;
+  const std::size_t setBefore = layerTouched_.size();
   for (const ClipTrack& track : clip.tracks) {
     Binding* b = Bind(track, clip);
     if (!b) continue;
+    const std::size_t index = static_cast<std::size_t>(b - bindings_.data());
+    if (fillOnly && std::find(layerTouched_.begin(), layerTouched_.begin() + setBefore, index) !=
+                        layerTouched_.begin() + setBefore)
+      continue;
     Vector4 v = track.Sample(clipTime);
     if (track.property == TrackProperty::LocalEulerAngles) {
       v = FromQuat(Quat::Euler(Vector3(v)));
       // Quaternions q and -q are one turn; sum them on one side.
       if (b->layerWeight > 0 && glm::dot(b->layerSum, v) < 0) v = -v;
     }
-    if (b->layerWeight == 0) layerTouched_.push_back(static_cast<std::size_t>(b - bindings_.data()));
+    if (b->layerWeight == 0) layerTouched_.push_back(index);
     b->layerSum += v * weight;
     b->layerWeight += weight;
   }

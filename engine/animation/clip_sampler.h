@@ -24,6 +24,9 @@ class ClipSampler {
   void Begin(GameObject& root);
   void BeginLayer(float weight);
   void Add(const AnimationClip& clip, float clipTime, float weight);
+  // Adds, at full weight, only the tracks this layer has not set yet: the last frame of
+  // a clip the layer has just left, under whatever replaced it.
+  void Fill(const AnimationClip& clip, float clipTime);
   // Writes the pose. Writes may run callbacks (switching objects off) that destroy the
   // root or its animator; the caller checks itself afterwards.
   void Apply();
@@ -41,6 +44,7 @@ class ClipSampler {
     bool inPose = false;
   };
   Binding* Bind(const ClipTrack& track, const AnimationClip& clip);
+  void AddTracks(const AnimationClip& clip, float clipTime, float weight, bool fillOnly);
   void EndLayer();
   static Vector4 Read(const GameObject& target, TrackProperty property);
 
