@@ -49,9 +49,12 @@ float AnimationCurve::Evaluate(float time) const {
   const float last = keys_.back().time;
   const float span = last - first;
   WrapMode mode = WrapMode::Clamp;
-  if (time < first) mode = preWrapMode;
-  else if (time > last) mode = postWrapMode;
-  else return EvaluateInside(time);
+  if (time < first)
+    mode = preWrapMode;
+  else if (time > last)
+    mode = postWrapMode;
+  else
+    return EvaluateInside(time);
 
   if (span <= 0 || std::isinf(time)) mode = WrapMode::Clamp;
   switch (mode) {
@@ -67,8 +70,8 @@ float AnimationCurve::Evaluate(float time) const {
 }
 
 float AnimationCurve::EvaluateInside(float time) const {
-  auto upper = std::upper_bound(keys_.begin(), keys_.end(), time,
-                                [](float t, const Keyframe& k) { return t < k.time; });
+  auto upper =
+      std::upper_bound(keys_.begin(), keys_.end(), time, [](float t, const Keyframe& k) { return t < k.time; });
   if (upper == keys_.end()) return keys_.back().value;
   if (upper == keys_.begin()) return keys_.front().value;
   const Keyframe& k1 = *upper;
@@ -87,8 +90,8 @@ float AnimationCurve::EvaluateInside(float time) const {
 }
 
 int AnimationCurve::AddKey(const Keyframe& key) {
-  auto at = std::lower_bound(keys_.begin(), keys_.end(), key.time,
-                             [](const Keyframe& k, float t) { return k.time < t; });
+  auto at =
+      std::lower_bound(keys_.begin(), keys_.end(), key.time, [](const Keyframe& k, float t) { return k.time < t; });
   if (at != keys_.end() && at->time == key.time) return -1;
   const auto index = at - keys_.begin();
   keys_.insert(at, key);

@@ -11,7 +11,7 @@ namespace engine {
 enum class WrapMode { Default, Once, Clamp = Once, Loop, PingPong, ClampForever };
 
 struct Keyframe {
-  float time = 0;   // seconds
+  float time = 0;  // seconds
   float value = 0;
   // Slopes (value per second) into and out of the key. An infinite slope makes a step:
   // the segment holds the earlier key's value.

@@ -79,8 +79,8 @@ ClipTrack ReadTrack(const json& j) {
       keys.emplace_back(time, v.is_boolean() ? v.get<bool>() : v.get<float>() >= 0.5f);
       continue;
     }
-    const bool fits = v.is_array() && (static_cast<int>(v.size()) == channels ||
-                                       (property == TrackProperty::Color && v.size() == 3));
+    const bool fits =
+        v.is_array() && (static_cast<int>(v.size()) == channels || (property == TrackProperty::Color && v.size() == 3));
     if (!fits) throw std::runtime_error("a key value needs " + std::to_string(channels) + " numbers");
     if (property == TrackProperty::Color)
       keys.emplace_back(time, Color{v[0].get<float>(), v[1].get<float>(), v[2].get<float>(),
@@ -133,7 +133,8 @@ void ReadParameter(const json& j, AnimatorController& controller) {
   using Type = AnimatorControllerParameterType;
   AnimatorControllerParameter p;
   p.name = j.at("name").get<std::string>();
-  p.type = Pick<Type>(j, "type", {{"float", Type::Float}, {"int", Type::Int}, {"bool", Type::Bool}, {"trigger", Type::Trigger}},
+  p.type = Pick<Type>(j, "type",
+                      {{"float", Type::Float}, {"int", Type::Int}, {"bool", Type::Bool}, {"trigger", Type::Trigger}},
                       Type::Bool);
   if (j.contains("default")) {
     const json& d = j.at("default");

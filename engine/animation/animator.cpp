@@ -20,9 +20,15 @@ bool ExitTimeReached(double exitTime, double before, double now, bool loop) {
   return k >= 0 && k > std::floor(before - exitTime);
 }
 
+// A state built in code with no usable length lasts a second, like one without a clip,
+// rather than dividing by zero.
+float LengthOf(const AnimatorState& state) {
+  return state.length > 0 && std::isfinite(state.length) ? state.length : 1.0f;
+}
+
 // Where in its clip a state is after `time` seconds.
 float ClipTime(const AnimatorState& state, double time) {
-  return WrapClipTime(time, state.length, state.loop ? WrapMode::Loop : WrapMode::Once);
+  return WrapClipTime(time, LengthOf(state), state.loop ? WrapMode::Loop : WrapMode::Once);
 }
 
 }  // namespace
@@ -57,7 +63,8 @@ bool Animator::EnsureBound() {
   Unbind();
   bound_ = runtimeAnimatorController;
   if (!bound_) return false;
-  for (const AnimatorControllerParameter& p : bound_->parameters) values_.push_back({p.defaultFloat, p.defaultInt, p.defaultBool});
+  for (const AnimatorControllerParameter& p : bound_->parameters)
+    values_.push_back({p.defaultFloat, p.defaultInt, p.defaultBool});
   layers_.resize(bound_->layers.size());
   for (std::size_t i = 0; i < layers_.size(); ++i) {
     const int li = static_cast<int>(i);
@@ -129,8 +136,8 @@ AnimatorStateInfo Animator::InfoOf(int layer, const Slot& slot) const {
   AnimatorStateInfo info;
   info.name = s.name;
   info.layerName = bound_->layers[layer].name;
-  info.normalizedTime = static_cast<float>(slot.time / s.length);
-  info.length = s.length;
+  info.normalizedTime = static_cast<float>(slot.time / LengthOf(s));
+  info.length = LengthOf(s);
   info.loop = s.loop;
   info.speed = s.speed;
   return info;
@@ -192,7 +199,7 @@ void Animator::Play(const std::string& stateName, int layer, float normalizedTim
   if (std::isnan(normalizedTime)) normalizedTime = 0;
   Leave(li, l.current);
   Leave(li, l.next);
-  l.current = Begin(si, static_cast<double>(normalizedTime) * bound_->layers[li].states[si].length);
+  l.current = Begin(si, static_cast<double>(normalizedTime) * LengthOf(bound_->layers[li].states[si]));
   Notify(true, li, l.current);
   l.generation++;
 }
@@ -202,7 +209,7 @@ void Animator::CrossFade(const std::string& stateName, float normalizedTransitio
   int li = 0;
   int si = 0;
   if (!ResolveState(stateName, layer, "CrossFade", li, si)) return;
-  const float length = bound_->layers[li].states[si].length;
+  const float length = LengthOf(bound_->layers[li].states[si]);
   StartTransition(li, si, normalizedTransitionDuration * length, normalizedTimeOffset * length);
 }
 
@@ -355,9 +362,9 @@ void Animator::TryTransitions(int layer, double previousNormalized, double norma
     }
     if (fromAnyState && to == current && !t.canTransitionToSelf) return false;
     ConsumeTriggers(t);
-    const float seconds = t.hasFixedDuration ? t.duration : t.duration * from.length;
+    const float seconds = t.hasFixedDuration ? t.duration : t.duration * LengthOf(from);
     if (!(seconds > 0)) left_.emplace_back(layer, layers_[layer].current);
-    StartTransition(layer, to, seconds, t.offset * data.states[to].length);
+    StartTransition(layer, to, seconds, t.offset * LengthOf(data.states[to]));
     return true;
   };
   for (const AnimatorStateTransition& t : data.anyStateTransitions)
@@ -405,7 +412,7 @@ bool Animator::FireEvents(int layer, bool next) {
   const int resets = resets_;
   const int generation = layers_[layer].generation;
   bool alive = true;
-  clip->ForEachEventBetween(from, to, inclusive, state.length, state.loop ? WrapMode::Loop : WrapMode::Once,
+  clip->ForEachEventBetween(from, to, inclusive, LengthOf(state), state.loop ? WrapMode::Loop : WrapMode::Once,
                             [&](const AnimationEvent& e) {
                               const bool answered = events_.Dispatch(*gameObject(), e);
                               if (!self || resets_ != resets) {
@@ -427,9 +434,9 @@ bool Animator::StepLayer(int layer, float dt) {
     Layer& l = layers_[layer];
     if (l.current.state < 0) return true;
     const AnimatorState& s = StateOf(layer, l.current);
-    before = l.current.time / s.length;
+    before = l.current.time / LengthOf(s);
     l.current.time += static_cast<double>(dt) * s.speed;
-    now = l.current.time / s.length;
+    now = l.current.time / LengthOf(s);
     if (l.next.state >= 0) {
       l.next.time += static_cast<double>(dt) * StateOf(layer, l.next).speed;
       l.transitionElapsed += std::fabs(dt);

@@ -88,8 +88,11 @@ std::vector<std::string> AnimatorController::Validate() const {
   auto checkTransition = [&](const AnimatorControllerLayer& layer, const std::string& from,
                              const AnimatorStateTransition& t) {
     const std::string where = "layer '" + layer.name + "', transition " + from + " -> '" + t.destinationState + "'";
+    const bool anyState = from == "any state";
     if (layer.FindState(t.destinationState) < 0) problems.push_back(where + ": no such state");
-    if (!t.hasExitTime && t.conditions.empty()) problems.push_back(where + ": needs an exit time or a condition");
+    if (anyState && t.conditions.empty()) problems.push_back(where + ": needs a condition");
+    if (!anyState && !t.hasExitTime && t.conditions.empty())
+      problems.push_back(where + ": needs an exit time or a condition");
     if (t.duration < 0) problems.push_back(where + ": negative duration");
     for (const AnimatorCondition& c : t.conditions) {
       int p = FindParameter(c.parameter);

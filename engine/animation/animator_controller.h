@@ -52,10 +52,10 @@ struct AnimatorStateTransition {
 
 struct AnimatorState {
   std::string name;
-  float length = 1;  // seconds; above 0
+  float length = 1;  // seconds; above 0 (an animator takes any other value as 1)
   bool loop = false;
   float speed = 1;
-  std::shared_ptr<AnimationClip> clip;  // may be empty: a state that only takes time
+  std::shared_ptr<AnimationClip> clip;               // may be empty: a state that only takes time
   std::vector<AnimatorStateTransition> transitions;  // tried in order
   std::vector<std::shared_ptr<StateMachineBehaviour>> behaviours;
 
@@ -69,7 +69,8 @@ struct AnimatorControllerLayer {
   std::string defaultState;  // empty: the first state
   // A deque so references from AddState stay valid as states are added.
   std::deque<AnimatorState> states;
-  std::vector<AnimatorStateTransition> anyStateTransitions;  // tried before the state's own
+  // Tried before the playing state's own; they need a condition (exit times do not apply).
+  std::vector<AnimatorStateTransition> anyStateTransitions;
 
   AnimatorState& AddState(std::string name, float length = 1, bool loop = false);
   AnimatorStateTransition& AddAnyStateTransition(std::string destination);

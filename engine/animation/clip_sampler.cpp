@@ -71,8 +71,8 @@ void ClipSampler::AddTracks(const AnimationClip& clip, float clipTime, float wei
     Binding* b = Bind(track, clip);
     if (!b) continue;
     const std::size_t index = static_cast<std::size_t>(b - bindings_.data());
-    if (fillOnly && std::find(layerTouched_.begin(), layerTouched_.begin() + setBefore, index) !=
-                        layerTouched_.begin() + setBefore)
+    if (fillOnly &&
+        std::find(layerTouched_.begin(), layerTouched_.begin() + setBefore, index) != layerTouched_.begin() + setBefore)
       continue;
     Vector4 v = track.Sample(clipTime);
     if (track.property == TrackProperty::LocalEulerAngles) {

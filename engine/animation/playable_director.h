@@ -14,7 +14,7 @@ namespace engine {
 
 struct TimelineTrack {
   std::string name;
-  double start = 0;  // seconds into the timeline
+  double start = 0;                     // seconds into the timeline
   std::shared_ptr<AnimationClip> clip;  // may be empty: a track that only marks time
 };
 

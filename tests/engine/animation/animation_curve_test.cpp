@@ -1,10 +1,10 @@
+#include "engine/animation/animation_curve.h"
+
 #include <gtest/gtest.h>
 
 #include <cctype>
 #include <limits>
 #include <string>
-
-#include "engine/animation/animation_curve.h"
 
 namespace engine {
 namespace {

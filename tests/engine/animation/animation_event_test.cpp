@@ -7,7 +7,6 @@
 namespace engine {
 namespace {
 
-
 // Frames of 0.25 s over clips of 0.1 s: every frame steps over several passes.
 constexpr double LONG_FRAME = 0.25;
 

@@ -1,6 +1,7 @@
+#include "engine/animation/animation_json.h"
+
 #include <gtest/gtest.h>
 
-#include "engine/animation/animation_json.h"
 #include "engine/animation/animator.h"
 #include "engine/core/transform.h"
 #include "engine/testing/test_runtime.h"
@@ -106,6 +107,9 @@ INSTANTIATE_TEST_SUITE_P(
         BadDocument{"TransitionThatCanNeverFire",
                     R"({"layers": [{"states": [{"name": "A", "transitions": [{"to": "A"}]}]}]})",
                     "needs an exit time or a condition"},
+        BadDocument{"AnyStateWithoutCondition",
+                    R"({"layers": [{"states": [{"name": "A"}], "anyStateTransitions": [{"to": "A", "exitTime": 1}]}]})",
+                    "any state -> 'A': needs a condition"},
         BadDocument{"UnknownParameter",
                     R"({"layers": [{"states": [{"name": "A"}], "anyStateTransitions": [{"to": "A",
                         "conditions": [{"parameter": "go", "mode": "if"}]}]}]})",

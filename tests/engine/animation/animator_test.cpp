@@ -1,6 +1,7 @@
+#include "engine/animation/animator.h"
+
 #include <gtest/gtest.h>
 
-#include "engine/animation/animator.h"
 #include "engine/core/transform.h"
 #include "engine/testing/test_runtime.h"
 #include "engine/time/time.h"
@@ -91,8 +92,8 @@ TEST_F(AnimatorTest, PlayOfThePlayingStateGoesOnUnlessATimeIsGiven) {
 struct CrossFadeCase {
   const char* label;
   bool fixed;
-  float duration;    // as passed
-  double seconds;    // how long the transition lasts
+  float duration;  // as passed
+  double seconds;  // how long the transition lasts
 };
 
 class AnimatorCrossFadeTest : public AnimatorTest, public ::testing::WithParamInterface<CrossFadeCase> {};
@@ -126,10 +127,12 @@ TEST_F(AnimatorTest, CrossFadeWithAnOffsetStartsTheTargetPartWay) {
   animator->CrossFade("Click", 0.2f, 0, 0.5f);
   EXPECT_NEAR(animator->GetNextAnimatorStateInfo(0).normalizedTime, 0.5f, 1e-6);
   // Asked again every frame, as a driver that does not check would: it still lands.
-  ASSERT_TRUE(rt.RunUntil([&] {
-    animator->CrossFade("Click", 0.2f, 0, 0.5f);
-    return Current().IsName("Click");
-  }, 1));
+  ASSERT_TRUE(rt.RunUntil(
+      [&] {
+        animator->CrossFade("Click", 0.2f, 0, 0.5f);
+        return Current().IsName("Click");
+      },
+      1));
 }
 
 TEST_F(AnimatorTest, TriggerTransitionFiresOnceAndIsConsumed) {
@@ -157,8 +160,9 @@ TEST_F(AnimatorTest, ExitTimeAndConditionsChooseTheTransition) {
   controller->AddParameter("hungry", Type::Bool);
   controller->AddParameter("mood", Type::Int);
   AnimatorState& click = controller->layers[0].states[1];
-  click.AddTransition("Spin").AddCondition(AnimatorConditionMode::If, "hungry").AddCondition(
-      AnimatorConditionMode::Greater, "mood", 2);
+  click.AddTransition("Spin")
+      .AddCondition(AnimatorConditionMode::If, "hungry")
+      .AddCondition(AnimatorConditionMode::Greater, "mood", 2);
   click.AddTransition("Normal").hasExitTime = true;
 
   animator->Play("Click");
@@ -224,6 +228,14 @@ TEST_F(AnimatorTest, WithoutAControllerNothingPlaysAndOneWarningIsLogged) {
   EXPECT_EQ(Warnings("has no controller"), 1);
   animator->runtimeAnimatorController = controller;
   EXPECT_TRUE(Current().IsName("Normal"));
+}
+
+TEST_F(AnimatorTest, AStateBuiltWithoutALengthLastsASecond) {
+  controller->layers[0].AddState("Blank", 0);
+  animator->Play("Blank");
+  rt.Advance(0.5);
+  EXPECT_NEAR(Current().normalizedTime, 0.5f, 1e-3);
+  EXPECT_FLOAT_EQ(Current().length, 1);
 }
 
 TEST_F(AnimatorTest, SpeedScalesTimeAndUnscaledModeRunsWhilePaused) {
@@ -321,8 +333,8 @@ TEST_F(AnimatorTest, BehavioursMayChangeStateOrDestroyTheObject) {
   animator->Play("Click");
   rt.Step();
   EXPECT_TRUE(Current().IsName("Spin"));
-  EXPECT_EQ(log->lines, (std::vector<std::string>{"enter Normal", "exit Normal", "enter Click", "exit Click",
-                                                  "enter Spin"}));
+  EXPECT_EQ(log->lines,
+            (std::vector<std::string>{"enter Normal", "exit Normal", "enter Click", "exit Click", "enter Spin"}));
 
   controller->layers[0].states[0].AddBehaviour(std::make_shared<DestroyOnEnter>());
   WeakRef<GameObject> ref(object);

@@ -25,8 +25,7 @@ std::shared_ptr<AnimationClip> ShowClip() {
                             std::vector<TrackKey>{{0, Vector3{0, 0, 0}}, {SHOW_LENGTH, Vector3{0, 0, 90}}});
   clip->tracks.emplace_back("", TrackProperty::Color,
                             std::vector<TrackKey>{{0, Color::White()}, {SHOW_LENGTH, Color::Red()}});
-  clip->tracks.emplace_back("Flag", TrackProperty::Active,
-                            std::vector<TrackKey>{{0, false}, {SHOW_LENGTH / 2, true}});
+  clip->tracks.emplace_back("Flag", TrackProperty::Active, std::vector<TrackKey>{{0, false}, {SHOW_LENGTH / 2, true}});
   return clip;
 }
 
