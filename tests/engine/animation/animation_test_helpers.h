@@ -1,5 +1,5 @@
 #pragma once
-// Pieces the animation tests share: a tintable component and a recorder of state
+// Helpers the animation tests share: a tintable component and a recorder of state
 // entries and exits.
 #include <string>
 #include <vector>
