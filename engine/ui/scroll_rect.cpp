@@ -200,7 +200,8 @@ void ScrollRect::LateUpdate() {
 void ScrollRect::OnBeginDrag(PointerEventData& data) {
   RectTransform* c = content.get();
   RectTransform* v = viewRect();
-  if (!c || !v || !v->ScreenPointToLocalPoint(data.position, drag_start_pointer_)) return;
+  // From the press, so the content stays under the finger over the drag threshold too.
+  if (!c || !v || !v->ScreenPointToLocalPoint(data.pressPosition, drag_start_pointer_)) return;
   drag_start_content_ = c->anchoredPosition();
   dragging_ = true;
 }
