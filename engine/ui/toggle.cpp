@@ -23,6 +23,11 @@ void Toggle::OnEnable() {
   ShowState();
 }
 
+void Toggle::LateUpdate() {
+  Selectable::LateUpdate();
+  ShowState();
+}
+
 void Toggle::OnDestroy() {
   if (ToggleGroup* g = group_.get()) g->Unregister(this);
 }

@@ -32,6 +32,8 @@ class Toggle : public Selectable {
   void OnPointerClick(PointerEventData& data) override;
   void Awake() override;
   void OnEnable() override;
+  // Keeps the check mark in line when it is assigned after the state was set.
+  void LateUpdate() override;
   void OnDestroy() override;
 
   std::unique_ptr<Component> Clone() const override { return std::make_unique<Toggle>(*this); }
