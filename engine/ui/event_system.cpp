@@ -136,9 +136,16 @@ void EventSystem::Process() {
     auto it = pointers_.find(t.fingerId);
     bool ending = t.phase == TouchPhase::Ended || t.phase == TouchPhase::Canceled;
     if (it == pointers_.end()) {
-      // A touch that began before anything watched it is not a press; one that began
-      // and ended within this frame is a tap.
-      if (t.phase != TouchPhase::Began && t.phase != TouchPhase::Ended) continue;
+      // A touch first seen mid-way (it began before anything watched) is no press, nor
+      // is its end; one that began and ended within this frame is a tap.
+      auto found = std::find(ignored_.begin(), ignored_.end(), t.fingerId);
+      bool ignored = found != ignored_.end();
+      bool press = t.phase == TouchPhase::Began || (t.phase == TouchPhase::Ended && !ignored);
+      if (ignored && (press || ending)) ignored_.erase(found);
+      if (!press) {
+        if (!ignored && !ending) ignored_.push_back(t.fingerId);
+        continue;
+      }
       Press(t.fingerId, t.position);
       it = pointers_.find(t.fingerId);
     } else {
@@ -149,6 +156,7 @@ void EventSystem::Process() {
       pointers_.erase(t.fingerId);
     }
   }
+  std::erase_if(ignored_, [&](int id) { return std::find(seen.begin(), seen.end(), id) == seen.end(); });
   // Pointers whose touch went away unseen end without a click.
   for (auto it = pointers_.begin(); it != pointers_.end();) {
     if (std::find(seen.begin(), seen.end(), it->first) == seen.end()) {

@@ -5,6 +5,7 @@
 // past a small threshold become drags; a release on the pressed handler is a click.
 // Every finger is a pointer of its own.
 #include <map>
+#include <vector>
 
 #include "engine/core/object.h"
 #include "engine/core/runtime.h"
@@ -57,6 +58,8 @@ class EventSystem : public Service {
   Runtime& runtime_;
   int hook_;
   std::map<int, Pointer> pointers_;
+  // Touches that began before the event system saw them; they never press.
+  std::vector<int> ignored_;
   WeakRef<GameObject> selected_;
   bool selecting_ = false;
   long over_frame_ = -1;

@@ -52,6 +52,8 @@ void Selectable::OnDisable() {
 void Selectable::LateUpdate() { ApplyTransition(); }
 
 void Selectable::ApplyTransition() {
+  // A graphic added after the control still becomes its target.
+  if (!targetGraphic) targetGraphic = GetComponent<Graphic>();
   Graphic* g = targetGraphic.get();
   if (!g || transition != Transition::ColorTint) return;
   Color c = !IsInteractable() ? colors.disabledColor : pressed_ ? colors.pressedColor : colors.normalColor;

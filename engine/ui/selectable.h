@@ -27,7 +27,7 @@ class Selectable : public Behaviour, public IPointerHandler {
   bool interactable = true;
   Transition transition = Transition::ColorTint;
   ColorBlock colors;
-  // Tinted by the transition; the graphic on this object when not set.
+  // Tinted by the transition; the graphic on this object while not set.
   WeakRef<Graphic> targetGraphic;
 
   // The own switch, and every canvas group above lets controls act.

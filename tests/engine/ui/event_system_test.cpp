@@ -257,5 +257,29 @@ TEST_F(EventSystemTest, AnInstantiatedButtonTintsItsOwnImage) {
   EXPECT_EQ(clicksA, 0);
 }
 
+TEST(EventSystemStartTest, AFingerAlreadyDownWhenTheInterfaceAppearsDoesNotClick) {
+  TestRuntime rt;
+  rt.runtime().input().TouchEvent(4, TouchPhase::Began, CENTRE);
+  rt.Step();
+  GameObject* canvas = MakeCanvas();
+  int clicks = 0;
+  MakeButton("Popup_Ok", canvas, {0, 0}, {200, 100}, &clicks);
+  rt.Step();
+  rt.runtime().input().TouchEvent(4, TouchPhase::Ended, CENTRE);
+  rt.Step();
+  EXPECT_EQ(clicks, 0);
+  // The next touch with that finger presses as usual, even in the very next frame.
+  rt.runtime().input().TouchEvent(4, TouchPhase::Began, CENTRE);
+  rt.Step();
+  rt.runtime().input().TouchEvent(4, TouchPhase::Ended, CENTRE);
+  rt.Step();
+  EXPECT_EQ(clicks, 1);
+  // A press and release within one frame is a tap.
+  rt.runtime().input().PointerDown(CENTRE);
+  rt.runtime().input().PointerUp(CENTRE);
+  rt.Step();
+  EXPECT_EQ(clicks, 2);
+}
+
 }  // namespace
 }  // namespace engine
