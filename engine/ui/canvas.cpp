@@ -71,8 +71,11 @@ void Walk(const GameObject& g, WalkState state, std::vector<CanvasItem>& out) {
     state.alpha *= group->alpha;
     state.blocksRaycasts = state.blocksRaycasts && group->blocksRaycasts;
   }
+  auto* mask = g.GetComponent<Mask>();
+  bool shown = !(mask && mask->enabled() && !mask->showMaskGraphic);
   for (auto* graphic : g.GetComponents<Graphic>())
-    if (graphic->enabled()) out.push_back({graphic, state.alpha, state.blocksRaycasts, state.clipped, state.clipRect});
+    if (graphic->enabled())
+      out.push_back({graphic, shown, state.alpha, state.blocksRaycasts, state.clipped, state.clipRect});
   if (Clips(g)) {
     if (auto* rt = dynamic_cast<RectTransform*>(g.transform())) {
       Rect r = rt->ScreenRect();

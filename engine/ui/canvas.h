@@ -16,6 +16,8 @@ class RectTransform;
 // One graphic of a canvas in drawing order, with what its ancestors do to it.
 struct CanvasItem {
   Graphic* graphic = nullptr;
+  // False for a Mask's own graphic that is set not to show (it still takes the pointer).
+  bool shown = true;
   // Product of the canvas groups' alphas.
   float alpha = 1;
   // False under a canvas group that lets the pointer through.

@@ -23,7 +23,7 @@ TEST(CanvasTest, CollectsGraphicsInDrawingOrderWithGroupsAndMasks) {
   Image* back = MakeImage("Back", hud, {0, 0}, {400, 400});
   auto* group = back->gameObject()->AddComponent<CanvasGroup>();
   group->alpha = 0.5f;
-  back->gameObject()->AddComponent<RectMask2D>();
+  back->gameObject()->AddComponent<Mask>()->showMaskGraphic = false;
   Image* row = MakeImage("Row", back->gameObject(), {0, 300}, {100, 100});
   Text* label = MakeElement("Label", row->gameObject(), {0, 0}, {80, 80})->AddComponent<Text>();
   MakeImage("Off", hud, {0, 0}, {10, 10})->SetEnabled(false);
@@ -39,6 +39,8 @@ TEST(CanvasTest, CollectsGraphicsInDrawingOrderWithGroupsAndMasks) {
   EXPECT_EQ(items[1].graphic, row);
   EXPECT_EQ(items[2].graphic, label);
   EXPECT_EQ(items[3].graphic, front);
+  EXPECT_FALSE(items[0].shown);
+  EXPECT_TRUE(items[1].shown);
   EXPECT_FLOAT_EQ(items[0].alpha, 0.5f);
   EXPECT_FLOAT_EQ(items[2].alpha, 0.5f);
   EXPECT_FLOAT_EQ(items[3].alpha, 1);
