@@ -4,6 +4,7 @@
 #include <filesystem>
 #include <functional>
 #include <memory>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -57,6 +58,13 @@ class TestRuntime {
   void PressKey(KeyCode key);
   void Tap(Vector2 screenPoint);
   void Drag(Vector2 from, Vector2 to, int frames = 6);
+  // Taps the centre of the active interface element with this name, through the event
+  // system as a finger would (a covered or masked-out element does not get it). False,
+  // with a logged reason, when there is no such element or its centre is off screen.
+  bool Click(const std::string& name);
+  bool ClickObject(GameObject* object);
+  // The screen point of the element's centre; empty, with a logged reason, as for Click.
+  std::optional<Vector2> ScreenPointOf(const std::string& name);
 
   const std::vector<LogLine>& logs() const { return logs_; }
   bool LogContains(const std::string& text) const;

@@ -1,0 +1,29 @@
+#pragma once
+// Fades, and switches off the pointer or the controls of, an element and everything
+// below it at once (pooled and hidden panels, fading screens).
+#include <memory>
+
+#include "engine/core/component.h"
+
+namespace engine {
+
+class GameObject;
+
+class CanvasGroup : public Behaviour {
+ public:
+  // Multiplies the alpha of every graphic below.
+  float alpha = 1;
+  // False: controls below do not act (they still take the pointer).
+  bool interactable = true;
+  // False: the pointer passes through everything below.
+  bool blocksRaycasts = true;
+  // True: groups above this one have no effect here.
+  bool ignoreParentGroups = false;
+
+  // Whether every enabled group on `object` and above lets its controls act.
+  static bool AllowsInteraction(const GameObject* object);
+
+  std::unique_ptr<Component> Clone() const override { return std::make_unique<CanvasGroup>(*this); }
+};
+
+}  // namespace engine

@@ -1,0 +1,140 @@
+#include "engine/ui/input_field.h"
+
+#include "engine/input/input.h"
+#include "engine/ui/clone_remap.h"
+#include "engine/ui/graphic.h"
+#include "engine/ui/text.h"
+
+namespace engine {
+namespace {
+
+// Bytes of the well-formed UTF-8 character at s[i]; 0 when the byte there starts none.
+std::size_t CharLength(const std::string& s, std::size_t i) {
+  auto byte = [&](std::size_t k) { return static_cast<unsigned char>(s[k]); };
+  unsigned char lead = byte(i);
+  std::size_t n = lead < 0x80 ? 1 : (lead >> 5) == 0x6 ? 2 : (lead >> 4) == 0xE ? 3 : (lead >> 3) == 0x1E ? 4 : 0;
+  if (n == 0 || i + n > s.size()) return 0;
+  for (std::size_t k = 1; k < n; ++k)
+    if ((byte(i + k) & 0xC0) != 0x80) return 0;
+  return n;
+}
+
+void EraseLastChar(std::string& s) {
+  while (!s.empty() && (static_cast<unsigned char>(s.back()) & 0xC0) == 0x80) s.pop_back();
+  if (!s.empty()) s.pop_back();
+}
+
+}  // namespace
+
+InputField::InputField(const InputField& other)
+    : Selectable(other),
+      textComponent(other.textComponent),
+      placeholder(other.placeholder),
+      characterLimit(other.characterLimit),
+      contentType(other.contentType),
+      text_(other.text_) {}
+
+std::string InputField::Validated(const std::string& value) const {
+  std::string out;
+  int count = 0;
+  for (std::size_t i = 0; i < value.size();) {
+    std::size_t n = CharLength(value, i);
+    if (n == 0) {
+      ++i;
+      continue;
+    }
+    char c = value[i];
+    bool control = n == 1 && (static_cast<unsigned char>(c) < 0x20 || c == 0x7F);
+    bool refused = control;
+    if (contentType == ContentType::IntegerNumber)
+      refused = refused || !(n == 1 && ((c >= '0' && c <= '9') || (c == '-' && out.empty())));
+    if (!refused) {
+      if (characterLimit > 0 && count >= characterLimit) break;
+      out.append(value, i, n);
+      ++count;
+    }
+    i += n;
+  }
+  return out;
+}
+
+void InputField::SetText(const std::string& value) { Apply(value, true); }
+void InputField::SetTextWithoutNotify(const std::string& value) { Apply(value, false); }
+
+void InputField::Apply(const std::string& value, bool notify) {
+  std::string valid = Validated(value);
+  if (valid == text_) return;
+  text_ = std::move(valid);
+  ShowText();
+  if (notify) onValueChanged.Raise(text_);
+}
+
+void InputField::ShowText() {
+  if (Text* t = textComponent.get()) {
+    // Typed text shows as typed, never as markup.
+    t->supportRichText = false;
+    t->text = text_;
+  }
+  if (Graphic* p = placeholder.get()) p->SetEnabled(text_.empty());
+}
+
+void InputField::ActivateInputField() {
+  if (!isActiveAndEnabled() || !IsInteractable()) return;
+  focused_ = true;
+}
+
+void InputField::DeactivateInputField() {
+  if (!focused_) return;
+  focused_ = false;
+  onEndEdit.Raise(text_);
+}
+
+void InputField::OnPointerDown(PointerEventData& data) {
+  Selectable::OnPointerDown(data);
+  ActivateInputField();
+}
+
+void InputField::OnSelect() { ActivateInputField(); }
+void InputField::OnDeselect() { DeactivateInputField(); }
+
+void InputField::Awake() {
+  Selectable::Awake();
+  if (clone_source_) {
+    textComponent = RemapIntoCopy(textComponent, clone_source_.get(), gameObject());
+    placeholder = RemapIntoCopy(placeholder, clone_source_.get(), gameObject());
+  }
+}
+
+void InputField::OnEnable() {
+  Selectable::OnEnable();
+  ShowText();
+}
+
+void InputField::OnDisable() {
+  // The edit ends with the text kept, so listeners still get it.
+  DeactivateInputField();
+  Selectable::OnDisable();
+}
+
+void InputField::Update() {
+  if (!focused_) return;
+  if (!IsInteractable()) {
+    DeactivateInputField();
+    return;
+  }
+  std::string edited = text_;
+  bool submit = false;
+  for (char c : Input::inputString()) {
+    if (c == '\b')
+      EraseLastChar(edited);
+    else if (c == '\n' || c == '\r')
+      submit = true;
+    else if (!submit)
+      edited += c;
+  }
+  if (Input::GetKeyDown(KeyCode::Backspace)) EraseLastChar(edited);
+  Apply(edited, true);
+  if (submit || Input::GetKeyDown(KeyCode::Return)) DeactivateInputField();
+}
+
+}  // namespace engine

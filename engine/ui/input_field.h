@@ -1,0 +1,65 @@
+#pragma once
+// A one-line text entry. A press focuses it; while focused it takes the typed text and
+// Backspace; Return, a press elsewhere or deactivation ends the edit.
+#include <memory>
+#include <string>
+
+#include "engine/core/event.h"
+#include "engine/ui/selectable.h"
+
+namespace engine {
+
+class Graphic;
+class Text;
+
+class InputField : public Selectable {
+ public:
+  enum class ContentType { Standard, IntegerNumber };
+
+  InputField() = default;
+  // A copy starts with no listeners and not focused.
+  InputField(const InputField& other);
+
+  // Shows the text; kept equal to text().
+  WeakRef<Text> textComponent;
+  // Shown while the text is empty.
+  WeakRef<Graphic> placeholder;
+  // Most characters (not bytes) the text may hold; 0: no limit.
+  int characterLimit = 0;
+  // IntegerNumber takes digits, and a minus sign at the start.
+  ContentType contentType = ContentType::Standard;
+  // Raised with the text after each change.
+  Event<const std::string&> onValueChanged;
+  // Raised with the text when an edit ends.
+  Event<const std::string&> onEndEdit;
+
+  const std::string& text() const { return text_; }
+  // Applies the content type and the limit; raises onValueChanged when the text changes.
+  void SetText(const std::string& value);
+  void SetTextWithoutNotify(const std::string& value);
+  bool isFocused() const { return focused_; }
+  void ActivateInputField();
+  void DeactivateInputField();
+
+  void OnPointerDown(PointerEventData& data) override;
+  void OnSelect() override;
+  void OnDeselect() override;
+  void Awake() override;
+  void OnEnable() override;
+  void OnDisable() override;
+  void Update() override;
+
+  std::unique_ptr<Component> Clone() const override { return std::make_unique<InputField>(*this); }
+
+ private:
+  // `value` as the field holds it: no control characters or malformed UTF-8, none the
+  // content type refuses, and cut at the limit.
+  std::string Validated(const std::string& value) const;
+  void Apply(const std::string& value, bool notify);
+  void ShowText();
+
+  std::string text_;
+  bool focused_ = false;
+};
+
+}  // namespace engine

@@ -1,0 +1,64 @@
+#include "engine/ui/selectable.h"
+
+#include <algorithm>
+
+#include "engine/core/game_object.h"
+#include "engine/ui/canvas_group.h"
+#include "engine/ui/clone_remap.h"
+#include "engine/ui/event_system.h"
+#include "engine/ui/graphic.h"
+#include "engine/ui/rect_transform.h"
+
+namespace engine {
+
+Selectable::Selectable(const Selectable& other)
+    : Behaviour(other),
+      IPointerHandler(other),
+      interactable(other.interactable),
+      transition(other.transition),
+      colors(other.colors),
+      targetGraphic(other.targetGraphic),
+      clone_source_(other.gameObject()) {}
+
+bool Selectable::IsInteractable() const { return interactable && CanvasGroup::AllowsInteraction(gameObject()); }
+
+RectTransform* Selectable::rectTransform() const { return dynamic_cast<RectTransform*>(transform()); }
+
+void Selectable::Select() { EventSystem::SetSelectedGameObject(gameObject()); }
+
+void Selectable::OnPointerDown(PointerEventData&) {
+  pressed_ = true;
+  if (IsInteractable()) Select();
+  ApplyTransition();
+}
+
+void Selectable::OnPointerUp(PointerEventData&) {
+  pressed_ = false;
+  ApplyTransition();
+}
+
+void Selectable::Awake() {
+  if (clone_source_) targetGraphic = RemapIntoCopy(targetGraphic, clone_source_.get(), gameObject());
+  if (!targetGraphic) targetGraphic = GetComponent<Graphic>();
+}
+
+void Selectable::OnEnable() { ApplyTransition(); }
+
+void Selectable::OnDisable() {
+  pressed_ = false;
+  ApplyTransition();
+}
+
+void Selectable::LateUpdate() { ApplyTransition(); }
+
+void Selectable::ApplyTransition() {
+  // A graphic added after the control still becomes its target.
+  if (!targetGraphic) targetGraphic = GetComponent<Graphic>();
+  Graphic* g = targetGraphic.get();
+  if (!g || transition != Transition::ColorTint) return;
+  Color c = !IsInteractable() ? colors.disabledColor : pressed_ ? colors.pressedColor : colors.normalColor;
+  c = c * colors.colorMultiplier;
+  g->transitionTint = {std::min(c.r, 1.0f), std::min(c.g, 1.0f), std::min(c.b, 1.0f), std::min(c.a, 1.0f)};
+}
+
+}  // namespace engine
