@@ -2,6 +2,7 @@
 // A view of the world: perspective or orthographic, looking along its transform's
 // forward (+Z) with +Y up (left-handed camera space). Screen points are pixels with the
 // origin at the bottom left; viewport points run 0-1 over the camera's rect.
+#include <memory>
 #include <optional>
 
 #include "engine/core/component.h"
@@ -41,8 +42,8 @@ class Camera : public Behaviour {
 
   // Raised for each camera that draws, before it culls and before it draws, every
   // frame just ahead of rendering (set and restore a culling projection here).
-  Event<Camera&> onPreCull;
-  Event<Camera&> onPreRender;
+  Event<Camera&>& onPreCull() { return *pre_cull_; }
+  Event<Camera&>& onPreRender() { return *pre_render_; }
 
   // The drawn part of the screen in pixels.
   Rect pixelRect() const;
@@ -81,6 +82,9 @@ class Camera : public Behaviour {
   friend class RenderWorld;
   // The near- and far-plane world points under a viewport point.
   void NearFar(Vector2 viewport, Vector3& nearPoint, Vector3& farPoint) const;
+  // Shared so that a raise outlives a handler that destroys the camera.
+  std::shared_ptr<Event<Camera&>> pre_cull_ = std::make_shared<Event<Camera&>>();
+  std::shared_ptr<Event<Camera&>> pre_render_ = std::make_shared<Event<Camera&>>();
   std::optional<Matrix4x4> projection_override_;
   Matrix4x4 culling_matrix_{1.0f};
 };

@@ -168,7 +168,8 @@ void ParticleSystem::Spawn() {
   if (textureSheetAnimation.enabled) {
     const int frames = std::max(1, textureSheetAnimation.numTilesX) * std::max(1, textureSheetAnimation.numTilesY);
     const float share = std::clamp(draws_.Range(textureSheetAnimation.startFrame), 0.0f, 1.0f);
-    p.frame = std::min(frames - 1, static_cast<int>(share * frames));
+    // The nudge keeps a share of exactly k / frames on tile k despite rounding.
+    p.frame = std::min(frames - 1, static_cast<int>(share * frames + 1e-4f));
   }
 
   Vector3 position{0, 0, 0}, direction = Vec3::forward;

@@ -123,9 +123,10 @@ class ParticleSystem : public Behaviour {
   // Emitting, or any particle still alive (here, or below when withChildren).
   bool IsAlive(bool withChildren = true) const;
 
-  // From Play until emission has ended and the last particle has died.
-  bool isPlaying() const { return playing_; }
-  bool isStopped() const { return !playing_; }
+  // Emitting or with particles alive: from Play (or Emit) until emission has ended and
+  // the last particle has died.
+  bool isPlaying() const { return emitting_ || !particles_.empty(); }
+  bool isStopped() const { return !isPlaying(); }
   bool isEmitting() const { return emitting_; }
   int particleCount() const { return static_cast<int>(particles_.size()); }
   // Seconds into the current cycle.
@@ -168,7 +169,6 @@ class ParticleSystem : public Behaviour {
   std::vector<int> burst_fired_;
   Draws draws_;
   bool seeded_ = false;
-  bool playing_ = false;
   bool emitting_ = false;
   float time_ = 0;
   float rate_carry_ = 0;

@@ -46,10 +46,12 @@ void RenderWorld::BeforeRender() {
   for (Camera* c : CamerasByDepth()) cameras.emplace_back(c);
   for (auto& ref : cameras) {
     if (!ref || !ref->isActiveAndEnabled()) continue;
-    ref->onPreCull.Raise(*ref);
+    auto preCull = ref->pre_cull_;
+    preCull->Raise(*ref);
     if (!ref) continue;
     ref->culling_matrix_ = ref->projectionMatrix() * ref->worldToCameraMatrix();
-    ref->onPreRender.Raise(*ref);
+    auto preRender = ref->pre_render_;
+    preRender->Raise(*ref);
   }
 }
 

@@ -20,11 +20,12 @@ std::shared_ptr<Texture2D> ScreenCapture::CaptureScreenshotAsTexture() {
 
 bool ScreenCapture::CaptureScreenshot(const std::string& path) {
   namespace fs = std::filesystem;
-  auto texture = CaptureScreenshotAsTexture();
-  if (!texture || path.empty()) {
-    Log::Error("CaptureScreenshot: nothing to capture or no file name");
+  if (path.empty()) {
+    Log::Error("CaptureScreenshot: no file name");
     return false;
   }
+  auto texture = CaptureScreenshotAsTexture();
+  if (!texture) return false;
   auto png = texture->EncodeToPNG();
   fs::path file(path);
   if (file.is_relative()) file = Paths::persistentDataPath() / file;
