@@ -13,10 +13,6 @@ struct Bounds {
   Vector3 size() const { return extents * 2.0f; }
   Vector3 min() const { return center - extents; }
   Vector3 max() const { return center + extents; }
-  bool Contains(const Vector3& p) const {
-    Vector3 lo = min(), hi = max();
-    return p.x >= lo.x && p.y >= lo.y && p.z >= lo.z && p.x <= hi.x && p.y <= hi.y && p.z <= hi.z;
-  }
   void Encapsulate(const Vector3& p) { *this = FromMinMax(glm::min(min(), p), glm::max(max(), p)); }
   // The box that holds this one after `m` moves, turns and scales it.
   Bounds Transformed(const Matrix4x4& m) const;

@@ -75,11 +75,6 @@ Matrix4x4 Camera::worldToCameraMatrix() const {
   return glm::mat4_cast(glm::conjugate(glm::normalize(t->rotation()))) * glm::translate(Matrix4x4(1.0f), -t->position());
 }
 
-Matrix4x4 Camera::cameraToWorldMatrix() const {
-  const Transform* t = transform();
-  return glm::translate(Matrix4x4(1.0f), t->position()) * glm::mat4_cast(glm::normalize(t->rotation()));
-}
-
 void Camera::NearFar(Vector2 viewport, Vector3& nearPoint, Vector3& farPoint) const {
   const Matrix4x4 inv = glm::inverse(projectionMatrix() * worldToCameraMatrix());
   const Vector2 ndc = viewport * 2.0f - Vector2(1.0f);

@@ -47,8 +47,6 @@ class Camera : public Behaviour {
 
   // The drawn part of the screen in pixels.
   Rect pixelRect() const;
-  int pixelWidth() const { return static_cast<int>(pixelRect().width); }
-  int pixelHeight() const { return static_cast<int>(pixelRect().height); }
   // Width over height of pixelRect.
   float aspect() const;
 
@@ -59,7 +57,6 @@ class Camera : public Behaviour {
   void ResetProjectionMatrix() { projection_override_.reset(); }
   // World to camera space: the inverse of the transform's position and rotation.
   Matrix4x4 worldToCameraMatrix() const;
-  Matrix4x4 cameraToWorldMatrix() const;
   // What this camera culled with last frame (projection x view after onPreCull).
   const Matrix4x4& cullingMatrix() const { return culling_matrix_; }
 

@@ -42,12 +42,6 @@ bool Mesh::AddBlendShape(const std::string& shapeName, std::vector<Vector3> delt
   return true;
 }
 
-int Mesh::GetBlendShapeIndex(const std::string& shapeName) const {
-  for (std::size_t i = 0; i < blend_shapes_.size(); ++i)
-    if (blend_shapes_[i].name == shapeName) return static_cast<int>(i);
-  return -1;
-}
-
 std::vector<Vector3> Mesh::BlendedVertices(const std::vector<float>& weights) const {
   std::vector<Vector3> out = vertices;
   for (std::size_t s = 0; s < blend_shapes_.size() && s < weights.size(); ++s) {

@@ -39,9 +39,6 @@ class Mesh {
                      std::vector<Vector3> deltaNormals = {});
   int blendShapeCount() const { return static_cast<int>(blend_shapes_.size()); }
   const std::vector<BlendShape>& blendShapes() const { return blend_shapes_; }
-  // -1 when there is no such shape.
-  int GetBlendShapeIndex(const std::string& shapeName) const;
-  void ClearBlendShapes() { blend_shapes_.clear(); }
   // The vertices with shape i offset by weights[i] percent; missing weights count as 0.
   std::vector<Vector3> BlendedVertices(const std::vector<float>& weights) const;
 

@@ -42,12 +42,20 @@ ParticleSystem::ParticleSystem(const ParticleSystem& o)
 
 ParticleSystem::~ParticleSystem() { RenderWorld::Delist(this); }
 
-std::vector<ParticleSystem*> ParticleSystem::SelfAndChildren(bool withChildren, bool includeInactive) const {
-  std::vector<ParticleSystem*> out{const_cast<ParticleSystem*>(this)};
-  if (!withChildren) return out;
+std::vector<ParticleSystem*> ParticleSystem::Descendants(bool includeInactive) const {
+  std::vector<ParticleSystem*> out;
   for (GameObject* child : gameObject()->children()) {
     if (!includeInactive && !child->activeInHierarchy()) continue;
     for (ParticleSystem* ps : child->GetComponentsInChildren<ParticleSystem>(includeInactive)) out.push_back(ps);
+  }
+  return out;
+}
+
+std::vector<ParticleSystem*> ParticleSystem::SelfAndDescendants(bool withChildren, bool includeInactive) {
+  std::vector<ParticleSystem*> out{this};
+  if (withChildren) {
+    auto below = Descendants(includeInactive);
+    out.insert(out.end(), below.begin(), below.end());
   }
   return out;
 }
@@ -59,7 +67,7 @@ void ParticleSystem::Reseed() {
 }
 
 void ParticleSystem::Play(bool withChildren) {
-  for (ParticleSystem* ps : SelfAndChildren(withChildren, false)) {
+  for (ParticleSystem* ps : SelfAndDescendants(withChildren, false)) {
     if (ps->emitting_) continue;
     if (!ps->isPlaying() || !ps->seeded_) ps->Reseed();
     ps->emitting_ = true;
@@ -70,14 +78,14 @@ void ParticleSystem::Play(bool withChildren) {
 }
 
 void ParticleSystem::Stop(bool withChildren, ParticleSystemStopBehavior behavior) {
-  for (ParticleSystem* ps : SelfAndChildren(withChildren, true)) {
+  for (ParticleSystem* ps : SelfAndDescendants(withChildren, true)) {
     ps->emitting_ = false;
     if (behavior == ParticleSystemStopBehavior::StopEmittingAndClear) ps->particles_.clear();
   }
 }
 
 void ParticleSystem::Clear(bool withChildren) {
-  for (ParticleSystem* ps : SelfAndChildren(withChildren, true)) ps->particles_.clear();
+  for (ParticleSystem* ps : SelfAndDescendants(withChildren, true)) ps->particles_.clear();
 }
 
 void ParticleSystem::Emit(int count) {
@@ -86,8 +94,10 @@ void ParticleSystem::Emit(int count) {
 }
 
 bool ParticleSystem::IsAlive(bool withChildren) const {
-  for (ParticleSystem* ps : SelfAndChildren(withChildren, false))
-    if (ps->isPlaying()) return true;
+  if (isPlaying()) return true;
+  if (withChildren)
+    for (ParticleSystem* ps : Descendants(false))
+      if (ps->isPlaying()) return true;
   return false;
 }
 

@@ -146,7 +146,9 @@ class ParticleSystem : public Behaviour {
   void RunEmission(float dt);
   void Spawn();
   void Reseed();
-  std::vector<ParticleSystem*> SelfAndChildren(bool withChildren, bool includeInactive) const;
+  // The systems on the objects below this one, depth first.
+  std::vector<ParticleSystem*> Descendants(bool includeInactive) const;
+  std::vector<ParticleSystem*> SelfAndDescendants(bool withChildren, bool includeInactive);
 
   // Counter-based draws (a hash of seed and draw number): the same on every standard
   // library, and independent of any other system's draws.

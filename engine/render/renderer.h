@@ -39,7 +39,7 @@ class Renderer : public Behaviour {
 
  protected:
   Renderer() = default;
-  // A copy shares the materials; copies that material() made stay with the original.
+  // A copy draws the same materials, own copies included; its material() makes its own.
   Renderer(const Renderer& other)
       : Behaviour(other),
         sharedMaterials(other.sharedMaterials),
