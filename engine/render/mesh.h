@@ -42,7 +42,7 @@ class Mesh {
   // The vertices with shape i offset by weights[i] percent; missing weights count as 0.
   std::vector<Vector3> BlendedVertices(const std::vector<float>& weights) const;
 
-  // Primitives in a typical engine's unit sizes, centred on the origin: a cube of side 1;
+  // Primitives in the usual unit sizes, centred on the origin: a cube of side 1;
   // a sphere of diameter 1; a cylinder and a capsule of diameter 1 and height 2 along Y;
   // a plane of 10 x 10 facing up (+Y); a quad of 1 x 1 facing the default camera (-Z).
   static std::shared_ptr<Mesh> Cube();
