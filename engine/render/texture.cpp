@@ -1,10 +1,33 @@
 #include "engine/render/texture.h"
 
 #include <algorithm>
+#include <cmath>
+#include <fstream>
+#include <iterator>
+
+#include "engine/core/runtime.h"
+#include "engine/log/log.h"
+#include "engine/render/image_codec.h"
+#include "engine/resources/resources.h"
 
 namespace engine {
 namespace {
 std::uint8_t ToByte(float v) { return static_cast<std::uint8_t>(std::clamp(v, 0.0f, 1.0f) * 255.0f + 0.5f); }
+
+std::shared_ptr<Texture2D> LoadResource(const std::string& path) {
+  auto file = Resources::Resolve(path, {".png", ".jpg", ".jpeg"});
+  if (!file) return nullptr;
+  std::ifstream in(*file, std::ios::binary);
+  std::vector<std::uint8_t> bytes((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+  auto texture = std::make_shared<Texture2D>(1, 1, path.substr(path.find_last_of('/') + 1));
+  if (!texture->LoadImage(bytes)) {
+    Log::Error("Texture '" + path + "' is not a readable PNG or JPEG image");
+    return nullptr;
+  }
+  return texture;
+}
+
+const bool LOADER_REGISTERED = (Resources::RegisterLoader<Texture2D>(LoadResource), true);
 }  // namespace
 
 Texture2D::Texture2D(int width, int height, std::string n)
@@ -12,6 +35,62 @@ Texture2D::Texture2D(int width, int height, std::string n)
       width_(std::max(1, width)),
       height_(std::max(1, height)),
       rgba_(static_cast<std::size_t>(width_) * height_ * 4, 255) {}
+
+// Defined here so that every user of textures links this file and with it the loader.
+Texture2D::~Texture2D() { (void)LOADER_REGISTERED; }
+
+std::shared_ptr<Texture2D> Texture2D::Load(const std::string& resourcePath) {
+  return Resources::Load<Texture2D>(resourcePath);
+}
+
+bool Texture2D::LoadImage(const std::vector<std::uint8_t>& bytes) {
+  auto image = ImageCodec::Decode(bytes.data(), bytes.size());
+  if (!image) return false;
+  width_ = image->width;
+  height_ = image->height;
+  rgba_ = std::move(image->rgba);
+  Apply();
+  return true;
+}
+
+std::vector<std::uint8_t> Texture2D::EncodeToPNG() const { return ImageCodec::EncodePng(width_, height_, 4, rgba_.data()); }
+
+std::vector<std::uint8_t> Texture2D::EncodeToJPG(int quality) const {
+  return ImageCodec::EncodeJpg(width_, height_, 4, rgba_.data(), quality);
+}
+
+void Texture2D::ReadPixels(const Rect& source, int destX, int destY) {
+  Runtime* rt = Runtime::Current();
+  if (!rt) return;
+  FrameImage frame = rt->backend().CaptureFrame(*rt);
+  if (frame.rgb.size() < static_cast<std::size_t>(frame.width) * frame.height * 3) {
+    Log::Error("ReadPixels: the back-end gave an incomplete frame");
+    return;
+  }
+  // Far-off values are clamped before the conversion, which would be undefined for them.
+  auto pixel = [](float v) { return std::isnan(v) ? 0 : static_cast<int>(std::clamp(v, -1e8f, 1e8f)); };
+  const int sx0 = pixel(source.x), sy0 = pixel(source.y), w = pixel(source.width), h = pixel(source.height);
+  destX = std::clamp(destX, -100000000, 100000000);
+  destY = std::clamp(destY, -100000000, 100000000);
+  // The part of the region inside both the frame and this texture.
+  const int col0 = std::max({0, -sx0, -destX}), col1 = std::min({w, frame.width - sx0, width_ - destX});
+  const int row0 = std::max({0, -sy0, -destY}), row1 = std::min({h, frame.height - sy0, height_ - destY});
+  const bool clipped = col0 > 0 || row0 > 0 || col1 < w || row1 < h;
+  for (int row = row0; row < row1; ++row) {
+    // Both sides count rows from the bottom here; the stores count from the top.
+    const int sy = sy0 + row, dy = destY + row;
+    for (int col = col0; col < col1; ++col) {
+      const std::uint8_t* src =
+          &frame.rgb[(static_cast<std::size_t>(frame.height - 1 - sy) * frame.width + sx0 + col) * 3];
+      std::uint8_t* dst = &rgba_[(static_cast<std::size_t>(height_ - 1 - dy) * width_ + destX + col) * 4];
+      dst[0] = src[0];
+      dst[1] = src[1];
+      dst[2] = src[2];
+      dst[3] = 255;
+    }
+  }
+  if (clipped) Log::Warning("ReadPixels: part of the region lies outside the frame or the texture and was left out");
+}
 
 std::shared_ptr<Texture2D> Texture2D::Solid(const Color& color, int width, int height, std::string name) {
   auto t = std::make_shared<Texture2D>(width, height, std::move(name));

@@ -12,7 +12,9 @@ namespace engine {
 class Texture2D {
  public:
   Texture2D(int width, int height, std::string name = "");
-  // Loaded from an image resource (PNG or JPEG under assets/); nullptr when missing.
+  ~Texture2D();
+  // Loaded from an image resource (PNG or JPEG under assets/); cached; nullptr when
+  // missing or not a readable image.
   static std::shared_ptr<Texture2D> Load(const std::string& resourcePath);
   // A flat colour, for art made of colours.
   static std::shared_ptr<Texture2D> Solid(const Color& color, int width = 4, int height = 4, std::string name = "");
@@ -27,6 +29,17 @@ class Texture2D {
   // Bumped on every change so a back-end knows to upload it again.
   std::uint64_t version() const { return version_; }
   void Apply() { ++version_; }
+
+  // Replaces size and pixels with a PNG or JPEG image; false (texture unchanged) when
+  // the bytes are not one.
+  bool LoadImage(const std::vector<std::uint8_t>& bytes);
+  std::vector<std::uint8_t> EncodeToPNG() const;
+  // Without alpha; `quality` 1-100.
+  std::vector<std::uint8_t> EncodeToJPG(int quality = 75) const;
+  // Copies `source` (screen pixels, origin bottom-left) of the last frame shown into
+  // this texture with its bottom-left corner at (destX, destY) counted from the
+  // texture's bottom-left; what falls outside either is left out. Call Apply() after.
+  void ReadPixels(const Rect& source, int destX, int destY);
 
  private:
   int width_;

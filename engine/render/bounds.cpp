@@ -1,0 +1,18 @@
+#include "engine/render/bounds.h"
+
+#include <cmath>
+
+namespace engine {
+
+Bounds Bounds::Transformed(const Matrix4x4& m) const {
+  // The extents of a turned box are the absolute values of the turned axes, summed.
+  Vector3 c = Vector3(m * Vector4(center, 1));
+  Vector3 e{0, 0, 0};
+  for (int axis = 0; axis < 3; ++axis) {
+    Vector3 column = Vector3(m[axis]) * extents[axis];
+    e += Vector3(std::fabs(column.x), std::fabs(column.y), std::fabs(column.z));
+  }
+  return {c, e};
+}
+
+}  // namespace engine
