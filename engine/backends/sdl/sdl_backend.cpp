@@ -190,8 +190,8 @@ void SdlBackend::PollEvents(Runtime& runtime) {
   }
 }
 
-void SdlBackend::Render(Runtime& runtime) {
-  impl_->painter->Paint(runtime, Screen::width(), Screen::height());
+void SdlBackend::Render(Runtime&) {
+  impl_->painter->Paint(Screen::width(), Screen::height());
   impl_->frameDrawn = true;
 }
 
