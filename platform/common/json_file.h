@@ -20,10 +20,13 @@ class JsonFile {
   // previous content) or when Load found a file it could not keep aside.
   bool Save(const nlohmann::json& document);
 
+  // Moves the file aside when its content made no sense to the caller; false (logged)
+  // when that failed, and then Save refuses to write over it.
+  bool KeepAside(const std::string& reason);
+
   const std::filesystem::path& path() const { return path_; }
 
  private:
-  bool KeepAside(const std::string& reason);
 
   std::filesystem::path path_;
   bool writable_ = true;
