@@ -16,9 +16,7 @@ SimulatedFirstAds::SimulatedFirstAds(engine::Runtime& runtime)
       latency_(Settings::GetFloat("platform.ads.first.latencySeconds", 0.2f)),
       show_fails_(Settings::GetBool("platform.ads.first.showFails", false)) {}
 
-SimulatedFirstAds& SimulatedFirstAds::Current() {
-  return engine::Runtime::Current()->GetService<SimulatedFirstAds>();
-}
+SimulatedFirstAds& SimulatedFirstAds::Current() { return engine::Runtime::Current()->GetService<SimulatedFirstAds>(); }
 
 void SimulatedFirstAds::Initialize(std::function<void()> done) {
   log_.Record("Initialize");

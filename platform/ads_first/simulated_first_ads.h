@@ -35,8 +35,7 @@ class SimulatedFirstAds : public FirstAds, public engine::Service {
   void Initialize(std::function<void()> done) override;
   RequestConfiguration GetRequestConfiguration() const override { return configuration_; }
   void SetRequestConfiguration(const RequestConfiguration& configuration) override;
-  std::unique_ptr<FirstBannerView> CreateBanner(const std::string& adUnitId, AdSize size,
-                                                AdPosition position) override;
+  std::unique_ptr<FirstBannerView> CreateBanner(const std::string& adUnitId, AdSize size, AdPosition position) override;
   void LoadInterstitial(const std::string& adUnitId, const AdRequest& request,
                         std::function<void(std::shared_ptr<FirstInterstitialAd>)> loaded,
                         std::function<void(const AdError&)> failedToLoad) override;

@@ -12,8 +12,15 @@ namespace platform {
 
 enum class SecondAdsInitError { Internal, InvalidArgument, AdBlockerDetected };
 enum class SecondAdsLoadError { InitializeFailed, Internal, InvalidArgument, NoFill, Timeout };
-enum class SecondAdsShowError { NotInitialized, NotReady, VideoPlayerError, InvalidArgument, NoConnection,
-                                AlreadyShowing, Internal };
+enum class SecondAdsShowError {
+  NotInitialized,
+  NotReady,
+  VideoPlayerError,
+  InvalidArgument,
+  NoConnection,
+  AlreadyShowing,
+  Internal
+};
 // Completed: watched to the end; Skipped: closed early.
 enum class SecondAdsCompletionState { Completed, Skipped, Unknown };
 enum class SecondBannerPosition { TopLeft, TopCenter, TopRight, BottomLeft, BottomCenter, BottomRight, Center };

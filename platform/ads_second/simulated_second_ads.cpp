@@ -68,7 +68,9 @@ void SimulatedSecondAds::Initialize(const std::string& gameId, bool testMode, Se
   if (!init_succeeds_ && !initialized_) {
     Tell(
         dispatcher_, listener,
-        [](SecondAdsInitListener& l) { l.OnInitializationFailed(SecondAdsInitError::Internal, "Initialization failed."); },
+        [](SecondAdsInitListener& l) {
+          l.OnInitializationFailed(SecondAdsInitError::Internal, "Initialization failed.");
+        },
         latency_);
     return;
   }
@@ -108,9 +110,8 @@ void SimulatedSecondAds::Load(const std::string& placementId, SecondAdsListener*
 void SimulatedSecondAds::Show(const std::string& placementId, SecondAdsListener* listener) {
   log_.Record("Show", {placementId});
   auto fail = [&](SecondAdsShowError error, std::string message) {
-    Tell(dispatcher_, listener, [placementId, error, message](SecondAdsListener& l) {
-      l.OnOrrinAdsShowFailure(placementId, error, message);
-    });
+    Tell(dispatcher_, listener,
+         [placementId, error, message](SecondAdsListener& l) { l.OnOrrinAdsShowFailure(placementId, error, message); });
   };
   if (!initialized_) return fail(SecondAdsShowError::NotInitialized, "The network is not initialized.");
   if (!IsLoaded(placementId)) return fail(SecondAdsShowError::NotReady, "'" + placementId + "' is not loaded.");

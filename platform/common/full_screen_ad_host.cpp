@@ -15,9 +15,7 @@ FullScreenAdHost::FullScreenAdHost(engine::Runtime& runtime)
       auto_watched_(Settings::GetBool("platform.ads.show.watchedToEnd", true)),
       changes_focus_(Settings::GetBool("platform.ads.show.changesFocus", false)) {}
 
-FullScreenAdHost& FullScreenAdHost::Current() {
-  return engine::Runtime::Current()->GetService<FullScreenAdHost>();
-}
+FullScreenAdHost& FullScreenAdHost::Current() { return engine::Runtime::Current()->GetService<FullScreenAdHost>(); }
 
 void FullScreenAdHost::SetAutoFinish(bool enabled, double seconds, bool watchedToEnd) {
   auto_finish_ = enabled;

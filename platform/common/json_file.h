@@ -5,7 +5,6 @@
 // "<path>.broken-<n>" with an error logged; a file that cannot be read or moved aside is
 // never written over.
 #include <filesystem>
-
 #include <nlohmann/json.hpp>
 
 namespace platform {
@@ -27,7 +26,6 @@ class JsonFile {
   const std::filesystem::path& path() const { return path_; }
 
  private:
-
   std::filesystem::path path_;
   bool writable_ = true;
 };

@@ -96,9 +96,8 @@ void CurlHttp::Cancel(HttpRequestId id) {
   answers_.erase(it);
   if (!answer || answer->delivered) return;
   answer->delivered = true;
-  dispatcher_.Post([deliver = std::move(answer->deliver)] {
-    deliver(HttpResultKind::Cancelled, 0, std::string(), "cancelled");
-  });
+  dispatcher_.Post(
+      [deliver = std::move(answer->deliver)] { deliver(HttpResultKind::Cancelled, 0, std::string(), "cancelled"); });
   {
     std::lock_guard lock(mutex_);
     cancelled_.insert(id);
@@ -187,7 +186,8 @@ void CurlHttp::FinishTransfer(Transfer* transfer, int curlCode) {
     if (status >= 200 && status < 300)
       Deliver(request, HttpResultKind::Ok, static_cast<int>(status), std::move(transfer->body), "");
     else
-      Deliver(request, HttpResultKind::HttpError, static_cast<int>(status), "", "HTTP status " + std::to_string(status));
+      Deliver(request, HttpResultKind::HttpError, static_cast<int>(status), "",
+              "HTTP status " + std::to_string(status));
     return;
   }
   const std::string detail = transfer->error[0] ? transfer->error : curl_easy_strerror(code);

@@ -174,9 +174,8 @@ int SimulatedNotifications::Send(const Notification& notification, const std::st
 std::vector<ScheduledNotification> SimulatedNotifications::Scheduled() {
   Fire();
   auto list = scheduled_;
-  std::stable_sort(list.begin(), list.end(), [](const auto& a, const auto& b) {
-    return a.notification.fireTime < b.notification.fireTime;
-  });
+  std::stable_sort(list.begin(), list.end(),
+                   [](const auto& a, const auto& b) { return a.notification.fireTime < b.notification.fireTime; });
   return list;
 }
 

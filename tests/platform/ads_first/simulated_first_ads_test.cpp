@@ -30,13 +30,15 @@ class SimulatedFirstAdsTest : public ::testing::Test {
   }
   std::shared_ptr<FirstInterstitialAd> LoadInterstitial() {
     std::shared_ptr<FirstInterstitialAd> ad;
-    ads.LoadInterstitial("unit-i", REQUEST, [&](auto loaded) { ad = loaded; }, nullptr);
+    ads.LoadInterstitial(
+        "unit-i", REQUEST, [&](auto loaded) { ad = loaded; }, nullptr);
     rt.Step();
     return ad;
   }
   std::shared_ptr<FirstRewardedAd> LoadRewarded() {
     std::shared_ptr<FirstRewardedAd> ad;
-    ads.LoadRewarded("unit-r", REQUEST, [&](auto loaded) { ad = loaded; }, nullptr);
+    ads.LoadRewarded(
+        "unit-r", REQUEST, [&](auto loaded) { ad = loaded; }, nullptr);
     rt.Step();
     return ad;
   }
@@ -53,7 +55,8 @@ TEST_F(SimulatedFirstAdsTest, ServicesReachTheSimulator) { EXPECT_EQ(&Services::
 TEST_F(SimulatedFirstAdsTest, LoadAnswersOnALaterFrameAfterTheLatency) {
   ads.SetLatency(0.5);
   bool loaded = false;
-  ads.LoadInterstitial("unit-i", REQUEST, [&](auto ad) { loaded = ad != nullptr; }, nullptr);
+  ads.LoadInterstitial(
+      "unit-i", REQUEST, [&](auto ad) { loaded = ad != nullptr; }, nullptr);
   EXPECT_FALSE(loaded);
   rt.Advance(0.45);
   EXPECT_FALSE(loaded);
@@ -75,8 +78,10 @@ TEST_F(SimulatedFirstAdsTest, LoadFailuresReachTheFailureCallbackOnly) {
     ads.SetFill(c.fill);
     int loaded = 0;
     std::vector<FirstAdsError> failures;
-    ads.LoadInterstitial(c.unit, REQUEST, [&](auto) { ++loaded; }, [&](const AdError& e) { failures.push_back(e.code); });
-    ads.LoadRewarded(c.unit, REQUEST, [&](auto) { ++loaded; }, [&](const AdError& e) { failures.push_back(e.code); });
+    ads.LoadInterstitial(
+        c.unit, REQUEST, [&](auto) { ++loaded; }, [&](const AdError& e) { failures.push_back(e.code); });
+    ads.LoadRewarded(
+        c.unit, REQUEST, [&](auto) { ++loaded; }, [&](const AdError& e) { failures.push_back(e.code); });
     EXPECT_TRUE(failures.empty()) << "answered inside the call";
     rt.Step();
     EXPECT_EQ(loaded, 0);
@@ -180,8 +185,8 @@ TEST_F(SimulatedFirstAdsTest, EveryRequestCarriesTheConfigurationInForce) {
   EXPECT_EQ(read.tagForChildDirectedTreatment, ChildDirectedTreatment::Yes);
   EXPECT_EQ(read.maxAdContentRating, MaxAdContentRating::G);
   ads.LoadRewarded("unit-r", {}, nullptr, nullptr);
-  auto banner = ads.CreateBanner("unit-b", AdSize::AnchoredAdaptive(engine::ScreenOrientation::Portrait, 360),
-                                 AdPosition::Top);
+  auto banner =
+      ads.CreateBanner("unit-b", AdSize::AnchoredAdaptive(engine::ScreenOrientation::Portrait, 360), AdPosition::Top);
   banner->Load(REQUEST, {});
   EXPECT_EQ(ads.callLog().Last("LoadRewarded")->ToString(), "LoadRewarded(unit-r, , child-directed, G)");
   EXPECT_EQ(ads.callLog().Last("LoadBanner")->ToString(), "LoadBanner(unit-b, baby, child-directed, G)");

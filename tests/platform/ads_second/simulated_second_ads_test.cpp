@@ -91,16 +91,16 @@ TEST_F(SimulatedSecondAdsTest, LoadFailurePaths) {
   RecordingListener early;
   ads.Load("rewardedVideo", &early);
   rt.Step();
-  EXPECT_EQ(early.events,
-            (std::vector<std::string>{"FailedToLoad(rewardedVideo, " + Load(SecondAdsLoadError::InitializeFailed) + ")"}));
+  EXPECT_EQ(early.events, (std::vector<std::string>{"FailedToLoad(rewardedVideo, " +
+                                                    Load(SecondAdsLoadError::InitializeFailed) + ")"}));
   Initialise();
   ads.Load("NoSuchPlacement", &listener);
   ads.SetFill(false);
   ads.Load("Interstitial", &listener);
   rt.Step();
-  EXPECT_EQ(listener.events,
-            (std::vector<std::string>{"FailedToLoad(NoSuchPlacement, " + Load(SecondAdsLoadError::InvalidArgument) + ")",
-                                      "FailedToLoad(Interstitial, " + Load(SecondAdsLoadError::NoFill) + ")"}));
+  EXPECT_EQ(listener.events, (std::vector<std::string>{
+                                 "FailedToLoad(NoSuchPlacement, " + Load(SecondAdsLoadError::InvalidArgument) + ")",
+                                 "FailedToLoad(Interstitial, " + Load(SecondAdsLoadError::NoFill) + ")"}));
 }
 
 TEST_F(SimulatedSecondAdsTest, ShowStartsThenCompletesOrSkipsAndNeedsANewLoad) {
@@ -112,10 +112,9 @@ TEST_F(SimulatedSecondAdsTest, ShowStartsThenCompletesOrSkipsAndNeedsANewLoad) {
     EXPECT_FALSE(ads.IsLoaded("rewardedVideo"));
     ads.FinishShowing(watched);
     rt.Step();
-    EXPECT_EQ(listener.events, (std::vector<std::string>{
-                                   "Loaded(rewardedVideo)", "ShowStart(rewardedVideo)",
-                                   watched ? "ShowComplete(rewardedVideo, Completed)"
-                                           : "ShowComplete(rewardedVideo, Skipped)"}));
+    EXPECT_EQ(listener.events, (std::vector<std::string>{"Loaded(rewardedVideo)", "ShowStart(rewardedVideo)",
+                                                         watched ? "ShowComplete(rewardedVideo, Completed)"
+                                                                 : "ShowComplete(rewardedVideo, Skipped)"}));
   }
   listener.events.clear();
   ads.Show("rewardedVideo", &listener);
@@ -143,11 +142,11 @@ TEST_F(SimulatedSecondAdsTest, ShowFailurePaths) {
   ads.SetShowFails(true);
   ads.Show("rewardedVideo", &listener);
   rt.Step();
-  EXPECT_EQ(listener.events,
-            (std::vector<std::string>{"ShowStart(Interstitial)",
-                                      "ShowFailure(rewardedVideo, " + Show(SecondAdsShowError::AlreadyShowing) + ")",
-                                      "ShowComplete(Interstitial, Completed)",
-                                      "ShowFailure(rewardedVideo, " + Show(SecondAdsShowError::VideoPlayerError) + ")"}));
+  EXPECT_EQ(listener.events, (std::vector<std::string>{
+                                 "ShowStart(Interstitial)",
+                                 "ShowFailure(rewardedVideo, " + Show(SecondAdsShowError::AlreadyShowing) + ")",
+                                 "ShowComplete(Interstitial, Completed)",
+                                 "ShowFailure(rewardedVideo, " + Show(SecondAdsShowError::VideoPlayerError) + ")"}));
   EXPECT_FALSE(ads.IsShowing());
 }
 

@@ -29,8 +29,8 @@ TEST(SimulatedDeviceTest, PermissionIsAnsweredOnALaterFrameAsConfigured) {
   EXPECT_TRUE(answers.empty());
   EXPECT_FALSE(device.HasPermission(NOTIFICATIONS)) << "granted before the answer";
   rt.Step();
-  EXPECT_EQ(answers, (std::vector<std::string>{std::string(MICROPHONE) + " refused",
-                                               std::string(NOTIFICATIONS) + " granted"}));
+  EXPECT_EQ(answers,
+            (std::vector<std::string>{std::string(MICROPHONE) + " refused", std::string(NOTIFICATIONS) + " granted"}));
   EXPECT_FALSE(device.HasPermission(MICROPHONE));
   EXPECT_TRUE(device.HasPermission(NOTIFICATIONS));
 

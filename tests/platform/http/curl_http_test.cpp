@@ -41,7 +41,8 @@ int ClosedPort() {
 class CurlHttpTest : public ::testing::Test {
  protected:
   CurlHttpTest() {
-    server.Get("/text", [](const httplib::Request&, httplib::Response& res) { res.set_content("hello", "text/plain"); });
+    server.Get("/text",
+               [](const httplib::Request&, httplib::Response& res) { res.set_content("hello", "text/plain"); });
     server.Get("/missing", [](const httplib::Request&, httplib::Response& res) {
       res.status = 404;
       res.set_content("<h1>not found</h1>", "text/html");
@@ -60,9 +61,8 @@ class CurlHttpTest : public ::testing::Test {
         return sink.write(chunk.data(), chunk.size());
       });
     });
-    server.Get("/image", [](const httplib::Request&, httplib::Response& res) {
-      res.set_content(IMAGE_BYTES, "image/png");
-    });
+    server.Get("/image",
+               [](const httplib::Request&, httplib::Response& res) { res.set_content(IMAGE_BYTES, "image/png"); });
     server.Get("/large-image", [](const httplib::Request&, httplib::Response& res) {
       res.set_content(std::string(2 * Http::TEXT_LIMIT_BYTES, 'z'), "image/png");
     });
@@ -71,7 +71,8 @@ class CurlHttpTest : public ::testing::Test {
       while (!release && Clock::now() < give_up) std::this_thread::sleep_for(std::chrono::milliseconds(5));
       res.set_content("late", "text/plain");
     });
-    server.Get("/to-file", [](const httplib::Request&, httplib::Response& res) { res.set_redirect("file:///etc/hostname"); });
+    server.Get("/to-file",
+               [](const httplib::Request&, httplib::Response& res) { res.set_redirect("file:///etc/hostname"); });
     port = server.bind_to_any_port("127.0.0.1");
     listener = std::thread([this] { server.listen_after_bind(); });
   }
@@ -171,7 +172,8 @@ TEST_F(CurlHttpTest, ImageBytesComeWholeUpToTheImageLimit) {
 
 TEST_F(CurlHttpTest, CancelledRequestAnswersCancelledOnceOnALaterFrame) {
   std::vector<HttpTextResult> results;
-  const HttpRequestId id = Services::Http().GetText(Url("/slow"), [&](const HttpTextResult& r) { results.push_back(r); });
+  const HttpRequestId id =
+      Services::Http().GetText(Url("/slow"), [&](const HttpTextResult& r) { results.push_back(r); });
   rt->Step();
   Services::Http().Cancel(id);
   EXPECT_TRUE(results.empty());

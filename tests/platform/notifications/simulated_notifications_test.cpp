@@ -30,7 +30,8 @@ std::vector<std::string> Texts(const std::vector<ScheduledNotification>& list) {
 // Restarts share one data folder, as a relaunch of the app on one device would.
 class SimulatedNotificationsTest : public ::testing::Test {
  protected:
-  SimulatedNotificationsTest() : folder(fs::temp_directory_path() / ("bimbly-notifications-" + std::to_string(getpid()))) {
+  SimulatedNotificationsTest()
+      : folder(fs::temp_directory_path() / ("bimbly-notifications-" + std::to_string(getpid()))) {
     fs::remove_all(folder);
     Start();
   }
