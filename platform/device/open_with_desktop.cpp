@@ -3,8 +3,10 @@
 #include <unistd.h>
 
 #include <cerrno>
+#include <cstdlib>
 #include <cstring>
 #include <string>
+#include <string_view>
 
 #include "engine/log/log.h"
 #include "platform/device/url_opener.h"
@@ -12,6 +14,24 @@
 namespace platform {
 
 namespace {
+
+constexpr const char* PROGRAM = "xdg-open";
+
+// The program's path on PATH, found before the fork: the PATH search of execvp may allocate.
+std::string FindOnPath(const std::string& name) {
+  const char* path = std::getenv("PATH");
+  std::string_view rest = path ? path : "";
+  while (!rest.empty()) {
+    const std::size_t colon = rest.find(':');
+    const std::string_view folder = rest.substr(0, colon);
+    rest = colon == std::string_view::npos ? std::string_view() : rest.substr(colon + 1);
+    if (folder.empty()) continue;
+    const std::string candidate = std::string(folder) + "/" + name;
+    if (access(candidate.c_str(), X_OK) == 0) return candidate;
+  }
+  return "";
+}
+
 ssize_t ReadRetrying(int fd, void* buffer, std::size_t size) {
   ssize_t n;
   while ((n = read(fd, buffer, size)) < 0 && errno == EINTR) {
@@ -25,8 +45,11 @@ ssize_t ReadRetrying(int fd, void* buffer, std::size_t size) {
 // Everything the children need is made before the fork: only async-signal-safe calls
 // are allowed there.
 bool OpenWithDesktop(const std::string& url) {
-  static const char PROGRAM[] = "xdg-open";
-  std::string program = PROGRAM;
+  std::string program = FindOnPath(PROGRAM);
+  if (program.empty()) {
+    engine::Log::Error(std::string("OpenURL: cannot start ") + PROGRAM + ": not found on PATH");
+    return false;
+  }
   std::string argument = url;
   char* argv[] = {program.data(), argument.data(), nullptr};
   int report[2];
@@ -46,7 +69,7 @@ bool OpenWithDesktop(const std::string& url) {
         dup2(null, STDIN_FILENO);
         dup2(null, STDOUT_FILENO);
       }
-      execvp(PROGRAM, argv);
+      execve(program.c_str(), argv, environ);
       const int error = errno;
       (void)!write(report[1], &error, sizeof error);
       _exit(127);
