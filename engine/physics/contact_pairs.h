@@ -1,0 +1,90 @@
+#pragma once
+// Turns the set of touching collider pairs found after each step into Enter, Stay and
+// Exit events, shared by the 3D and 2D worlds. A pair is keyed by the two colliders'
+// instance ids; each side also carries its registration number, so a collider that
+// was switched off and on again starts a new pair instead of continuing the old one.
+#include <functional>
+#include <map>
+#include <utility>
+#include <vector>
+
+namespace engine {
+
+enum class ContactPhase { Enter, Stay, Exit };
+
+struct PairKey {
+  int low = 0;   // instance id of side A
+  int high = 0;  // instance id of side B
+  auto operator<=>(const PairKey&) const = default;
+};
+
+struct PairIdentity {
+  long sequenceA = 0;
+  long sequenceB = 0;
+  bool trigger = false;
+  bool operator==(const PairIdentity&) const = default;
+};
+
+template <class Data>
+class ContactPairs {
+ public:
+  struct Event {
+    ContactPhase phase;
+    PairKey key;
+    PairIdentity identity;
+    Data data;  // empty for Exit
+  };
+
+  // Collects the pairs touching after this step (merge duplicates before reporting).
+  void Report(const PairKey& key, const PairIdentity& identity, Data data) {
+    current_.insert_or_assign(key, Touch{identity, std::move(data)});
+  }
+
+  // Compares this step's pairs with the last step's. Events come grouped by phase
+  // (Enter, Stay, Exit), collisions before triggers within a phase, each group in key
+  // order. A vanished pair gives Exit only when `stillRegistered` says both sides are
+  // the same registrations as before; otherwise it is dropped silently.
+  std::vector<Event> Finish(const std::function<bool(const PairKey&, const PairIdentity&)>& stillRegistered) {
+    std::vector<Event> buckets[6];
+    auto put = [&](ContactPhase phase, const PairKey& key, const PairIdentity& id, Data data) {
+      int slot = static_cast<int>(phase) * 2 + (id.trigger ? 1 : 0);
+      buckets[slot].push_back({phase, key, id, std::move(data)});
+    };
+    for (auto& [key, touch] : current_) {
+      auto old = previous_.find(key);
+      if (old == previous_.end() || old->second.sequenceA != touch.identity.sequenceA ||
+          old->second.sequenceB != touch.identity.sequenceB) {
+        put(ContactPhase::Enter, key, touch.identity, std::move(touch.data));
+      } else if (old->second.trigger != touch.identity.trigger) {
+        put(ContactPhase::Exit, key, old->second, Data{});
+        put(ContactPhase::Enter, key, touch.identity, std::move(touch.data));
+      } else {
+        put(ContactPhase::Stay, key, touch.identity, std::move(touch.data));
+      }
+    }
+    for (auto& [key, id] : previous_)
+      if (!current_.count(key) && stillRegistered(key, id)) put(ContactPhase::Exit, key, id, Data{});
+
+    previous_.clear();
+    for (auto& [key, touch] : current_) previous_.emplace(key, touch.identity);
+    current_.clear();
+
+    std::vector<Event> out;
+    for (auto& bucket : buckets)
+      for (auto& e : bucket) out.push_back(std::move(e));
+    return out;
+  }
+
+  // Pairs touching after the last step.
+  const std::map<PairKey, PairIdentity>& touching() const { return previous_; }
+
+ private:
+  struct Touch {
+    PairIdentity identity;
+    Data data;
+  };
+  std::map<PairKey, Touch> current_;
+  std::map<PairKey, PairIdentity> previous_;
+};
+
+}  // namespace engine
