@@ -202,7 +202,8 @@ struct PhysicsWorld::Impl {
                                      int layerMask, QueryTriggerInteraction triggers);
   std::optional<RaycastHit> SphereCast(const Vector3& origin, float radius, const Vector3& direction,
                                        float maxDistance, int layerMask, QueryTriggerInteraction triggers);
-  bool Contains(const ColliderEntry& e, const Vector3& point, float margin) const;
+  // True when `point` lies inside the collider or closer than `margin` to it.
+  bool Overlaps(const ColliderEntry& e, const Vector3& point, float margin) const;
   RaycastHit MakeHit(const ColliderEntry& e, const btVector3& point, const btVector3& normal, float distance) const;
 
   // Joints.

@@ -76,7 +76,6 @@ void PhysicsWorld::Impl::BuildJoint(JointEntry& j) {
   j.rebuildsA = a.rebuilds;
   j.rebuildsB = j.b ? j.b->rebuilds : 0;
   j.built = true;
-  if (dynamic_cast<SpringJoint*>(joint)) return;
 
   btRigidBody& bodyB = j.b ? *j.b->body : btTypedConstraint::getFixedBody();
   const btTransform& worldA = a.body->getWorldTransform();
@@ -86,7 +85,14 @@ void PhysicsWorld::Impl::BuildJoint(JointEntry& j) {
   btVector3 pivotA = worldA.inverse() * ToBt(anchorWorld);
   btVector3 pivotB = worldB.inverse() * ToBt(connectedWorld);
 
-  if (dynamic_cast<HingeJoint*>(joint)) {
+  if (dynamic_cast<SpringJoint*>(joint)) {
+    // A free link: the spring is a force, the link only keeps the two bodies from
+    // colliding with each other, as every joint does.
+    auto link = std::make_unique<btGeneric6DofSpring2Constraint>(*a.body, bodyB, btTransform(btQuaternion::getIdentity(), pivotA),
+                                                                 btTransform(btQuaternion::getIdentity(), pivotB));
+    for (int axis = 0; axis < 6; ++axis) link->setLimit(axis, 1, -1);
+    j.constraint = std::move(link);
+  } else if (dynamic_cast<HingeJoint*>(joint)) {
     Vector3 axis = ta->TransformDirection(joint->axis);
     if (glm::length(axis) < 1e-6f) axis = ta->right();
     btMatrix3x3 frame = FrameAround(ToBt(glm::normalize(axis)));
@@ -150,10 +156,10 @@ void PhysicsWorld::Impl::ApplyJointForces(float dt) {
     if (!hinge || !hinge->useSpring || !constraint) continue;
     btVector3 axis = a.getWorldTransform().getBasis() * constraint->getAFrame().getBasis().getColumn(2);
     float angle = constraint->getHingeAngle();
-    float turning = (b ? b->getAngularVelocity() : btVector3(0, 0, 0)).dot(axis) - a.getAngularVelocity().dot(axis);
+    float turning = a.getAngularVelocity().dot(axis) - (b ? b->getAngularVelocity() : btVector3(0, 0, 0)).dot(axis);
     float target = hinge->spring.targetPosition * DEG_TO_RAD;
-    // Bullet's hinge angle grows as B turns about the axis relative to A.
-    float torque = hinge->spring.spring * (angle - target) + hinge->spring.damper * turning;
+    // Bullet's hinge angle grows as A turns about the axis relative to B.
+    float torque = -hinge->spring.spring * (angle - target) - hinge->spring.damper * turning;
     btVector3 impulse = axis * torque * dt;
     if (!j.a->kinematic) {
       a.applyTorqueImpulse(impulse);

@@ -59,7 +59,7 @@ float ReachableLength(const btBroadphaseInterface& broadphase, const Vector3& or
 
 }  // namespace
 
-bool PhysicsWorld::Impl::Contains(const ColliderEntry& e, const Vector3& point, float margin) const {
+bool PhysicsWorld::Impl::Overlaps(const ColliderEntry& e, const Vector3& point, float margin) const {
   if (!e.btShape) return false;
   btGjkEpaSolver2::sResults result;
   btScalar d = btGjkEpaSolver2::SignedDistance(ToBt(point), 0, e.btShape.get(), e.ShapeWorldTransform(), result);
@@ -94,6 +94,7 @@ std::vector<RaycastHit> PhysicsWorld::Impl::RaycastAll(const Vector3& origin, co
   world.rayTest(collector.from, collector.to, collector);
   std::sort(collector.hits.begin(), collector.hits.end(),
             [](const Candidate& a, const Candidate& b) { return a.fraction < b.fraction; });
+  // Bullet's convex ray test already passes over a shape that contains the origin.
   std::vector<const Collider*> seen;
   for (const Candidate& h : collector.hits) {
     const ColliderEntry* e = ResolveEntry(h.object, h.child);
@@ -101,7 +102,6 @@ std::vector<RaycastHit> PhysicsWorld::Impl::RaycastAll(const Vector3& origin, co
     if (e->trigger && triggers == QueryTriggerInteraction::Ignore) continue;
     if (std::find(seen.begin(), seen.end(), e->collider) != seen.end()) continue;
     seen.push_back(e->collider);
-    if (Contains(*e, origin, 0)) continue;
     out.push_back(MakeHit(*e, h.point, h.normal, h.fraction * reach));
   }
   return out;
@@ -127,7 +127,7 @@ std::optional<RaycastHit> PhysicsWorld::Impl::SphereCast(const Vector3& origin, 
     const ColliderEntry* e = ResolveEntry(h.object, h.child);
     if (!e || !((1u << (e->layer & 31)) & static_cast<unsigned>(layerMask))) continue;
     if (e->trigger && triggers == QueryTriggerInteraction::Ignore) continue;
-    if (Contains(*e, origin, radius)) continue;
+    if (Overlaps(*e, origin, radius)) continue;
     return MakeHit(*e, h.point, h.normal, h.fraction * reach);
   }
   return std::nullopt;
