@@ -8,6 +8,8 @@
 #include <utility>
 #include <vector>
 
+#include "engine/core/game_object.h"
+
 namespace engine {
 
 enum class ContactPhase { Enter, Stay, Exit };
@@ -86,5 +88,20 @@ class ContactPairs {
   std::map<PairKey, Touch> current_;
   std::map<PairKey, PairIdentity> previous_;
 };
+
+// Who hears a contact of `self`: every Behaviour on its object, then on the object of
+// its Rigidbody when that is another one. Weak, since callbacks may destroy them.
+template <class ColliderT>
+std::vector<WeakRef<Behaviour>> ContactReceivers(ColliderT* self) {
+  std::vector<WeakRef<Behaviour>> out;
+  auto add = [&](GameObject* g) {
+    for (auto& c : g->components())
+      if (auto* b = dynamic_cast<Behaviour*>(c.get())) out.emplace_back(b);
+  };
+  add(self->gameObject());
+  auto* body = self->attachedRigidbody();
+  if (body && body->gameObject() != self->gameObject()) add(body->gameObject());
+  return out;
+}
 
 }  // namespace engine

@@ -25,18 +25,6 @@ SideInfo Describe(const ObjectOwner& o) {
   return {o.collider->body, o.collider->trigger, o.collider->layer};
 }
 
-std::vector<WeakRef<Behaviour>> Receivers(Collider* self) {
-  std::vector<WeakRef<Behaviour>> out;
-  auto add = [&](GameObject* g) {
-    for (auto& c : g->components())
-      if (auto* b = dynamic_cast<Behaviour*>(c.get())) out.emplace_back(b);
-  };
-  add(self->gameObject());
-  Rigidbody* r = self->attachedRigidbody();
-  if (r && r->gameObject() != self->gameObject()) add(r->gameObject());
-  return out;
-}
-
 }  // namespace
 
 bool PairFilter::needBroadphaseCollision(btBroadphaseProxy* proxy0, btBroadphaseProxy* proxy1) const {
@@ -150,7 +138,7 @@ void PhysicsWorld::Impl::Dispatch(const std::vector<ContactPairs<PairContacts>::
           collision.impulse = -collision.impulse;
         }
       }
-      for (auto& r : Receivers(self)) {
+      for (auto& r : ContactReceivers(self)) {
         if (!IsLive(p.a.get(), p.id.sequenceA) || !IsLive(p.b.get(), p.id.sequenceB)) break;
         Behaviour* b = r.get();
         if (!b || !b->isActiveAndEnabled()) continue;
