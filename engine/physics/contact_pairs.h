@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "engine/core/game_object.h"
+#include "engine/core/runtime.h"
 
 namespace engine {
 
@@ -102,6 +103,46 @@ std::vector<WeakRef<Behaviour>> ContactReceivers(ColliderT* self) {
   auto* body = self->attachedRigidbody();
   if (body && body->gameObject() != self->gameObject()) add(body->gameObject());
   return out;
+}
+
+// Sends each event to side A, then side B, for as long as both colliders stay live
+// (callbacks may switch them off or destroy them). `resolve(sequence)` finds a
+// registered collider, `live(collider, sequence)` tells whether it is still that
+// registration and switched on. For each side, `deliver(event, self, other, selfIsA,
+// forEachReceiver)` builds what the callback takes and passes a call to
+// forEachReceiver, which runs it on every enabled receiver.
+template <class ColliderT, class Data, class Resolve, class Live, class Deliver>
+void DeliverContacts(const std::vector<typename ContactPairs<Data>::Event>& events, Resolve resolve, Live live,
+                     Deliver deliver) {
+  struct Prepared {
+    const typename ContactPairs<Data>::Event* event;
+    WeakRef<ColliderT> a, b;
+  };
+  std::vector<Prepared> list;
+  for (const auto& e : events) {
+    ColliderT* a = resolve(e.identity.sequenceA);
+    ColliderT* b = resolve(e.identity.sequenceB);
+    if (a && b) list.push_back({&e, a, b});
+  }
+  for (const Prepared& p : list) {
+    const PairIdentity& id = p.event->identity;
+    auto pairLive = [&] { return live(p.a.get(), id.sequenceA) && live(p.b.get(), id.sequenceB); };
+    for (int side = 0; side < 2 && pairLive(); ++side) {
+      ColliderT* self = side == 0 ? p.a.get() : p.b.get();
+      ColliderT* other = side == 0 ? p.b.get() : p.a.get();
+      auto receivers = ContactReceivers(self);
+      auto forEachReceiver = [&](const auto& call) {
+        for (auto& r : receivers) {
+          if (!pairLive()) return;
+          Behaviour* b = r.get();
+          if (!b || !b->isActiveAndEnabled()) continue;
+          Runtime::CallbackScope scope(*Runtime::Current(), b->gameObject());
+          call(*b);
+        }
+      };
+      deliver(*p.event, *self, *other, side == 0, forEachReceiver);
+    }
+  }
 }
 
 }  // namespace engine

@@ -137,8 +137,6 @@ std::vector<ContactPairs<PairContacts2D>::Event> Physics2DWorld::Impl::CollectCo
     Collider2DEntry* b = firstIsA ? e1 : e0;
     Gathered& g = gathered[{a->collider->GetInstanceID(), b->collider->GetInstanceID()}];
     g.identity = {a->sequence, b->sequence, trigger};
-    g.data.a = a->collider;
-    g.data.b = b->collider;
     if (trigger) continue;
     b2WorldManifold wm;
     c->GetWorldManifold(&wm);
@@ -160,69 +158,50 @@ bool Physics2DWorld::Impl::IsLive(Collider2D* c, long sequence) const {
 }
 
 void Physics2DWorld::Impl::Dispatch(const std::vector<ContactPairs<PairContacts2D>::Event>& events) {
-  struct Prepared {
-    ContactPhase phase;
-    PairIdentity id;
-    WeakRef<Collider2D> a, b;
-    const PairContacts2D* data;
+  std::vector<ContactPairs<PairContacts2D>::Event> kept;
+  for (const auto& e : events)
+    if (e.phase != ContactPhase::Stay) kept.push_back(e);  // 2D has no Stay callbacks
+  auto resolve = [this](long sequence) -> Collider2D* {
+    auto it = sequenceIndex.find(sequence);
+    return it == sequenceIndex.end() ? nullptr : it->second->collider;
   };
-  std::vector<Prepared> list;
-  for (const auto& e : events) {
-    if (e.phase == ContactPhase::Stay) continue;  // 2D has no Stay callbacks
-    Collider2D* a = e.data.a;
-    Collider2D* b = e.data.b;
-    if (e.phase == ContactPhase::Exit) {
-      auto ia = sequenceIndex.find(e.identity.sequenceA), ib = sequenceIndex.find(e.identity.sequenceB);
-      if (ia == sequenceIndex.end() || ib == sequenceIndex.end()) continue;
-      a = ia->second->collider;
-      b = ib->second->collider;
-    }
-    list.push_back({e.phase, e.identity, a, b, &e.data});
-  }
+  auto live = [this](Collider2D* c, long sequence) { return IsLive(c, sequence); };
   auto velocityOf = [this](Collider2D* c) {
     Collider2DEntry* e = Find(c);
     return e && e->body ? e->body->stepVelocity : Vector2(0);
   };
-
-  for (const Prepared& p : list) {
-    for (int side = 0; side < 2; ++side) {
-      if (!IsLive(p.a.get(), p.id.sequenceA) || !IsLive(p.b.get(), p.id.sequenceB)) break;
-      Collider2D* self = side == 0 ? p.a.get() : p.b.get();
-      Collider2D* other = side == 0 ? p.b.get() : p.a.get();
-      Collision2D collision;
-      if (!p.id.trigger) {
-        collision.collider = other;
-        collision.gameObject = other->gameObject();
-        collision.rigidbody = other->attachedRigidbody();
-        collision.transform = collision.rigidbody ? collision.rigidbody->transform() : other->transform();
-        collision.relativeVelocity = velocityOf(other) - velocityOf(self);
-        collision.contacts = p.data->contacts;
-        if (side == 1)
-          for (ContactPoint2D& c : collision.contacts) {
-            c.normal = -c.normal;
-            std::swap(c.thisCollider, c.otherCollider);
-          }
-      }
-      for (auto& r : ContactReceivers(self)) {
-        if (!IsLive(p.a.get(), p.id.sequenceA) || !IsLive(p.b.get(), p.id.sequenceB)) break;
-        Behaviour* b = r.get();
-        if (!b || !b->isActiveAndEnabled()) continue;
-        Runtime::CallbackScope scope(runtime, b->gameObject());
-        bool enter = p.phase == ContactPhase::Enter;
-        if (p.id.trigger) {
-          if (enter)
-            b->OnTriggerEnter2D(*other);
-          else
-            b->OnTriggerExit2D(*other);
-        } else {
-          if (enter)
-            b->OnCollisionEnter2D(collision);
-          else
-            b->OnCollisionExit2D(collision);
-        }
-      }
+  auto deliver = [&](const ContactPairs<PairContacts2D>::Event& e, Collider2D& self, Collider2D& other, bool selfIsA,
+                     const auto& forEachReceiver) {
+    bool enter = e.phase == ContactPhase::Enter;
+    if (e.identity.trigger) {
+      forEachReceiver([&](Behaviour& b) {
+        if (enter)
+          b.OnTriggerEnter2D(other);
+        else
+          b.OnTriggerExit2D(other);
+      });
+      return;
     }
-  }
+    Collision2D collision;
+    collision.collider = &other;
+    collision.gameObject = other.gameObject();
+    collision.rigidbody = other.attachedRigidbody();
+    collision.transform = collision.rigidbody ? collision.rigidbody->transform() : other.transform();
+    collision.relativeVelocity = velocityOf(&other) - velocityOf(&self);
+    collision.contacts = e.data.contacts;
+    if (!selfIsA)
+      for (ContactPoint2D& c : collision.contacts) {
+        c.normal = -c.normal;
+        std::swap(c.thisCollider, c.otherCollider);
+      }
+    forEachReceiver([&](Behaviour& b) {
+      if (enter)
+        b.OnCollisionEnter2D(collision);
+      else
+        b.OnCollisionExit2D(collision);
+    });
+  };
+  DeliverContacts<Collider2D, PairContacts2D>(kept, resolve, live, deliver);
 }
 
 }  // namespace engine

@@ -56,10 +56,9 @@ struct Body2DEntry {
   Vector2 moveTarget{0, 0};
 };
 
+// A touching pair as side A (the lower instance id) sees it.
 struct PairContacts2D {
-  Collider2D* a = nullptr;  // side A: the lower instance id
-  Collider2D* b = nullptr;
-  std::vector<ContactPoint2D> contacts;  // from A's side
+  std::vector<ContactPoint2D> contacts;  // normals point from B toward A
 };
 
 struct Physics2DWorld::Impl {

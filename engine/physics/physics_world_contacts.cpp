@@ -66,8 +66,6 @@ std::vector<ContactPairs<PairContacts>::Event> PhysicsWorld::Impl::CollectContac
       ColliderEntry* b = firstIsA ? e1 : e0;
       Gathered& g = gathered[{a->collider->GetInstanceID(), b->collider->GetInstanceID()}];
       g.identity = {a->sequence, b->sequence, trigger};
-      g.data.a = a->collider;
-      g.data.b = b->collider;
       if (trigger) continue;
       // Bullet's normal points from body 1 toward body 0.
       Vector3 normal = ToGlm(pt.m_normalWorldOnB) * (firstIsA ? 1.0f : -1.0f);
@@ -94,67 +92,41 @@ Vector3 PhysicsWorld::Impl::StepVelocity(const Collider* c) const {
 }
 
 void PhysicsWorld::Impl::Dispatch(const std::vector<ContactPairs<PairContacts>::Event>& events) {
-  if (events.empty()) return;
-  struct Prepared {
-    ContactPhase phase;
-    PairIdentity id;
-    WeakRef<Collider> a, b;
-    const PairContacts* data;
+  auto resolve = [this](long sequence) -> Collider* {
+    auto it = sequenceIndex.find(sequence);
+    return it == sequenceIndex.end() ? nullptr : it->second->collider;
   };
-  // Callbacks may switch colliders off or destroy them: hold everything by weak reference.
-  std::vector<Prepared> list;
-  list.reserve(events.size());
-  for (const auto& e : events) {
-    Collider* a = e.data.a;
-    Collider* b = e.data.b;
-    if (e.phase == ContactPhase::Exit) {
-      auto ia = sequenceIndex.find(e.identity.sequenceA), ib = sequenceIndex.find(e.identity.sequenceB);
-      if (ia == sequenceIndex.end() || ib == sequenceIndex.end()) continue;
-      a = ia->second->collider;
-      b = ib->second->collider;
+  auto live = [this](Collider* c, long sequence) { return IsLive(c, sequence); };
+  auto deliver = [this](const ContactPairs<PairContacts>::Event& e, Collider& self, Collider& other, bool selfIsA,
+                        const auto& forEachReceiver) {
+    if (e.identity.trigger) {
+      forEachReceiver([&](Behaviour& b) {
+        if (e.phase == ContactPhase::Enter) b.OnTriggerEnter(other);
+        if (e.phase == ContactPhase::Stay) b.OnTriggerStay(other);
+        if (e.phase == ContactPhase::Exit) b.OnTriggerExit(other);
+      });
+      return;
     }
-    list.push_back({e.phase, e.identity, a, b, &e.data});
-  }
-
-  for (const Prepared& p : list) {
-    for (int side = 0; side < 2; ++side) {
-      if (!IsLive(p.a.get(), p.id.sequenceA) || !IsLive(p.b.get(), p.id.sequenceB)) break;
-      Collider* self = side == 0 ? p.a.get() : p.b.get();
-      Collider* other = side == 0 ? p.b.get() : p.a.get();
-      Collision collision;
-      if (!p.id.trigger) {
-        collision.collider = other;
-        collision.gameObject = other->gameObject();
-        collision.rigidbody = other->attachedRigidbody();
-        collision.transform = collision.rigidbody ? collision.rigidbody->transform() : other->transform();
-        collision.relativeVelocity = StepVelocity(other) - StepVelocity(self);
-        collision.contacts = p.data->contacts;
-        collision.impulse = p.data->impulseOnA;
-        if (side == 1) {
-          for (ContactPoint& c : collision.contacts) {
-            c.normal = -c.normal;
-            std::swap(c.thisCollider, c.otherCollider);
-          }
-          collision.impulse = -collision.impulse;
-        }
+    Collision collision;
+    collision.collider = &other;
+    collision.gameObject = other.gameObject();
+    collision.rigidbody = other.attachedRigidbody();
+    collision.transform = collision.rigidbody ? collision.rigidbody->transform() : other.transform();
+    collision.relativeVelocity = StepVelocity(&other) - StepVelocity(&self);
+    collision.contacts = e.data.contacts;
+    collision.impulse = selfIsA ? e.data.impulseOnA : -e.data.impulseOnA;
+    if (!selfIsA)
+      for (ContactPoint& c : collision.contacts) {
+        c.normal = -c.normal;
+        std::swap(c.thisCollider, c.otherCollider);
       }
-      for (auto& r : ContactReceivers(self)) {
-        if (!IsLive(p.a.get(), p.id.sequenceA) || !IsLive(p.b.get(), p.id.sequenceB)) break;
-        Behaviour* b = r.get();
-        if (!b || !b->isActiveAndEnabled()) continue;
-        Runtime::CallbackScope scope(runtime, b->gameObject());
-        if (p.id.trigger) {
-          if (p.phase == ContactPhase::Enter) b->OnTriggerEnter(*other);
-          if (p.phase == ContactPhase::Stay) b->OnTriggerStay(*other);
-          if (p.phase == ContactPhase::Exit) b->OnTriggerExit(*other);
-        } else {
-          if (p.phase == ContactPhase::Enter) b->OnCollisionEnter(collision);
-          if (p.phase == ContactPhase::Stay) b->OnCollisionStay(collision);
-          if (p.phase == ContactPhase::Exit) b->OnCollisionExit(collision);
-        }
-      }
-    }
-  }
+    forEachReceiver([&](Behaviour& b) {
+      if (e.phase == ContactPhase::Enter) b.OnCollisionEnter(collision);
+      if (e.phase == ContactPhase::Stay) b.OnCollisionStay(collision);
+      if (e.phase == ContactPhase::Exit) b.OnCollisionExit(collision);
+    });
+  };
+  DeliverContacts<Collider, PairContacts>(events, resolve, live, deliver);
 }
 
 }  // namespace engine

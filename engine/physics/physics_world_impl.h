@@ -120,11 +120,9 @@ struct JointEntry {
   bool warned = false;
 };
 
-// One side's view of a touching pair, gathered after a step.
+// A touching pair as side A (the lower instance id) sees it, gathered after a step.
 struct PairContacts {
-  Collider* a = nullptr;  // side A: the lower instance id
-  Collider* b = nullptr;
-  std::vector<ContactPoint> contacts;  // from A's side: normals point from B toward A
+  std::vector<ContactPoint> contacts;  // normals point from B toward A
   Vector3 impulseOnA{0, 0, 0};
 };
 
