@@ -10,6 +10,7 @@
 
 #include "engine/core/game_object.h"
 #include "engine/core/runtime.h"
+#include "engine/core/transform.h"
 
 namespace engine {
 
@@ -91,16 +92,18 @@ class ContactPairs {
 };
 
 // Who hears a contact of `self`: every Behaviour on its object, then on the object of
-// its Rigidbody when that is another one. Weak, since callbacks may destroy them.
-template <class ColliderT>
-std::vector<WeakRef<Behaviour>> ContactReceivers(ColliderT* self) {
+// its Rigidbody `body` when that is another one. The collider and the body themselves
+// have nothing to hear and are left out. Weak, since callbacks may destroy them.
+inline std::vector<WeakRef<Behaviour>> ContactReceivers(Component* self, Component* body) {
   std::vector<WeakRef<Behaviour>> out;
   auto add = [&](GameObject* g) {
-    for (auto& c : g->components())
-      if (auto* b = dynamic_cast<Behaviour*>(c.get())) out.emplace_back(b);
+    for (auto& c : g->components()) {
+      Component* p = c.get();
+      if (p == self || p == body || p == g->transform()) continue;
+      if (auto* b = dynamic_cast<Behaviour*>(p)) out.emplace_back(b);
+    }
   };
   add(self->gameObject());
-  auto* body = self->attachedRigidbody();
   if (body && body->gameObject() != self->gameObject()) add(body->gameObject());
   return out;
 }
@@ -108,12 +111,13 @@ std::vector<WeakRef<Behaviour>> ContactReceivers(ColliderT* self) {
 // Sends each event to side A, then side B, for as long as both colliders stay live
 // (callbacks may switch them off or destroy them). `resolve(sequence)` finds a
 // registered collider, `live(collider, sequence)` tells whether it is still that
-// registration and switched on. For each side, `deliver(event, self, other, selfIsA,
-// forEachReceiver)` builds what the callback takes and passes a call to
-// forEachReceiver, which runs it on every enabled receiver.
-template <class ColliderT, class Data, class Resolve, class Live, class Deliver>
+// registration and switched on, `bodyOf(collider)` gives its registered Rigidbody.
+// For a side with receivers, `deliver(event, self, other, selfIsA, forEachReceiver)`
+// builds what the callback takes and passes a call to forEachReceiver, which runs it
+// on every enabled receiver.
+template <class ColliderT, class Data, class Resolve, class Live, class BodyOf, class Deliver>
 void DeliverContacts(const std::vector<typename ContactPairs<Data>::Event>& events, Resolve resolve, Live live,
-                     Deliver deliver) {
+                     BodyOf bodyOf, Deliver deliver) {
   struct Prepared {
     const typename ContactPairs<Data>::Event* event;
     WeakRef<ColliderT> a, b;
@@ -130,7 +134,8 @@ void DeliverContacts(const std::vector<typename ContactPairs<Data>::Event>& even
     for (int side = 0; side < 2 && pairLive(); ++side) {
       ColliderT* self = side == 0 ? p.a.get() : p.b.get();
       ColliderT* other = side == 0 ? p.b.get() : p.a.get();
-      auto receivers = ContactReceivers(self);
+      auto receivers = ContactReceivers(self, bodyOf(self));
+      if (receivers.empty()) continue;
       auto forEachReceiver = [&](const auto& call) {
         for (auto& r : receivers) {
           if (!pairLive()) return;

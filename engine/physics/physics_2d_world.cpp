@@ -170,6 +170,10 @@ void Physics2DWorld::Impl::Dispatch(const std::vector<ContactPairs<PairContacts2
     Collider2DEntry* e = Find(c);
     return e && e->body ? e->body->stepVelocity : Vector2(0);
   };
+  auto bodyOf = [this](Collider2D* c) -> Rigidbody2D* {
+    Collider2DEntry* e = Find(c);
+    return e && e->body ? e->body->rigidbody : nullptr;
+  };
   auto deliver = [&](const ContactPairs<PairContacts2D>::Event& e, Collider2D& self, Collider2D& other, bool selfIsA,
                      const auto& forEachReceiver) {
     bool enter = e.phase == ContactPhase::Enter;
@@ -185,7 +189,7 @@ void Physics2DWorld::Impl::Dispatch(const std::vector<ContactPairs<PairContacts2
     Collision2D collision;
     collision.collider = &other;
     collision.gameObject = other.gameObject();
-    collision.rigidbody = other.attachedRigidbody();
+    collision.rigidbody = bodyOf(&other);
     collision.transform = collision.rigidbody ? collision.rigidbody->transform() : other.transform();
     collision.relativeVelocity = velocityOf(&other) - velocityOf(&self);
     collision.contacts = e.data.contacts;
@@ -201,7 +205,7 @@ void Physics2DWorld::Impl::Dispatch(const std::vector<ContactPairs<PairContacts2
         b.OnCollisionExit2D(collision);
     });
   };
-  DeliverContacts<Collider2D, PairContacts2D>(kept, resolve, live, deliver);
+  DeliverContacts<Collider2D, PairContacts2D>(kept, resolve, live, bodyOf, deliver);
 }
 
 }  // namespace engine

@@ -1,4 +1,6 @@
 // Touching pairs after a step, and the collision and trigger callbacks they raise.
+#include <BulletCollision/NarrowPhaseCollision/btGjkEpa2.h>
+
 #include <map>
 
 #include "engine/core/transform.h"
@@ -13,6 +15,24 @@ using bullet::ToGlm;
 
 // Solid shapes count as touching within this gap; triggers only when they overlap.
 constexpr float CONTACT_OFFSET = 0.01f;
+
+// The colliders behind one Bullet object.
+std::vector<ColliderEntry*> EntriesOf(const btCollisionObject* object) {
+  auto* owner = static_cast<const ObjectOwner*>(object->getUserPointer());
+  if (!owner) return {};
+  if (owner->collider) return {owner->collider};
+  return owner->body ? owner->body->children : std::vector<ColliderEntry*>{};
+}
+
+bool ShapesOverlap(const ColliderEntry& a, const ColliderEntry& b) {
+  if (!a.btShape || !b.btShape) return false;
+  btGjkEpaSolver2::sResults result;
+  // Bullet's distance works on the shapes without their margins.
+  if (!btGjkEpaSolver2::Distance(a.btShape.get(), a.ShapeWorldTransform(), b.btShape.get(), b.ShapeWorldTransform(),
+                                 btVector3(1, 0, 0), result))
+    return result.status == btGjkEpaSolver2::sResults::Penetrating;
+  return result.distance < a.btShape->getMargin() + b.btShape->getMargin();
+}
 
 struct SideInfo {
   BodyEntry* body = nullptr;
@@ -50,6 +70,18 @@ std::vector<ContactPairs<PairContacts>::Event> PhysicsWorld::Impl::CollectContac
     PairContacts data;
   };
   std::map<PairKey, Gathered> gathered;
+  auto gather = [&](ColliderEntry* e0, ColliderEntry* e1, bool trigger, bool& firstIsA) -> Gathered& {
+    firstIsA = e0->collider->GetInstanceID() < e1->collider->GetInstanceID();
+    ColliderEntry* a = firstIsA ? e0 : e1;
+    ColliderEntry* b = firstIsA ? e1 : e0;
+    Gathered& g = gathered[{a->collider->GetInstanceID(), b->collider->GetInstanceID()}];
+    g.identity = {a->sequence, b->sequence, trigger};
+    return g;
+  };
+
+  // Solid contacts come from the manifolds the step solved. Shapes that pass through
+  // each other leave stale points there, so triggers are tested for overlap instead,
+  // at the poses after the step.
   int manifolds = dispatcher.getNumManifolds();
   for (int i = 0; i < manifolds; ++i) {
     const btPersistentManifold* m = dispatcher.getManifoldByIndexInternal(i);
@@ -57,21 +89,33 @@ std::vector<ContactPairs<PairContacts>::Event> PhysicsWorld::Impl::CollectContac
       const btManifoldPoint& pt = m->getContactPoint(k);
       ColliderEntry* e0 = ResolveEntry(m->getBody0(), pt.m_index0);
       ColliderEntry* e1 = ResolveEntry(m->getBody1(), pt.m_index1);
-      if (!e0 || !e1 || e0 == e1) continue;
-      bool trigger = e0->trigger || e1->trigger;
+      if (!e0 || !e1 || e0 == e1 || e0->trigger || e1->trigger) continue;
       float d = pt.getDistance();
-      if (trigger ? d > 0 : (d > CONTACT_OFFSET && pt.getAppliedImpulse() <= 0)) continue;
-      bool firstIsA = e0->collider->GetInstanceID() < e1->collider->GetInstanceID();
-      ColliderEntry* a = firstIsA ? e0 : e1;
-      ColliderEntry* b = firstIsA ? e1 : e0;
-      Gathered& g = gathered[{a->collider->GetInstanceID(), b->collider->GetInstanceID()}];
-      g.identity = {a->sequence, b->sequence, trigger};
-      if (trigger) continue;
+      if (d > CONTACT_OFFSET && pt.getAppliedImpulse() <= 0) continue;
+      bool firstIsA = false;
+      Gathered& g = gather(e0, e1, false, firstIsA);
       // Bullet's normal points from body 1 toward body 0.
       Vector3 normal = ToGlm(pt.m_normalWorldOnB) * (firstIsA ? 1.0f : -1.0f);
       Vector3 point = (ToGlm(pt.getPositionWorldOnA()) + ToGlm(pt.getPositionWorldOnB())) * 0.5f;
+      ColliderEntry* a = firstIsA ? e0 : e1;
+      ColliderEntry* b = firstIsA ? e1 : e0;
       g.data.contacts.push_back({point, normal, d, a->collider, b->collider});
       g.data.impulseOnA += normal * pt.getAppliedImpulse();
+    }
+  }
+
+  btOverlappingPairCache* cache = world.getPairCache();
+  const btBroadphasePair* candidates = cache->getOverlappingPairArrayPtr();
+  for (int i = 0, n = cache->getNumOverlappingPairs(); i < n; ++i) {
+    auto* o0 = static_cast<const btCollisionObject*>(candidates[i].m_pProxy0->m_clientObject);
+    auto* o1 = static_cast<const btCollisionObject*>(candidates[i].m_pProxy1->m_clientObject);
+    if (!o0->hasContactResponse() || !o1->hasContactResponse()) {
+      for (ColliderEntry* e0 : EntriesOf(o0))
+        for (ColliderEntry* e1 : EntriesOf(o1)) {
+          if (e0 == e1 || !(e0->trigger || e1->trigger) || !ShapesOverlap(*e0, *e1)) continue;
+          bool firstIsA = false;
+          gather(e0, e1, true, firstIsA);
+        }
     }
   }
   for (auto& [key, g] : gathered) pairs.Report(key, g.identity, std::move(g.data));
@@ -86,6 +130,11 @@ bool PhysicsWorld::Impl::IsLive(Collider* c, long sequence) const {
   return it != sequenceIndex.end() && it->second->collider == c;
 }
 
+Rigidbody* PhysicsWorld::Impl::BodyOf(const Collider* c) const {
+  const ColliderEntry* e = Find(c);
+  return e && e->body ? e->body->rigidbody : nullptr;
+}
+
 Vector3 PhysicsWorld::Impl::StepVelocity(const Collider* c) const {
   const ColliderEntry* e = Find(c);
   return e && e->body ? e->body->stepVelocity : Vector3(0);
@@ -97,6 +146,7 @@ void PhysicsWorld::Impl::Dispatch(const std::vector<ContactPairs<PairContacts>::
     return it == sequenceIndex.end() ? nullptr : it->second->collider;
   };
   auto live = [this](Collider* c, long sequence) { return IsLive(c, sequence); };
+  auto bodyOf = [this](Collider* c) { return BodyOf(c); };
   auto deliver = [this](const ContactPairs<PairContacts>::Event& e, Collider& self, Collider& other, bool selfIsA,
                         const auto& forEachReceiver) {
     if (e.identity.trigger) {
@@ -110,7 +160,7 @@ void PhysicsWorld::Impl::Dispatch(const std::vector<ContactPairs<PairContacts>::
     Collision collision;
     collision.collider = &other;
     collision.gameObject = other.gameObject();
-    collision.rigidbody = other.attachedRigidbody();
+    collision.rigidbody = BodyOf(&other);
     collision.transform = collision.rigidbody ? collision.rigidbody->transform() : other.transform();
     collision.relativeVelocity = StepVelocity(&other) - StepVelocity(&self);
     collision.contacts = e.data.contacts;
@@ -126,7 +176,7 @@ void PhysicsWorld::Impl::Dispatch(const std::vector<ContactPairs<PairContacts>::
       if (e.phase == ContactPhase::Exit) b.OnCollisionExit(collision);
     });
   };
-  DeliverContacts<Collider, PairContacts>(events, resolve, live, deliver);
+  DeliverContacts<Collider, PairContacts>(events, resolve, live, bodyOf, deliver);
 }
 
 }  // namespace engine

@@ -46,7 +46,7 @@ struct ColliderEntry {
   Vector3 localPosition{0, 0, 0};
   Quaternion localRotation = Quat::identity;
   int childIndex = -1;
-  // Own: its object (a compound of one child, for the centre offset) and last pose.
+  // Own: its object and last pose; a compound of one child only for a centre offset.
   std::unique_ptr<btCompoundShape> ownCompound;
   std::unique_ptr<btCollisionObject> ownObject;
   ObjectOwner owner;
@@ -70,7 +70,7 @@ struct BodyEntry {
   long sequence = 0;
   KinematicMotion motion;
   btEmptyShape empty;  // the shape of a body without solid colliders
-  std::unique_ptr<btCompoundShape> compound;
+  std::unique_ptr<btCompoundShape> compound;  // null with a single collider (its shape is used)
   std::unique_ptr<btRigidBody> body;
   ObjectOwner owner;
   std::vector<ColliderEntry*> children;  // solid colliders, in compound order
@@ -193,6 +193,7 @@ struct PhysicsWorld::Impl {
   std::vector<ContactPairs<PairContacts>::Event> CollectContacts();
   void Dispatch(const std::vector<ContactPairs<PairContacts>::Event>& events);
   bool IsLive(Collider* c, long sequence) const;
+  Rigidbody* BodyOf(const Collider* c) const;  // its registered Rigidbody
   Vector3 StepVelocity(const Collider* c) const;
 
   // Queries.

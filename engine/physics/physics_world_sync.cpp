@@ -82,9 +82,12 @@ btVector3 Factors(int constraints, int firstFlag) {
 }  // namespace
 
 btTransform ColliderEntry::ShapeWorldTransform() const {
-  if (place == Place::Own && ownObject) return ownObject->getWorldTransform() * ownCompound->getChildTransform(0);
-  if (place == Place::Child && body && body->compound && childIndex >= 0)
-    return body->body->getWorldTransform() * body->compound->getChildTransform(childIndex);
+  if (place == Place::Own && ownObject)
+    return ownCompound ? ownObject->getWorldTransform() * ownCompound->getChildTransform(0) : ownObject->getWorldTransform();
+  if (place == Place::Child && body && childIndex >= 0) {
+    const btTransform& w = body->body->getWorldTransform();
+    return body->compound ? w * body->compound->getChildTransform(childIndex) : w;
+  }
   return btTransform::getIdentity();
 }
 
@@ -198,11 +201,14 @@ void PhysicsWorld::Impl::SyncCollider(ColliderEntry& e) {
 }
 
 void PhysicsWorld::Impl::PlaceOwn(ColliderEntry& e) {
-  e.ownCompound = std::make_unique<btCompoundShape>(false, 1);
-  e.ownCompound->addChildShape(btTransform(btQuaternion::getIdentity(), ToBt(e.shape.center)), e.btShape.get());
+  // A compound only to offset the shape from its object's origin.
+  if (e.shape.center != Vector3(0)) {
+    e.ownCompound = std::make_unique<btCompoundShape>(false, 1);
+    e.ownCompound->addChildShape(btTransform(btQuaternion::getIdentity(), ToBt(e.shape.center)), e.btShape.get());
+  }
   e.ownObject = std::make_unique<btCollisionObject>();
   btCollisionObject& o = *e.ownObject;
-  o.setCollisionShape(e.ownCompound.get());
+  o.setCollisionShape(e.ownCompound ? static_cast<btCollisionShape*>(e.ownCompound.get()) : e.btShape.get());
   o.setUserPointer(&e.owner);
   int flags = btCollisionObject::CF_STATIC_OBJECT | btCollisionObject::CF_CUSTOM_MATERIAL_CALLBACK;
   if (e.trigger) flags |= btCollisionObject::CF_NO_CONTACT_RESPONSE;
@@ -277,6 +283,13 @@ void PhysicsWorld::Impl::RebuildBody(BodyEntry& b) {
   if (b.children.empty()) {
     body.setCollisionShape(&b.empty);
     inertia = btVector3(0.1f, 0.1f, 0.1f) * mass;  // a ball of radius 0.5
+  } else if (b.children.size() == 1 && Near(b.children[0]->localRotation, Quat::identity)) {
+    // One collider, centred on the centre of mass by construction: Bullet's shape pair
+    // algorithms beat a compound.
+    ColliderEntry* c = b.children[0];
+    c->childIndex = 0;
+    c->btShape->calculateLocalInertia(mass, inertia);
+    body.setCollisionShape(c->btShape.get());
   } else {
     b.compound = std::make_unique<btCompoundShape>(true, static_cast<int>(b.children.size()));
     for (size_t i = 0; i < b.children.size(); ++i) {
@@ -323,7 +336,7 @@ void PhysicsWorld::Impl::RebuildBody(BodyEntry& b) {
     body.setRestitution(b.children.front()->material.bounciness);
     // Sweep fast bodies so a quick ball cannot pass through a thin ring in one step.
     btVector3 lo, hi;
-    b.compound->getAabb(btTransform::getIdentity(), lo, hi);
+    body.getCollisionShape()->getAabb(btTransform::getIdentity(), lo, hi);
     btVector3 extent = hi - lo;
     float radius = 0.4f * std::min({extent.x(), extent.y(), extent.z()});
     body.setCcdMotionThreshold(radius);
@@ -437,6 +450,15 @@ void PhysicsWorld::Impl::ReadBack() {
     }
     r->velocity = b.knownVelocity = ToGlm(body.getLinearVelocity());
     r->angularVelocity = b.knownAngularVelocity = ToGlm(w);
+  }
+  // Triggers riding on bodies go where the step took their bodies.
+  for (auto& e : colliders) {
+    if (e->place != ColliderEntry::Place::Own || !e->body) continue;
+    Transform* t = e->collider->transform();
+    e->ownPosition = t->position();
+    e->ownRotation = t->rotation();
+    e->ownObject->setWorldTransform(ToBt(e->ownPosition, e->ownRotation));
+    world.updateSingleAabb(e->ownObject.get());
   }
 }
 

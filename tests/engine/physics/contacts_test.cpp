@@ -157,13 +157,26 @@ TEST(ContactOrderTest, EnterStayExitAcrossSteps) {
   auto* body = ball->GetComponent<Rigidbody>();
   body->useGravity = false;
   body->velocity = {2, 0, 0};
-  rt.Advance(2.5);
+  float enteredAt = NAN, leftAt = NAN;
+  for (int i = 0; i < 125; ++i) {
+    size_t before = log.size();
+    rt.Step();
+    for (size_t k = before; k < log.size(); ++k) {
+      if (log[k].self != "Zone") continue;
+      if (log[k].what == "TriggerEnter") enteredAt = ball->transform()->position().x;
+      if (log[k].what == "TriggerExit") leftAt = ball->transform()->position().x;
+    }
+  }
   std::vector<std::string> seen;
   for (const Event& e : log)
     if (seen.empty() || seen.back() != e.what) seen.push_back(e.what);
   EXPECT_EQ(seen, (std::vector<std::string>{"TriggerEnter", "TriggerStay", "TriggerExit"}));
-  // 2 units/s through a box of 1 and a ball of 0.5: about 0.75 s of overlap.
-  EXPECT_NEAR(testing::Count(log, "TriggerStay", "Zone") * 0.02, 0.7, 0.1);
+  // The shapes overlap while the ball's centre is within 0.75 of the box's: the events
+  // come on the first step past each edge (a step moves the ball 0.04).
+  EXPECT_GE(enteredAt, -0.75f);
+  EXPECT_LE(enteredAt, -0.75f + 0.041f);
+  EXPECT_GE(leftAt, 0.75f);
+  EXPECT_LE(leftAt, 0.75f + 0.041f);
 }
 
 TEST(ContactOrderTest, SameStepEventsComeInInstanceIdOrderCollisionsFirst) {
@@ -219,6 +232,29 @@ TEST(ContactOrderTest, KinematicBodyEntersStaticTriggerButDoesNotCollideWithStat
   EXPECT_EQ(testing::Count(log, "TriggerExit", "Zone"), 1);
   EXPECT_EQ(testing::Count(log, "CollisionEnter", "Wall"), 0);
   EXPECT_NEAR(player->transform()->position().x, 6.0f, 1e-4f);
+}
+
+TEST(ContactOrderTest, TriggerOnAMovingBodyFollowsItAndBlocksNothing) {
+  TestRuntime rt(OneStepPerFrame());
+  std::vector<Event> log;
+  GameObject* car = GameObject::Create("Car");
+  auto* body = car->AddComponent<Rigidbody>();
+  body->useGravity = false;
+  body->velocity = {0, 0, 5};
+  car->AddComponent<Recorder>(&log);
+  MakeBox("Body", {0, 0, 0}, {1, 1, 2}, car);
+  GameObject* sensor = MakeBox("Sensor", {0, 0, 2}, {1, 1, 2}, car);
+  sensor->GetComponent<BoxCollider>()->isTrigger = true;
+  GameObject* cone = MakeBox("Cone", {0, 0, 6}, {0.5f, 0.5f, 0.5f});
+  cone->AddComponent<Recorder>(&log);
+  rt.Step(25);  // the sensor's front reaches the cone after about 0.55 s
+  EXPECT_EQ(testing::Count(log, "TriggerEnter", "Car"), 0);
+  rt.Step(10);
+  EXPECT_EQ(testing::Count(log, "TriggerEnter", "Car"), 1) << "the body's object hears its child trigger";
+  EXPECT_EQ(testing::Count(log, "TriggerEnter", "Cone"), 1);
+  EXPECT_NEAR(body->velocity.z, 5, 1e-4f) << "a trigger pushes nothing";
+  rt.Step(20);
+  EXPECT_EQ(testing::Count(log, "CollisionEnter", "Cone"), 1) << "then the solid body hits the cone";
 }
 
 TEST(ContactOrderTest, TwoStaticCollidersReportNothing) {
