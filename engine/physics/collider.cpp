@@ -22,6 +22,10 @@ Bounds Collider::bounds() const {
   return ShapeBounds(shape().Scaled(t->lossyScale()), t->position(), t->rotation());
 }
 
+void Collider::ShapeChanged() {
+  if (world_) world_->MarkDirty(this);
+}
+
 void Collider::OnEnable() { Runtime::Current()->GetService<PhysicsWorld>().Register(this); }
 
 void Collider::OnDisable() {

@@ -37,6 +37,10 @@ class Collider : public Behaviour {
   void OnEnable() override;
   void OnDisable() override;
 
+ protected:
+  // Lets the next query take up a shape change at once.
+  void ShapeChanged();
+
  private:
   friend class PhysicsWorld;
   PhysicsWorld* world_ = nullptr;  // set while registered

@@ -42,6 +42,10 @@ Rigidbody2D* Collider2D::attachedRigidbody() const {
   return gameObject() ? gameObject()->GetComponentInParent<Rigidbody2D>() : nullptr;
 }
 
+void Collider2D::ShapeChanged() {
+  if (world_) world_->MarkDirty(this);
+}
+
 void Collider2D::OnEnable() { Runtime::Current()->GetService<Physics2DWorld>().Register(this); }
 
 void Collider2D::OnDisable() {
@@ -67,6 +71,7 @@ Collider2DShape CircleCollider2D::shape() const {
 void PolygonCollider2D::SetPoints(std::vector<Vector2> points) {
   points_ = std::move(points);
   ++version_;
+  ShapeChanged();
 }
 
 Collider2DShape PolygonCollider2D::shape() const {

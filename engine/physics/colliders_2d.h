@@ -45,6 +45,10 @@ class Collider2D : public Behaviour {
   void OnEnable() override;
   void OnDisable() override;
 
+ protected:
+  // Lets the next query take up a shape change at once.
+  void ShapeChanged();
+
  private:
   friend class Physics2DWorld;
   Physics2DWorld* world_ = nullptr;  // set while registered

@@ -5,6 +5,7 @@ namespace engine {
 void MeshCollider::SetVertices(std::vector<Vector3> vertices) {
   vertices_ = std::move(vertices);
   ++version_;
+  ShapeChanged();
 }
 
 ColliderShape MeshCollider::shape() const {

@@ -120,6 +120,8 @@ void Physics2DWorld::Unregister(Rigidbody2D* r) {
   w.structureDirty = true;
 }
 
+void Physics2DWorld::MarkDirty(Collider2D*) { impl_->structureDirty = true; }
+
 std::vector<ContactPairs<PairContacts2D>::Event> Physics2DWorld::Impl::CollectContacts() {
   struct Gathered {
     PairIdentity identity;

@@ -38,6 +38,8 @@ class Physics2DWorld : public Service {
   void Unregister(Collider2D* collider);
   void Register(Rigidbody2D* body);
   void Unregister(Rigidbody2D* body);
+  // The collider's shape is rebuilt before the next step or query.
+  void MarkDirty(Collider2D* collider);
 
   struct Impl;
 

@@ -233,6 +233,8 @@ void PhysicsWorld::MarkDirty(Rigidbody* r) {
   }
 }
 
+void PhysicsWorld::MarkDirty(Collider*) { impl_->structureDirty = true; }
+
 bool PhysicsWorld::IsSleeping(const Rigidbody* r) const {
   const BodyEntry* b = impl_->Find(r);
   return b && b->inWorld && b->body->getActivationState() == ISLAND_SLEEPING;

@@ -54,6 +54,8 @@ class PhysicsWorld : public Service {
   void Unregister(Joint* joint);
   // The body's mass properties are rebuilt before the next step.
   void MarkDirty(Rigidbody* body);
+  // The collider's shape is rebuilt before the next step or query.
+  void MarkDirty(Collider* collider);
   bool IsSleeping(const Rigidbody* body) const;
   void SetSleeping(Rigidbody* body, bool sleeping);
   // Degrees, 0 when the hinge is not built.

@@ -247,6 +247,9 @@ TEST(Physics2DTest, ConcavePolygonKeepsItsNotchEmpty) {
   auto hits = Physics2D::Linecast({1.5f, 3}, {1.5f, -1}, Physics::ALL_LAYERS, 5);
   ASSERT_EQ(hits.size(), 1u) << "one hit for the collider, not one per piece";
   EXPECT_NEAR(hits[0].point.y, 1, 1e-4f);
+  // A new outline counts at once.
+  l->GetComponent<PolygonCollider2D>()->SetPoints({{0, 0}, {2, 0}, {2, 2}, {0, 2}});
+  EXPECT_NE(Physics2D::OverlapPoint({1.5f, 1.5f}), nullptr);
 }
 
 TEST(Physics2DTest, DegeneratePolygonWarnsAndCollidesWithNothing) {
