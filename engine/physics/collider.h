@@ -1,8 +1,12 @@
 #pragma once
 // Base of the 3D colliders. A collider belongs to the nearest Rigidbody on its object or
-// a parent (the body moves it); without one it is static and follows its transform each
-// physics step. Fields may be changed at any time; the world picks changes up before the
-// next step or query.
+// a parent (the body moves it; a Rigidbody switched off takes it out of the simulation);
+// without one it is static and follows its transform each physics step. Fields may be
+// changed at any time; the world picks changes up before the next step and at the first
+// query of each frame (see Physics).
+//
+// Collision filtering by layer uses the Rigidbody's object layer for all of its solid
+// colliders, and each collider's own layer otherwise.
 //
 // Events: a pair of colliders reports collisions when at least one side has a dynamic
 // (non-kinematic) Rigidbody, and triggers when either side is a trigger and at least one

@@ -72,7 +72,11 @@ float Volume(const ColliderShape& s) {
 }
 
 bool Near(const Vector3& a, const Vector3& b) { return glm::all(glm::lessThanEqual(glm::abs(a - b), Vector3(POSE_TOLERANCE))); }
-bool Near(const Quaternion& a, const Quaternion& b) { return std::abs(glm::dot(a, b)) >= 1 - POSE_TOLERANCE * POSE_TOLERANCE; }
+bool Near(const Quaternion& a, const Quaternion& b) {
+  Vector4 d = glm::abs(Vector4(a.x - b.x, a.y - b.y, a.z - b.z, a.w - b.w));
+  Vector4 e = glm::abs(Vector4(a.x + b.x, a.y + b.y, a.z + b.z, a.w + b.w));  // q and -q are one rotation
+  return glm::all(glm::lessThanEqual(d, Vector4(POSE_TOLERANCE))) || glm::all(glm::lessThanEqual(e, Vector4(POSE_TOLERANCE)));
+}
 
 btVector3 Factors(int constraints, int firstFlag) {
   auto free = [&](int axis) { return (constraints & (firstFlag << axis)) ? 0.0f : 1.0f; };

@@ -5,6 +5,7 @@
 // with the pose of the transform. A transform moved by code (a teleport) is taken up
 // before the next step. A kinematic body is not moved by forces or contacts: it follows
 // its transform, or MovePosition/MoveRotation, and pushes dynamic bodies out of the way.
+// Bodies fall asleep when still and wake when touched, pushed or given a new velocity.
 #include "engine/core/component.h"
 #include "engine/core/math.h"
 
