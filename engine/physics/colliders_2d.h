@@ -68,7 +68,7 @@ class CircleCollider2D : public Collider2D {
   std::unique_ptr<Component> Clone() const override { return std::make_unique<CircleCollider2D>(*this); }
 };
 
-// Any simple outline, convex or not; it is cut into pieces Box2D can use.
+// Any simple outline, convex or not; it is cut into convex chunks Box2D can use.
 class PolygonCollider2D : public Collider2D {
  public:
   void SetPoints(std::vector<Vector2> points);

@@ -1,5 +1,5 @@
 #pragma once
-// A collider shaped as the convex hull of a vertex list (a car body, a gold piece).
+// A collider shaped as the convex hull of a vertex list (a car body, a gold coin).
 // Vertices are in the object's local units and take its scale.
 #include <vector>
 

@@ -39,7 +39,7 @@ b2BodyType ToB2(RigidbodyType2D type) {
 }
 
 // Box2D merges points closer than its slop and fails on slivers: keep clear of both.
-bool UsablePiece(const std::vector<Vector2>& points) {
+bool UsableChunk(const std::vector<Vector2>& points) {
   if (points.size() < 3 || points.size() > static_cast<size_t>(b2_maxPolygonVertices)) return false;
   for (size_t i = 0; i < points.size(); ++i)
     if (glm::distance(points[i], points[(i + 1) % points.size()]) < b2_linearSlop) return false;
@@ -173,16 +173,16 @@ void Physics2DWorld::Impl::BuildFixtures(Collider2DEntry& e) {
     case Collider2DShape::Kind::Polygon: {
       std::vector<Vector2> outline;
       for (const Vector2& p : *s.points) outline.push_back(place(s.offset + p * s.scale));
-      std::vector<std::vector<Vector2>> pieces;
-      if (UsablePiece(outline) && polygon_2d::IsConvex(outline)) {
-        pieces.push_back(outline);
+      std::vector<std::vector<Vector2>> chunks;
+      if (UsableChunk(outline) && polygon_2d::IsConvex(outline)) {
+        chunks.push_back(outline);
       } else {
-        for (const auto& tri : polygon_2d::Triangulate(outline)) pieces.push_back({tri.begin(), tri.end()});
+        for (const auto& tri : polygon_2d::Triangulate(outline)) chunks.push_back({tri.begin(), tri.end()});
       }
-      for (const auto& piece : pieces) {
-        if (!UsablePiece(piece)) continue;
+      for (const auto& chunk : chunks) {
+        if (!UsableChunk(chunk)) continue;
         std::vector<b2Vec2> points;
-        for (const Vector2& p : piece) points.push_back(ToB2(p));
+        for (const Vector2& p : chunk) points.push_back(ToB2(p));
         b2PolygonShape polygon;
         polygon.Set(points.data(), static_cast<int32>(points.size()));
         add(polygon);

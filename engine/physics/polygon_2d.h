@@ -1,5 +1,5 @@
 #pragma once
-// Plane polygon helpers for 2D colliders: Box2D takes only small convex pieces.
+// Plane polygon helpers for 2D colliders: Box2D takes only small convex chunks.
 #include <array>
 #include <vector>
 

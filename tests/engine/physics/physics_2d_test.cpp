@@ -245,7 +245,7 @@ TEST(Physics2DTest, ConcavePolygonKeepsItsNotchEmpty) {
   EXPECT_NE(Physics2D::OverlapPoint({1.5f, 0.5f}), nullptr);
   EXPECT_EQ(Physics2D::OverlapPoint({1.5f, 1.5f}), nullptr);
   auto hits = Physics2D::Linecast({1.5f, 3}, {1.5f, -1}, Physics::ALL_LAYERS, 5);
-  ASSERT_EQ(hits.size(), 1u) << "one hit for the collider, not one per piece";
+  ASSERT_EQ(hits.size(), 1u) << "one hit for the collider, not one per convex chunk";
   EXPECT_NEAR(hits[0].point.y, 1, 1e-4f);
   // A new outline counts at once.
   l->GetComponent<PolygonCollider2D>()->SetPoints({{0, 0}, {2, 0}, {2, 2}, {0, 2}});

@@ -1,5 +1,5 @@
 #pragma once
-// Shared pieces of the physics tests: an event recorder and object builders.
+// Shared helpers of the physics tests: an event recorder and object builders.
 #include <string>
 #include <vector>
 
