@@ -13,7 +13,7 @@
 // side has a Rigidbody (kinematic is enough). A collider switched off or destroyed drops
 // its contacts without Exit callbacks.
 #include "engine/core/component.h"
-#include "engine/physics/bounds.h"
+#include "engine/core/bounds.h"
 #include "engine/physics/collider_shape.h"
 #include "engine/physics/physic_material.h"
 

@@ -55,10 +55,10 @@ Bounds ShapeBounds(const ColliderShape& shape, const Vector3& position, const Qu
       Vector3 h = shape.size * 0.5f;
       Vector3 e{0};
       for (int col = 0; col < 3; ++col) e += glm::abs(r[col]) * h[col];
-      return {c, e * 2.0f};
+      return {c, e};
     }
     case ColliderShape::Kind::Sphere:
-      return {c, Vector3(shape.radius * 2)};
+      return {c, Vector3(shape.radius)};
     case ColliderShape::Kind::Capsule: {
       Vector3 axis{0};
       axis[shape.direction] = std::max(0.0f, shape.height * 0.5f - shape.radius);

@@ -65,7 +65,7 @@ float Volume(const ColliderShape& s) {
     }
     case ColliderShape::Kind::ConvexMesh: {
       Bounds b = ShapeBounds(s, Vector3(0), Quat::identity);
-      return b.size.x * b.size.y * b.size.z;
+      return b.size().x * b.size().y * b.size().z;
     }
   }
   return 0;

@@ -73,7 +73,7 @@ TEST(ColliderBoundsTest, FollowsTheObject) {
   g->transform()->localScale = {2, 1, 1};
   Bounds b = g->GetComponent<BoxCollider>()->bounds();
   EXPECT_EQ(b.center, Vector3(1, 2, 3));
-  EXPECT_EQ(b.size, Vector3(4, 2, 2));
+  EXPECT_EQ(b.size(), Vector3(4, 2, 2));
 }
 
 struct HullCase {
