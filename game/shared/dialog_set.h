@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "engine/core/game_object.h"
+#include "engine/ui/image.h"
 #include "engine/core/math.h"
 
 namespace game {
@@ -28,9 +29,7 @@ class DialogSet : public engine::Behaviour {
   bool tintsBackground = true;
 
   std::vector<engine::WeakRef<engine::GameObject>> forms;
-  engine::WeakRef<engine::GameObject> formBackground;
-  // The background's colour as shown now.
-  engine::Color backgroundColor = engine::Color::Clear();
+  engine::WeakRef<engine::Image> formBackground;
   int currentFormIndex = 0;
   bool isClosingForm = false;
   bool isFormShowed = false;

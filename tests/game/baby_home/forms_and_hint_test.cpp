@@ -11,9 +11,9 @@ TEST_F(FormsTest, ShopDialogsGetTheShopBackground) {
   for (int index = 0; index < 10; ++index) {
     forms().ShowForm(index);
     const bool shop = index == Forms::FORM_REC || index == Forms::FORM_SHOP || index == Forms::FORM_BATH_STYLE;
-    EXPECT_EQ(forms().backgroundColor, shop ? forms().colorFormShop : forms().colorAllForms) << index;
+    EXPECT_EQ(forms().formBackground->color, shop ? forms().colorFormShop : forms().colorAllForms) << index;
     EXPECT_TRUE(FormShown(index));
-    EXPECT_TRUE(forms().formBackground->activeSelf());
+    EXPECT_TRUE(forms().formBackground->gameObject()->activeSelf());
     EXPECT_EQ(forms().currentFormIndex, index);
     forms().HideFormFast();
   }
@@ -30,7 +30,7 @@ TEST_F(FormsTest, CloseHidesEveryDialogHalfASecondLaterAlsoOneShownInBetween) {
   EXPECT_FALSE(FormShown(Forms::FORM_ABOUT));
   EXPECT_FALSE(FormShown(Forms::FORM_RATE)) << "a close in progress is not cancelled";
   EXPECT_FALSE(forms().IsFormShowed());
-  EXPECT_FALSE(forms().formBackground->activeSelf());
+  EXPECT_FALSE(forms().formBackground->gameObject()->activeSelf());
 }
 
 using HintTest = HubTest;
@@ -39,7 +39,7 @@ TEST_F(HintTest, ToastShowsThreeSecondsThenClosesInHalfASecond) {
   StartHub();
   hint().StartCoroutineShowHint(hint().iconSleep, Hint::HINT_TEXT_THE_BABY_IS_SLEEPING);
   EXPECT_TRUE(hint().hint->activeSelf());
-  EXPECT_EQ(hint().shownText, Hint::HINT_TEXT_THE_BABY_IS_SLEEPING);
+  EXPECT_EQ(ToastText(), Hint::HINT_TEXT_THE_BABY_IS_SLEEPING);
   rt().Advance(3.4);
   EXPECT_TRUE(hint().hint->activeSelf());
   rt().Advance(0.2);
@@ -51,8 +51,8 @@ TEST_F(HintTest, ANewerToastReplacesTheOldOneAndStartsItsThreeSecondsAgain) {
   hint().StartCoroutineShowHint(hint().iconSleep, Hint::HINT_TEXT_THE_BABY_IS_SLEEPING);
   rt().Advance(1);
   hint().StartCoroutineShowHint(hint().iconDirty, Hint::HINT_TEXT_THE_BABY_IS_DIRTY);
-  EXPECT_EQ(hint().shownText, Hint::HINT_TEXT_THE_BABY_IS_DIRTY);
-  EXPECT_EQ(hint().shownIcon, hint().iconDirty);
+  EXPECT_EQ(ToastText(), Hint::HINT_TEXT_THE_BABY_IS_DIRTY);
+  EXPECT_EQ(hint().hintIcon->texture, hint().iconDirty);
   rt().Advance(3.2);
   EXPECT_TRUE(hint().hint->activeSelf()) << "the first toast's close never runs";
   rt().Advance(0.4);

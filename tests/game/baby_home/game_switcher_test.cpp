@@ -115,8 +115,8 @@ TEST_F(GameSwitcherTest, BonusRoomOpensAtMostOnceAnHour) {
   StartHub();
   values().SleepStatus = true;
   gamesManager().OpenOrWaitForBonusRoom();
-  EXPECT_EQ(hint().shownText, Hint::HINT_TEXT_THE_BABY_IS_SLEEPING);
-  hint().shownText.clear();
+  EXPECT_EQ(ToastText(), Hint::HINT_TEXT_THE_BABY_IS_SLEEPING);
+  ToastText().clear();
 
   values().SleepStatus = false;
   gamesManager().ShowAllGames();
@@ -132,7 +132,7 @@ TEST_F(GameSwitcherTest, BonusRoomOpensAtMostOnceAnHour) {
   gamesManager().OpenOrWaitForBonusRoom();
   rt().Step(2);
   EXPECT_FALSE(switcher().IsSmallGameOpened) << "within the hour nothing happens";
-  EXPECT_TRUE(hint().shownText.empty()) << "and no toast is shown";
+  EXPECT_TRUE(ToastText().empty()) << "and no toast is shown";
 }
 
 struct DiaperRoomCase {
@@ -154,11 +154,11 @@ TEST_P(DiaperRoomTest, ChecksRunInTheirOrder) {
   gamesManager().OpenDiaperRoom();
   rt().Step(2);
   if (c.toast) {
-    EXPECT_EQ(hint().shownText, c.toast);
+    EXPECT_EQ(ToastText(), c.toast);
     EXPECT_EQ(values().DiaperCount, c.diapers) << "no diaper is used when the room refuses";
     EXPECT_FALSE(switcher().IsSmallGameOpened);
   } else {
-    EXPECT_TRUE(hint().shownText.empty());
+    EXPECT_TRUE(ToastText().empty());
     EXPECT_EQ(values().DiaperCount, c.diapers - 1);
     EXPECT_EQ(switcher().LastPlayedGame, GameSwitcher::SCENE_DIAPER_ROOM);
     EXPECT_NE(SceneManager::GetSceneByBuildIndex(GameSwitcher::SCENE_DIAPER_ROOM), nullptr);

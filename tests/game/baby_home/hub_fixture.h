@@ -42,9 +42,17 @@ class HubTest : public ::testing::Test {
   // Starts (or restarts) the runtime on the same data folder and loads the hub. With a
   // clock, the wall clock is set there before the hub loads.
   engine::TestRuntime& StartHub(std::optional<engine::DateTime> clock = std::nullopt) {
+    StartRuntime(clock);
+    return LoadHub();
+  }
+  // The two halves of StartHub, for tests that change settings before the hub loads.
+  engine::TestRuntime& StartRuntime(std::optional<engine::DateTime> clock = std::nullopt) {
     rt_.reset();
     rt_ = std::make_unique<engine::TestRuntime>(engine::TestRuntime::Options{.dataDir = dataDir_});
     if (clock) engine::Clock::SetFixed(*clock);
+    return *rt_;
+  }
+  engine::TestRuntime& LoadHub() {
     rt_->LoadScene(GameScenes::SCENE_MAIN);
     return *rt_;
   }
@@ -59,6 +67,9 @@ class HubTest : public ::testing::Test {
   Hint& hint() { return *main().m_Hint; }
   GamesManager& gamesManager() { return *main().m_GamesManager; }
   bool FormShown(int index) { return forms().forms[index] && forms().forms[index]->activeSelf(); }
+  // What the toast shows.
+  std::string& ToastText() { return hint().hintText->text; }
+  bool ToastShown() { return hint().hint->activeSelf(); }
 
   std::filesystem::path dataDir_;
   std::unique_ptr<engine::TestRuntime> rt_;
