@@ -115,6 +115,9 @@ void CharacterValues::LoadPrefs() {
 
   UpdateGUIMilkCount();
   UpdateGUIDiaperCount();
+  // The counter shows the loaded purse at once; a roll under way ends there.
+  tempCoins.x = targetCoins.x = static_cast<float>(Coins);
+  isCoinsProcessing = false;
   DrawCoins();
   UpdateGUILevelAndXP();
   UpdateCharacterName();

@@ -59,7 +59,8 @@ void SetHubLighting() {
 void BuildCameraAndLight(const HubSceneParts& parts, GameObject* mainGame) {
   GameObject* cameraObject = GameObject::Create(MainPrefs::MAIN_CAMERA, mainGame);
   cameraObject->tag = "MainCamera";
-  cameraObject->transform()->localPosition = {-0.131f, 0.32f, -3.75f};
+  // Far enough back that the whole baby shows between the counters and the activity row.
+  cameraObject->transform()->localPosition = {-0.131f, 0.35f, -4.5f};
   auto* camera = cameraObject->AddComponent<engine::Camera>();
   camera->fieldOfView = 50;
   camera->clearFlags = engine::CameraClearFlags::SolidColor;

@@ -28,7 +28,7 @@ void PlaceholderGame::CloseGame() {
   if (inHub)
     switcher->CloseTheGame();
   else
-    switcher->CloseTheGame(0);
+    switcher->CloseTheGame(coinsOnLeaving);
 }
 
 PlaceholderGame* BuildPlaceholderScreen(engine::GameObject* root, const std::string& title, bool inHub) {

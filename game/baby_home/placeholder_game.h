@@ -15,10 +15,13 @@ class PlaceholderGame : public engine::Behaviour {
   static constexpr const char* BUTTON_CLOSE_GAME = "Button_Close_Game";
 
   void Start() override;
-  // "Button_Close_Game": CloseTheGame(0) through "Game_Switcher", or CloseTheGame() in the hub.
+  // "Button_Close_Game": CloseTheGame(coinsOnLeaving) through "Game_Switcher", or
+  // CloseTheGame() in the hub.
   void CloseGame();
 
   bool inHub = false;
+  // What a scene game hands over to the baby when it leaves.
+  int coinsOnLeaving = 0;
 };
 
 // Builds a placeholder scene titled `title`.

@@ -1,4 +1,5 @@
 // The hub's dialogs and toast.
+#include "engine/animation/animator.h"
 #include "hub_fixture.h"
 
 namespace game::testing {
@@ -57,6 +58,24 @@ TEST_F(HintTest, ANewerToastReplacesTheOldOneAndStartsItsThreeSecondsAgain) {
   EXPECT_TRUE(hint().hint->activeSelf()) << "the first toast's close never runs";
   rt().Advance(0.4);
   EXPECT_FALSE(hint().hint->activeSelf());
+}
+
+TEST_F(HintTest, ToastGrowsInShowsItsIconAndPlaysCloseAfterThreeSeconds) {
+  StartHub();
+  auto state = [this] { return hint().hint->GetComponent<engine::Animator>()->GetCurrentAnimatorStateInfo(0).name; };
+  hint().StartCoroutineShowHint(hint().iconNoDiaper, Hint::HINT_TEXT_NO_DIAPERS);
+  EXPECT_EQ(state(), "Open");
+  EXPECT_EQ(hint().hintIcon->texture, hint().iconNoDiaper);
+  rt().Advance(3.1);
+  EXPECT_EQ(state(), "Close");
+  // A toast that comes while the old one closes shows at full size again.
+  hint().StartCoroutineShowHint(hint().iconCoin, Hint::HINT_TEXT_NOT_ENOUGH_COINS);
+  EXPECT_EQ(state(), "Open");
+  rt().Advance(3.4);
+  EXPECT_TRUE(ToastShown());
+  EXPECT_EQ(ToastText(), Hint::HINT_TEXT_NOT_ENOUGH_COINS);
+  rt().Advance(0.2);
+  EXPECT_FALSE(ToastShown());
 }
 
 }  // namespace

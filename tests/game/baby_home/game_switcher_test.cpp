@@ -17,13 +17,12 @@ using engine::SceneManager;
 using GameSwitcherTest = HubTest;
 
 engine::GameObject* MainGame(GameSwitcher& s) { return s.mainGame.get(); }
-bool LoadingShown(GameSwitcher& s) { return s.loading->activeSelf(); }
 
 TEST_F(GameSwitcherTest, OpeningASceneGameShowsLoadingSavesThenLoadsItNextToTheHub) {
   StartHub();
   values().Coins = 55;
   switcher().OpenTheGame(GameSwitcher::SCENE_BASKETBALL, true);
-  EXPECT_TRUE(LoadingShown(switcher())) << "the loading screen comes on at once";
+  EXPECT_TRUE(LoadingShown()) << "the loading screen comes on at once";
   EXPECT_FALSE(switcher().IsSmallGameOpened);
   EXPECT_NE(engine::Prefs::GetInt(MainPrefs::PREF_COINS), 55);
 
@@ -37,7 +36,7 @@ TEST_F(GameSwitcherTest, OpeningASceneGameShowsLoadingSavesThenLoadsItNextToTheH
   rt().Step();  // the scene is built; its root takes the loading screen down on its first frame
   EXPECT_NE(SceneManager::GetSceneByBuildIndex(GameSwitcher::SCENE_BASKETBALL), nullptr);
   EXPECT_NE(SceneManager::GetSceneByBuildIndex(GameSwitcher::SCENE_MAIN), nullptr) << "the hub stays loaded";
-  EXPECT_FALSE(LoadingShown(switcher()));
+  EXPECT_FALSE(LoadingShown());
 }
 
 TEST_F(GameSwitcherTest, ClosingASceneGameUnloadsItCreditsCoinsAndAsksForAnInterstitial) {
@@ -69,7 +68,7 @@ TEST_F(GameSwitcherTest, InHubGamesSwitchWhileTheHubStaysVisible) {
   for (int game : {GameSwitcher::GAME_BRAIN_GAME, GameSwitcher::GAME_TIC_TAC_TOE, 2}) {
     switcher().OpenTheGame(game, false);
     rt().Step();
-    EXPECT_FALSE(LoadingShown(switcher()));
+    EXPECT_FALSE(LoadingShown());
     EXPECT_TRUE(MainGame(switcher())->activeSelf());
     EXPECT_EQ(switcher().LastPlayedGame, game);
     for (int i = 0; i < 3; ++i) EXPECT_EQ(switcher().games[i]->activeSelf(), i == game) << game;

@@ -2,13 +2,16 @@
 // The real hub scene in a headless runtime, with short ways to its components.
 #include <unistd.h>
 
+#include <algorithm>
 #include <filesystem>
+#include <functional>
 #include <memory>
 #include <optional>
 #include <string>
 
 #include <gtest/gtest.h>
 
+#include "engine/audio/audio_system.h"
 #include "engine/testing/test_runtime.h"
 #include "engine/time/clock.h"
 #include "game/baby_home/character_controller.h"
@@ -70,6 +73,26 @@ class HubTest : public ::testing::Test {
   // What the toast shows.
   std::string& ToastText() { return hint().hintText->text; }
   bool ToastShown() { return hint().hint->activeSelf(); }
+  bool LoadingShown() { return switcher().loading->activeSelf(); }
+
+  // Clicks a control as a finger would and runs frames until `until` holds (at most 3 s);
+  // false when the control cannot be clicked or `until` never holds.
+  bool ClickUntil(const std::string& name, const std::function<bool()>& until) {
+    return rt_->Click(name) && rt_->RunUntil(until, 3);
+  }
+  // Opens the games dialog by its button and waits until it has grown to its size.
+  bool OpenGamesDialog() {
+    if (!ClickUntil(MainPrefs::BUTTON_GAMES, [this] { return FormShown(Forms::FORM_GAMES); })) return false;
+    rt_->Advance(0.3);
+    return true;
+  }
+  // How often a clip has played on "Audio_Player".
+  long Played(const std::string& clip) {
+    const auto& plays = engine::AudioSystem::Current().plays();
+    return std::count_if(plays.begin(), plays.end(), [&](const engine::AudioPlay& p) {
+      return p.clip == clip && p.source == MainPrefs::AUDIO_PLAYER;
+    });
+  }
 
   std::filesystem::path dataDir_;
   std::unique_ptr<engine::TestRuntime> rt_;
