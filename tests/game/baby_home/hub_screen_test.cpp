@@ -53,6 +53,41 @@ TEST_F(HubScreenTest, EveryControlHasALabelAColourAndAClickState) {
   EXPECT_GE(controls, 40);
 }
 
+bool Overlap(const engine::Rect& a, const engine::Rect& b) {
+  return a.x < b.xMax() && b.x < a.xMax() && a.y < b.yMax() && b.y < a.yMax();
+}
+
+// The controls and counters of `root` that show: each inside `frame`, none over another.
+void ExpectLaidOutWithin(GameObject* root, const engine::Rect& frame) {
+  std::vector<std::pair<std::string, engine::Rect>> boxes;
+  for (engine::Image* image : root->GetComponentsInChildren<engine::Image>()) {
+    GameObject* g = image->gameObject();
+    if (g == root || g->parent() != root || !g->activeInHierarchy()) continue;
+    boxes.emplace_back(g->name, ui::RectOf(g)->ScreenRect());
+  }
+  ASSERT_FALSE(boxes.empty());
+  for (std::size_t i = 0; i < boxes.size(); ++i) {
+    const engine::Rect& r = boxes[i].second;
+    EXPECT_TRUE(r.x >= frame.x && r.y >= frame.y && r.xMax() <= frame.xMax() && r.yMax() <= frame.yMax())
+        << boxes[i].first;
+    for (std::size_t j = i + 1; j < boxes.size(); ++j)
+      EXPECT_FALSE(Overlap(r, boxes[j].second)) << boxes[i].first << " and " << boxes[j].first;
+  }
+}
+
+TEST_F(HubScreenTest, ControlsAndCountersLieOnScreenWithoutOverlapping) {
+  StartHub();
+  values().ShowSleepButtonVideoAd(true);
+  ExpectLaidOutWithin(rt().Find("Panel_Safe_Area"), {0, 0, 720, 1280});
+  for (int index = 0; index < 10; ++index) {
+    forms().ShowForm(index);
+    rt().Advance(0.3);
+    GameObject* dialog = forms().forms[index];
+    ExpectLaidOutWithin(dialog, ui::RectOf(dialog)->ScreenRect());
+    forms().HideFormFast();
+  }
+}
+
 TEST_F(HubScreenTest, EveryDialogOpensAndClosesWithItsStates) {
   StartHub();
   ASSERT_EQ(forms().forms.size(), 10u);
