@@ -28,31 +28,38 @@ void EventsManager::Awake() {
     if (main && main->audioPlayer) main->audioPlayer->PlayAudioFormX();
     if (Forms* f = forms()) f->HideForm();
   };
-  auto games = [this] { return main ? main->m_GamesManager.get() : nullptr; };
-  auto open = [this](int game, bool hideMainGame) { return [this, game, hideMainGame] { OpenGame(game, hideMainGame); }; };
+  auto games = [this](void (GamesManager::*call)()) {
+    return [this, call] {
+      if (GamesManager* g = main ? main->m_GamesManager.get() : nullptr) (g->*call)();
+    };
+  };
+  auto open = [this](int game, bool hideMainGame) {
+    return [this, game, hideMainGame] { OpenGame(game, hideMainGame); };
+  };
 
   afterClick = {
-      {MainPrefs::BUTTON_GAMES, [games] { if (GamesManager* g = games()) g->ShowAllGames(); }},
-      {MainPrefs::BUTTON_FORM_GAMES_X, [games] { if (GamesManager* g = games()) g->HideAllGames(); }},
+      {MainPrefs::BUTTON_GAMES, games(&GamesManager::ShowAllGames)},
+      {MainPrefs::BUTTON_FORM_GAMES_X, games(&GamesManager::HideAllGames)},
       {MainPrefs::BUTTON_ABOUT, showForm(Forms::FORM_ABOUT)},
       {MainPrefs::BUTTON_FORM_X, closeForm},
       {MainPrefs::BUTTON_GAME_KIDS_ROOM,
        [this, open] {
          if (!main || !main->m_CharacterValues) return;
          if (main->m_CharacterValues->SleepStatus) {
-           if (Hint* hint = main->m_Hint) hint->StartCoroutineShowHint(hint->iconSleep, Hint::HINT_TEXT_THE_BABY_IS_SLEEPING);
+           if (Hint* hint = main->m_Hint)
+             hint->StartCoroutineShowHint(hint->iconSleep, Hint::HINT_TEXT_THE_BABY_IS_SLEEPING);
            return;
          }
          open(GameSwitcher::SCENE_KIDS_ROOM, true)();
        }},
-      {MainPrefs::BUTTON_GAME_BONUS_ROOM, [games] { if (GamesManager* g = games()) g->OpenOrWaitForBonusRoom(); }},
+      {MainPrefs::BUTTON_GAME_BONUS_ROOM, games(&GamesManager::OpenOrWaitForBonusRoom)},
       {MainPrefs::BUTTON_GAME_BASKETBALL, open(GameSwitcher::SCENE_BASKETBALL, true)},
       {MainPrefs::BUTTON_GAME_TICTACTOE, open(GameSwitcher::GAME_TIC_TAC_TOE, false)},
       {MainPrefs::BUTTON_GAME_SNAKE, open(GameSwitcher::SCENE_SNAKE, true)},
       {MainPrefs::BUTTON_GAME_DOTS, open(GameSwitcher::SCENE_DOTS, true)},
       {MainPrefs::BUTTON_GAME_BRAIN, open(GameSwitcher::GAME_BRAIN_GAME, false)},
       {MainPrefs::BUTTON_GAME_RACING, open(GameSwitcher::SCENE_RACING, true)},
-      {MainPrefs::BUTTON_GAME_DIAPER_ROOM, [games] { if (GamesManager* g = games()) g->OpenDiaperRoom(); }},
+      {MainPrefs::BUTTON_GAME_DIAPER_ROOM, games(&GamesManager::OpenDiaperRoom)},
       {MainPrefs::BUTTON_GAME_MATCH_3_CANDOREL, open(GameSwitcher::SCENE_MATCH_3_CANDOREL, true)},
       {BUTTON_GAME_SLOTS, open(GAME_SLOTS, false)},
       {MainPrefs::BUTTON_HOW_TO_PLAY,

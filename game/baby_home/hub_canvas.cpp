@@ -51,19 +51,23 @@ struct ActivityButton {
   const char* name;
   const char* label;
   Color color;
-  ui::Place place;
+  // Canvas units from the bottom centre of the safe area.
+  engine::Vector2 position;
 };
 
-// The activity row along the bottom, by the CharacterValues button indices.
+using CV = CharacterValues;
+
+// The activity rows along the bottom, by the CharacterValues button indices.
 const ActivityButton ACTIVITY_BUTTONS[] = {
-    {CharacterValues::BUTTON_GAMES, MainPrefs::BUTTON_GAMES, "Games", Color::Rgb(120, 200, 120), {BOTTOM, {-290, 80}, {130, 110}}},
-    {CharacterValues::BUTTON_EAT, MainPrefs::BUTTON_FOOD, "Milk", Color::Rgb(255, 245, 200), {BOTTOM, {-145, 80}, {130, 110}}},
-    {CharacterValues::BUTTON_BATHROOM, MainPrefs::BUTTON_BATHROOM, "Bath", Color::Rgb(150, 210, 250), {BOTTOM, {0, 80}, {130, 110}}},
-    {CharacterValues::BUTTON_FUN, MainPrefs::BUTTON_FUN, "Play", Color::Rgb(255, 200, 120), {BOTTOM, {145, 80}, {130, 110}}},
-    {CharacterValues::BUTTON_SLEEP, MainPrefs::BUTTON_SLEEP, "Sleep", Color::Rgb(170, 160, 240), {BOTTOM, {290, 80}, {130, 110}}},
-    {CharacterValues::BUTTON_REC, MainPrefs::BUTTON_REC, "Talk", Color::Rgb(250, 160, 190), {BOTTOM, {290, 210}, {130, 110}}},
-    {CharacterValues::BUTTON_SHOP, MainPrefs::BUTTON_SHOP, "Shop", Color::Rgb(250, 215, 90), {BOTTOM, {290, 340}, {130, 110}}},
+    {CV::BUTTON_GAMES, MainPrefs::BUTTON_GAMES, "Games", Color::Rgb(120, 200, 120), {-290, 80}},
+    {CV::BUTTON_EAT, MainPrefs::BUTTON_FOOD, "Milk", Color::Rgb(255, 245, 200), {-145, 80}},
+    {CV::BUTTON_BATHROOM, MainPrefs::BUTTON_BATHROOM, "Bath", Color::Rgb(150, 210, 250), {0, 80}},
+    {CV::BUTTON_FUN, MainPrefs::BUTTON_FUN, "Play", Color::Rgb(255, 200, 120), {145, 80}},
+    {CV::BUTTON_SLEEP, MainPrefs::BUTTON_SLEEP, "Sleep", Color::Rgb(170, 160, 240), {290, 80}},
+    {CV::BUTTON_REC, MainPrefs::BUTTON_REC, "Talk", Color::Rgb(250, 160, 190), {290, 210}},
+    {CV::BUTTON_SHOP, MainPrefs::BUTTON_SHOP, "Shop", Color::Rgb(250, 215, 90), {290, 340}},
 };
+const engine::Vector2 ACTIVITY_SIZE{130, 110};
 
 // Counters across the top: level, experience and purse, the five needs, the supplies.
 void BuildCounters(const HubSceneParts& parts, GameObject* area) {
@@ -109,7 +113,7 @@ void BuildControls(const HubSceneParts& parts, GameObject* area, TabletMode* tab
   values->guiButtonsEnabled.resize(std::size(ACTIVITY_BUTTONS));
   values->guiButtonsDisabled.resize(std::size(ACTIVITY_BUTTONS));
   for (const ActivityButton& b : ACTIVITY_BUTTONS) {
-    engine::Button* button = Control(parts, b.name, area, b.label, b.color, b.place);
+    engine::Button* button = Control(parts, b.name, area, b.label, b.color, {BOTTOM, b.position, ACTIVITY_SIZE});
     // The picture gives the colour: enabled in the button's own, disabled in grey.
     auto* image = button->GetComponent<engine::Image>();
     image->color = Color::White();
@@ -121,14 +125,15 @@ void BuildControls(const HubSceneParts& parts, GameObject* area, TabletMode* tab
   GameObject* games = values->guiButtons[CharacterValues::BUTTON_GAMES]->gameObject();
   parts.indicators->indicatorGames = ui::CreateMarker("Indicator_Games", games);
 
-  engine::Button* video =
-      Control(parts, MainPrefs::BUTTON_FREE_COINS, area, "Free coins", Color::Rgb(255, 225, 120), {BOTTOM, {-290, 210}, {130, 110}});
+  engine::Button* video = Control(parts, MainPrefs::BUTTON_FREE_COINS, area, "Free coins", Color::Rgb(255, 225, 120),
+                                  {BOTTOM, {-290, 210}, {130, 110}});
   engine::Button* sleepVideo = Control(parts, MainPrefs::BUTTON_SLEEP_VIDEO_AD, area, "Sleep +25",
                                        Color::Rgb(200, 190, 255), {BOTTOM, {150, 210}, {140, 110}});
   sleepVideo->gameObject()->SetActive(false);
   values->sleepButtonVideoAdObj = sleepVideo->gameObject();
 
-  engine::Image* noMilk = ui::CreatePanel("Hint_No_Milk", area, Color::Rgb(255, 120, 120), {BOTTOM, {-75, 200}, {130, 60}});
+  engine::Image* noMilk =
+      ui::CreatePanel("Hint_No_Milk", area, Color::Rgb(255, 120, 120), {BOTTOM, {-75, 200}, {130, 60}});
   noMilk->raycastTarget = false;
   ui::CreateLabel("Label", noMilk->gameObject(), "No milk!", 22, {CENTER, {0, 0}, {130, 60}});
   noMilk->gameObject()->SetActive(false);

@@ -30,13 +30,15 @@ GameObject* Canvas(const HubSceneParts& parts, const char* name, int sortingOrde
 }
 
 void BuildToast(Hint* hint, GameObject* canvas) {
-  engine::Image* panel = ui::CreatePanel("Hint", canvas, Color::Rgb(255, 255, 255, 235), {ui::TOP, {0, -400}, {640, 130}});
+  engine::Image* panel =
+      ui::CreatePanel("Hint", canvas, Color::Rgb(255, 255, 255, 235), {ui::TOP, {0, -400}, {640, 130}});
   GameObject* toast = panel->gameObject();
   // The toast only tells; presses go through to the controls below it.
   panel->raycastTarget = false;
   ui::Animate(toast, ui::DIALOG_ANIMATOR);
   hint->hint = toast;
-  auto* icon = ui::CreateElement("Hint_Icon", toast, {ui::CENTER, {-255, 0}, {90, 90}})->AddComponent<engine::RawImage>();
+  auto* icon =
+      ui::CreateElement("Hint_Icon", toast, {ui::CENTER, {-255, 0}, {90, 90}})->AddComponent<engine::RawImage>();
   icon->raycastTarget = false;
   hint->hintIcon = icon;
   engine::Text* text = ui::CreateLabel("Hint_Text", toast, "", 26, {ui::CENTER, {50, 0}, {500, 120}});

@@ -130,9 +130,9 @@ void BuildHubRoom(const HubSceneParts& parts, GameObject* mainGame) {
   MainSceneSwitcher* rooms = parts.rooms;
   GameObject* mainRoom = GameObject::Create("Main_Scene", mainGame);
   BuildMainRoom(mainRoom);
-  GameObject* gradient = Shape("Wall_Gradient", mainRoom, engine::Mesh::Quad(),
-                               Paint("Wall_Gradient", Color::Rgb(255, 240, 245, 160)), {-0.131f, 0.9f, -1.23f},
-                               {4, 2.2f, 1});
+  GameObject* gradient =
+      Shape("Wall_Gradient", mainRoom, engine::Mesh::Quad(), Paint("Wall_Gradient", Color::Rgb(255, 240, 245, 160)),
+            {-0.131f, 0.9f, -1.23f}, {4, 2.2f, 1});
   GameObject* bathroom = GameObject::Create("Bathroom_Scene", mainGame);
   BuildBathroom(bathroom);
   parts.main->soapMovement = GameObject::Create("Soap", bathroom)->AddComponent<SoapMovement>();

@@ -5,8 +5,8 @@
 #include <vector>
 
 #include "engine/core/game_object.h"
-#include "engine/ui/image.h"
 #include "engine/core/math.h"
+#include "engine/ui/image.h"
 
 namespace game {
 

@@ -101,10 +101,10 @@ TEST_F(ButtonDispatcherTest, TheFirstMatchingAtOnceRowDecides) {
     const char* row;  // empty: no row matches
     bool delayed;
   } cases[] = {
-      {"Button_Stop", "stop", false},             // names that stop never reach the delayed table
-      {"Button_Shop_Hat", "shop prefix", true},   // the prefix row comes first
-      {"Button_Shop", "", true},                  // a prefix matches only names that start with all of it
-      {"Button_Other", "", false},                // no delayed row: animates and does nothing
+      {"Button_Stop", "stop", false},            // names that stop never reach the delayed table
+      {"Button_Shop_Hat", "shop prefix", true},  // the prefix row comes first
+      {"Button_Shop", "", true},                 // a prefix matches only names that start with all of it
+      {"Button_Other", "", false},               // no delayed row: animates and does nothing
   };
   float y = 400;
   for (const Case& c : cases) {
