@@ -45,6 +45,19 @@ TEST_F(HubClicksTest, GamesButtonOpensTheGamesDialogAfterItsClick) {
   EXPECT_FALSE(gamesManager().IsGamesFromOpened);
 }
 
+TEST_F(HubClicksTest, TheDiaperRoomButtonPlaysItsNoseWhileTheDiaperNeedsAChange) {
+  struct Case {
+    int diaper;
+    const char* state;
+  } cases[] = {{10, "NoseIdle"}, {11, "Normal"}};
+  for (const Case& c : cases) {
+    StartHub();
+    values().DiaperPercent = c.diaper;
+    ASSERT_TRUE(OpenGamesDialog());
+    EXPECT_EQ(StateOf(rt().Find(MainPrefs::BUTTON_GAME_DIAPER_ROOM)), c.state) << c.diaper;
+  }
+}
+
 struct SceneGameCase {
   const char* button;
   int buildIndex;
