@@ -3,7 +3,7 @@
 #include <algorithm>
 #include <cctype>
 
-#include "engine/resources/settings.h"
+#include "platform/services.h"
 
 namespace game {
 namespace {
@@ -21,7 +21,7 @@ bool TabletMode::IsTabletModel(std::string model) {
 }
 
 void TabletMode::CheckForTablet() {
-  if (!IsTabletModel(engine::Settings::GetString("device.model"))) return;
+  if (!IsTabletModel(platform::Services::Device().ModelName())) return;
   for (auto& scaler : scallers)
     if (scaler) scaler->referenceResolution = {TABLET_REFERENCE_WIDTH, scaler->referenceResolution.y};
   if (!rectVideo) return;

@@ -12,6 +12,7 @@
 #include "engine/resources/settings.h"
 #include "engine/ui/canvas_scaler.h"
 #include "engine/ui/input_field.h"
+#include "platform/device/simulated_device.h"
 #include "game/baby_home/audio_player.h"
 #include "game/baby_home/tablet_mode.h"
 #include "game/shared/ui_factory.h"
@@ -182,7 +183,7 @@ class TabletModeTest : public HubTest, public ::testing::WithParamInterface<Tabl
 TEST_P(TabletModeTest, TabletModelsWidenTheLayout) {
   const TabletCase& c = GetParam();
   StartRuntime();
-  engine::Settings::Set("device.model", c.model);
+  platform::SimulatedDevice::Current().SetModelName(c.model);
   LoadHub();
   TabletMode* tablet = rt().Find(MainPrefs::CANVAS_MAIN)->GetComponent<TabletMode>();
   ASSERT_EQ(tablet->scallers.size(), 3u);
@@ -210,7 +211,7 @@ INSTANTIATE_TEST_SUITE_P(Hub, TabletModeTest,
 
 TEST_F(HubScreenTest, WithoutAVideoControlOnlyTheScalersWiden) {
   StartRuntime();
-  engine::Settings::Set("device.model", "Amazon KFTRWI");
+  platform::SimulatedDevice::Current().SetModelName("Amazon KFTRWI");
   GameObject* object = GameObject::Create("Tablet");
   auto* scaler = ui::CreateCanvas("Canvas", nullptr, 0)->GetComponent<engine::CanvasScaler>();
   auto* games = ui::CreateElement("Games", scaler->gameObject(), {ui::BOTTOM, {-290, 80}, {130, 110}});
