@@ -17,7 +17,8 @@ std::string EntryWithoutLast(const std::string& entry) {
 
 std::optional<int> ParseGuess(const std::string& entry) {
   // The keypad makes entries of two characters at most; longer ones are refused, not overflowed.
-  if (entry.empty() || entry.size() > 9 || !std::all_of(entry.begin(), entry.end(), [](unsigned char c) { return std::isdigit(c); }))
+  if (entry.empty() || entry.size() > 9 ||
+      !std::all_of(entry.begin(), entry.end(), [](unsigned char c) { return std::isdigit(c); }))
     return std::nullopt;
   return std::stoi(entry);
 }
@@ -35,7 +36,8 @@ NumberGuessPay PayForWrongGuesses(int wrongGuesses) {
 
 std::string WrongNumbersText(int wrongGuesses, const std::string& wrongEntries) {
   if (wrongGuesses == 0) return "";
-  return NumberGuessRules::TEXT_WRONG_NUMBERS + wrongEntries.substr(0, wrongEntries.empty() ? 0 : wrongEntries.size() - 1);
+  return NumberGuessRules::TEXT_WRONG_NUMBERS +
+         wrongEntries.substr(0, wrongEntries.empty() ? 0 : wrongEntries.size() - 1);
 }
 
 }  // namespace game

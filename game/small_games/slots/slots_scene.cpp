@@ -1,0 +1,98 @@
+#include "game/small_games/slots/slots_scene.h"
+
+#include <string>
+
+#include "engine/audio/audio_source.h"
+#include "game/shared/ui_factory.h"
+#include "game/small_games/in_hub_window.h"
+#include "game/small_games/shape_sprite.h"
+#include "game/small_games/slots/event_manager_slots.h"
+#include "game/small_games/slots/pref_slots.h"
+#include "game/small_games/slots/slot_symbols_movement.h"
+
+namespace game {
+namespace {
+
+using engine::Color;
+using engine::GameObject;
+
+constexpr float CELL_PITCH = 165;
+constexpr float CELL_SIZE = 150;
+
+// Ten symbols: the cells draw from the first nine; the last, the star, shows only in a
+// forced win.
+void AddSymbols(SlotSymbolsMovement* machine) {
+  const struct {
+    const char* name;
+    Color color;
+    ShapeTest shape;
+  } symbols[] = {
+      {"Slot_Circle", Color::Rgb(230, 70, 70), shapes::Circle(0.8f)},
+      {"Slot_Square", Color::Rgb(70, 120, 230), shapes::Square(0.7f)},
+      {"Slot_Triangle", Color::Rgb(70, 180, 90), shapes::Triangle()},
+      {"Slot_Diamond", Color::Rgb(150, 80, 210), shapes::Diamond(0.9f)},
+      {"Slot_Ring", Color::Rgb(245, 140, 40), shapes::Ring(0.45f, 0.85f)},
+      {"Slot_Cross", Color::Rgb(40, 180, 200), shapes::Cross(0.2f)},
+      {"Slot_Plus", Color::Rgb(235, 100, 180), shapes::Plus(0.25f)},
+      {"Slot_Hexagon", Color::Rgb(40, 150, 140), shapes::Hexagon(0.85f)},
+      {"Slot_Heart", Color::Rgb(220, 40, 90), shapes::Heart()},
+      {"Slot_Star", Color::Rgb(250, 200, 40), shapes::Star(0.4f, 0.95f)},
+  };
+  for (const auto& s : symbols) machine->symbolsTextures.push_back(ShapeSprite(s.name, s.color, s.shape));
+  for (int cell = 0; cell < 9; ++cell) machine->firstSymbols[cell] = cell;
+}
+
+void BuildReels(SlotSymbolsMovement* machine, GameObject* window) {
+  GameObject* frame =
+      ui::CreatePanel("Panel_Slots_Reels", window, Color::Rgb(60, 50, 80), {ui::CENTER, {0, 60}, {530, 530}})
+          ->gameObject();
+  // Behind the middle row, so the winning symbols show over it.
+  engine::Image* selector =
+      ui::CreatePanel("Image_Slots_Selector", frame, Color::Rgb(250, 220, 90), {ui::CENTER, {0, 0}, {525, 170}});
+  selector->raycastTarget = false;
+  auto* fanfare = selector->gameObject()->AddComponent<engine::AudioSource>();
+  fanfare->clip = engine::AudioClip::Load("full_screen_reward");
+  selector->gameObject()->SetActive(false);
+  machine->objSlotsSelector = selector->gameObject();
+  // Reel c is column c; its entry cell 3c is at the top, where symbols come in.
+  for (int cell = 0; cell < 9; ++cell) {
+    const float x = (cell / 3 - 1) * CELL_PITCH;
+    const float y = (1 - cell % 3) * CELL_PITCH;
+    engine::Image* image = ui::CreatePanel(PrefSlots::SLOT_SYMBOLS + std::to_string(cell), frame, Color::White(),
+                                           {ui::CENTER, {x, y}, {CELL_SIZE, CELL_SIZE}});
+    image->raycastTarget = false;
+  }
+}
+
+}  // namespace
+
+GameObject* BuildSlotsGame(GameObject* canvas) {
+  InHubWindow tree = CreateInHubWindow("Game_Slots", canvas, "Slot Machine", Color::Rgb(255, 240, 225));
+  GameObject* root = tree.root;
+  root->AddComponent<engine::AudioSource>();
+  auto* machine = root->AddComponent<SlotSymbolsMovement>();
+  auto* dispatcher = root->AddComponent<EventManagerSlots>();
+  machine->spin = engine::AudioClip::Load("card_flip");
+  AddSymbols(machine);
+
+  ui::CreateLabel("Text_Slots_Rule", tree.window, "Three in the middle row win 2 coins", 28,
+                  {ui::TOP, {0, -130}, {600, 50}});
+  ui::CreateLabel("Text_Slots_Reward_Title", tree.window, "Coins:", 32, {ui::TOP, {-50, -190}, {150, 50}});
+  machine->textReward = ui::CreateLabel("Text_Slots_Reward", tree.window, "0", 32, {ui::TOP, {60, -190}, {100, 50}});
+  BuildReels(machine, tree.window);
+
+  machine->buttonType[SlotSymbolsMovement::BUTTON_IDLE] =
+      engine::Sprite::FromTexture(engine::Texture2D::Solid(Color::Rgb(90, 190, 110), 4, 4, "Slot_Spin_Idle"));
+  machine->buttonType[SlotSymbolsMovement::BUTTON_SPINNING] =
+      engine::Sprite::FromTexture(engine::Texture2D::Solid(Color::Rgb(170, 170, 180), 4, 4, "Slot_Spin_Spinning"));
+  engine::Button* spin = ui::CreateControl(PrefSlots::BUTTON_SLOTS_SPIN, tree.window, "SPIN", Color::White(),
+                                           {ui::BOTTOM, {0, 230}, {320, 120}});
+  spin->GetComponent<engine::Image>()->sprite = machine->buttonType[SlotSymbolsMovement::BUTTON_IDLE];
+  machine->objSpinButton = spin->gameObject();
+  dispatcher->Listen(*spin);
+  dispatcher->Listen(*ui::CreateControl(PrefSlots::SLOTS_X, tree.window, "Close", Color::Rgb(230, 110, 100),
+                                        {ui::BOTTOM, {0, 80}, {260, 90}}));
+  return root;
+}
+
+}  // namespace game
