@@ -7,9 +7,11 @@
 #include "game/baby_home/game_switcher.h"
 #include "game/baby_home/hint.h"
 #include "game/baby_home/hub_scene_parts.h"
-#include "game/baby_home/placeholder_game.h"
 #include "game/baby_home/tablet_mode.h"
 #include "game/shared/ui_factory.h"
+#include "game/small_games/number_guess/brain_game_scene.h"
+#include "game/small_games/slots/slots_scene.h"
+#include "game/small_games/tic_tac_toe/tic_tac_toe_scene.h"
 
 namespace game {
 namespace {
@@ -69,14 +71,9 @@ void BuildLoading(GameSwitcher* switcher, GameObject* canvas) {
 
 void BuildInHubGames(const HubSceneParts& parts) {
   GameObject* canvas = Canvas(parts, "In_Hub_Games", IN_HUB_GAMES_SORTING_ORDER);
-  const std::pair<const char*, const char*> trees[] = {
-      {"Game_Brain_Game", "Guess the Number"}, {"Game_Tic_Tac_Toe", "Tic-Tac-Toe"}, {"Game_Slots", "Slots"}};
-  for (const auto& [name, title] : trees) {
-    GameObject* tree = ui::CreateStretched(name, canvas);
-    BuildPlaceholderScreen(tree, title, true);
-    tree->SetActive(false);
+  // In GameSwitcher's game order: number guessing, tic-tac-toe, the slot machine.
+  for (GameObject* tree : {BuildBrainGame(canvas), BuildTicTacToeGame(canvas), BuildSlotsGame(canvas)})
     parts.switcher->games.push_back(tree);
-  }
 }
 
 void BuildHubOverlay(const HubSceneParts& parts) {

@@ -16,24 +16,17 @@ GameSwitcher* FindSwitcher() {
 }  // namespace
 
 void PlaceholderGame::Start() {
-  if (inHub) return;
   engine::GameObject* hub = engine::GameObject::Find(MainPrefs::CLASS_OBJECT);
   Main* main = hub ? hub->GetComponent<Main>() : nullptr;
   if (main && main->m_GameSwitcher) main->m_GameSwitcher->HideLoading();
 }
 
 void PlaceholderGame::CloseGame() {
-  GameSwitcher* switcher = FindSwitcher();
-  if (!switcher) return;
-  if (inHub)
-    switcher->CloseTheGame();
-  else
-    switcher->CloseTheGame(coinsOnLeaving);
+  if (GameSwitcher* switcher = FindSwitcher()) switcher->CloseTheGame(coinsOnLeaving);
 }
 
-PlaceholderGame* BuildPlaceholderScreen(engine::GameObject* root, const std::string& title, bool inHub) {
+PlaceholderGame* BuildPlaceholderScreen(engine::GameObject* root, const std::string& title) {
   auto* game = root->AddComponent<PlaceholderGame>();
-  game->inHub = inHub;
   ui::CreateBackdrop("Background", root, engine::Color::Rgb(120, 170, 220));
   ui::CreateLabel("Title", root, title, 48, {ui::CENTER, {0, 200}, {640, 120}});
   ui::CreateLabel("Soon", root, "Coming soon", 30, {ui::CENTER, {0, 80}, {640, 80}});
@@ -46,7 +39,7 @@ PlaceholderGame* BuildPlaceholderScreen(engine::GameObject* root, const std::str
 }
 
 void BuildPlaceholderGameScene(engine::Scene&, const char* title) {
-  BuildPlaceholderScreen(ui::CreateCanvas(title, nullptr, 0), title, false);
+  BuildPlaceholderScreen(ui::CreateCanvas(title, nullptr, 0), title);
 }
 
 }  // namespace game

@@ -21,20 +21,19 @@ TEST_P(ComputerAnswerTest, PicksTheCellOfTheFirstRuleThatApplies) {
   EXPECT_EQ(ComputerAnswer(XOBoardFrom(GetParam().board), random), GetParam().cell);
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Boards, ComputerAnswerTest,
-    ::testing::Values(
-        // O can finish 3-4-5 and must also block 0-1-2: its own line comes first.
-        AnswerCase{"OwnLineBeforeBlock", "XX.OO.X..", 5},
-        AnswerCase{"BlocksTopRow", "XX..O....", 2},
-        // Rows 1 (0,2 -> 1) and 4 (0,6 -> 3) both apply for X: the earlier row is taken.
-        AnswerCase{"EarlierRowFirst", "X.X.O.X..", 1},
-        // Row 1 (0,2 -> 1) applies but its target is held; row 4 (0,6 -> 3) is next.
-        AnswerCase{"HeldTargetIsSkipped", "XOX..OX..", 3},
-        // O on 6 and 4: only row 23 (6,4 -> 2) applies.
-        AnswerCase{"AntiDiagonalFromTheBottom", "X...O.O.X", 2},
-        AnswerCase{"LastFreeCellAtRandom", "XOXXOOOX.", 8}),
-    [](const auto& info) { return std::string(info.param.name); });
+INSTANTIATE_TEST_SUITE_P(Boards, ComputerAnswerTest,
+                         ::testing::Values(
+                             // O can finish 3-4-5 and must also block 0-1-2: its own line comes first.
+                             AnswerCase{"OwnLineBeforeBlock", "XX.OO.X..", 5},
+                             AnswerCase{"BlocksTopRow", "XX..O....", 2},
+                             // Rows 1 (0,2 -> 1) and 4 (0,6 -> 3) both apply for X: the earlier row is taken.
+                             AnswerCase{"EarlierRowFirst", "X.X.O.X..", 1},
+                             // Row 1 (0,2 -> 1) applies but its target is held; row 4 (0,6 -> 3) is next.
+                             AnswerCase{"HeldTargetIsSkipped", "XOX..OX..", 3},
+                             // O on 6 and 4: only row 23 (6,4 -> 2) applies.
+                             AnswerCase{"AntiDiagonalFromTheBottom", "X...O.O.X", 2},
+                             AnswerCase{"LastFreeCellAtRandom", "XOXXOOOX.", 8}),
+                         [](const auto& info) { return std::string(info.param.name); });
 
 TEST(ComputerAnswer, WithoutAPairItPlaysAFreeCellAtRandomAndNothingOnAFullBoard) {
   engine::RandomSource random(3);
@@ -56,9 +55,15 @@ TEST(WinLine, EachLineReportsItsObjectAndTheDiagonalsAreSwapped) {
     XOMark side;
     std::optional<int> line;
   } cases[] = {
-      {"XXX......", XOMark::X, 0}, {"...OOO...", XOMark::O, 1}, {"......XXX", XOMark::X, 2},
-      {"X..X..X..", XOMark::X, 3}, {".O..O..O.", XOMark::O, 4}, {"..X..X..X", XOMark::X, 5},
-      {"X...X...X", XOMark::X, 7}, {"..O.O.O..", XOMark::O, 6}, {"XXX......", XOMark::O, std::nullopt},
+      {"XXX......", XOMark::X, 0},
+      {"...OOO...", XOMark::O, 1},
+      {"......XXX", XOMark::X, 2},
+      {"X..X..X..", XOMark::X, 3},
+      {".O..O..O.", XOMark::O, 4},
+      {"..X..X..X", XOMark::X, 5},
+      {"X...X...X", XOMark::X, 7},
+      {"..O.O.O..", XOMark::O, 6},
+      {"XXX......", XOMark::O, std::nullopt},
       {"XOXXOOOXX", XOMark::X, std::nullopt},
   };
   for (const Case& c : cases) EXPECT_EQ(WinLineOf(XOBoardFrom(c.board), c.side), c.line) << c.board;
