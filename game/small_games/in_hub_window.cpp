@@ -3,6 +3,11 @@
 #include "game/shared/ui_factory.h"
 
 namespace game {
+namespace {
+
+const engine::Vector2 IN_HUB_WINDOW_SIZE{660, 1100};
+
+}  // namespace
 
 InHubWindow CreateInHubWindow(const std::string& rootName, engine::GameObject* canvas, const std::string& title,
                               const engine::Color& color) {

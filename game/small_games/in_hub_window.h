@@ -13,8 +13,6 @@ struct InHubWindow {
   engine::GameObject* window;  // the panel the game's content goes in
 };
 
-inline const engine::Vector2 IN_HUB_WINDOW_SIZE{660, 1100};
-
 // A game tree named `rootName` under the hub's in-hub games canvas.
 InHubWindow CreateInHubWindow(const std::string& rootName, engine::GameObject* canvas, const std::string& title,
                               const engine::Color& color);

@@ -76,7 +76,7 @@ void TicTacToeAlg::PlayerMove(int cell) {
 }
 
 void TicTacToeAlg::PlaceMark(int cell, XOMark mark) {
-  if (cell < 0 || cell >= static_cast<int>(board.size()) || mark == XOMark::Free) return;
+  if (cell < 0 || cell >= static_cast<int>(board.size()) || mark == XOMark::Free || board[cell] != XOMark::Free) return;
   board[cell] = mark;
   ++step;
   if (cell >= static_cast<int>(turns.size()) || !turns[cell]) return;

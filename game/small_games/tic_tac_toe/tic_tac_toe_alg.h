@@ -53,7 +53,7 @@ class TicTacToeAlg : public engine::Behaviour {
   void OnTurn(engine::GameObject* turn);
   // Clears the board; every second game the computer opens.
   void NewGame();
-  // Marks a cell for a side: its mark object shows the side's sprite and takes its name.
+  // Marks a free cell for a side: its mark object shows the side's sprite and takes its name.
   void PlaceMark(int cell, XOMark mark);
   void ShowGameOverForm(bool show);
   Main* GetMain() const { return main; }

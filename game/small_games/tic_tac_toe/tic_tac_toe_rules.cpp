@@ -4,13 +4,6 @@
 
 namespace game {
 
-XOBoard XOBoardFrom(std::string_view cells) {
-  XOBoard board{};
-  for (std::size_t i = 0; i < board.size() && i < cells.size(); ++i)
-    board[i] = cells[i] == 'X' ? XOMark::X : cells[i] == 'O' ? XOMark::O : XOMark::Free;
-  return board;
-}
-
 int MarkCount(const XOBoard& board) {
   return static_cast<int>(std::count_if(board.begin(), board.end(), [](XOMark m) { return m != XOMark::Free; }));
 }

@@ -3,7 +3,6 @@
 // the computer plays from, the win lines and the computer's answer to a player's move.
 #include <array>
 #include <optional>
-#include <string_view>
 
 #include "engine/time/random.h"
 
@@ -46,8 +45,6 @@ inline constexpr std::array<XOWinRow, 8> XO_WIN_TABLE = {{
     {{2, 4, 6}, 6},
 }};
 
-// A board from nine characters: 'X', 'O', anything else a free cell.
-XOBoard XOBoardFrom(std::string_view cells);
 int MarkCount(const XOBoard& board);
 
 // The target of the first pair-table row that applies for `side` and whose target is free.

@@ -4,9 +4,18 @@
 #include <gtest/gtest.h>
 
 #include <set>
+#include <string_view>
 
 namespace game {
 namespace {
+
+// A board from nine characters: 'X', 'O', anything else a free cell.
+XOBoard XOBoardFrom(std::string_view cells) {
+  XOBoard board{};
+  for (std::size_t i = 0; i < board.size(); ++i)
+    board[i] = cells[i] == 'X' ? XOMark::X : cells[i] == 'O' ? XOMark::O : XOMark::Free;
+  return board;
+}
 
 struct AnswerCase {
   const char* name;
