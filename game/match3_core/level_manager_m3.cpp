@@ -20,8 +20,9 @@ void LevelManagerM3::OnDestroy() {
 }
 
 void LevelManagerM3::Start() {
-  // Until the map and its menus exist, the scene goes straight into the stored level.
-  SetGameStatus(GameStateM3::PrepareGame);
+  // Until the map and its menus exist, the scene goes straight into the stored level,
+  // unless a level was given before the first frame.
+  if (!levelData) SetGameStatus(GameStateM3::PrepareGame);
 }
 
 GameStateM3 LevelManagerM3::GetGameStatus() { return THIS ? THIS->GameStatus : GameStateM3::Map; }

@@ -3,7 +3,8 @@
 // is its least form, what the board needs today: the state, the level in play and its
 // boards, the score and stars. The state entry actions, the map, the camera flight, the
 // turn loop and the boosts come with the controller's own code; until the map and the
-// menus exist, the scene starts the level stored under "OpenLevel" on its first frame.
+// menus exist, the scene starts the level stored under "OpenLevel" on its first frame
+// when no level was given before it.
 #include <memory>
 #include <string>
 #include <vector>
