@@ -5,6 +5,7 @@
 #include <charconv>
 #include <cmath>
 #include <functional>
+#include <map>
 #include <optional>
 
 #include "game/match3_core/level_limits.h"
@@ -154,12 +155,10 @@ engine::Color BoardLooks::ItemColor(int color) {
 }
 
 std::shared_ptr<engine::Sprite> BoardLooks::Get(const std::string& name) {
-  auto& looks = engine::Runtime::Current()->GetService<BoardLooks>();
-  auto found = looks.made_.find(name);
-  if (found != looks.made_.end()) return found->second;
-  auto sprite = looks.Make(name);
-  looks.made_[name] = sprite;
-  return sprite;
+  static std::map<std::string, std::shared_ptr<engine::Sprite>> made;
+  auto found = made.find(name);
+  if (found != made.end()) return found->second;
+  return made[name] = Make(name);
 }
 
 std::shared_ptr<engine::Sprite> BoardLooks::Make(const std::string& name) {

@@ -1,16 +1,15 @@
 #pragma once
 // The board's pictures, drawn in code and named like the resources the level data and
 // the goals refer to ("Items/item_2", "Blocks/solid_1"): squares, walls, block looks,
-// items of each colour and kind, and the splash sheet. Made once per runtime on first use.
-#include <map>
+// items of each colour and kind, and the splash sheet. Each is drawn once, on first use,
+// and never changed, so every runtime of the process shares it. Main thread only.
 #include <memory>
 #include <string>
 #include <string_view>
 
-#include "engine/core/runtime.h"
 #include "engine/render/texture.h"
 
-class BoardLooks : public engine::Service {
+class BoardLooks {
  public:
   // The picture of that name, or none for a name the board has no picture for.
   static std::shared_ptr<engine::Sprite> Get(const std::string& name);
@@ -31,6 +30,5 @@ class BoardLooks : public engine::Service {
   static constexpr std::string_view SPLASH_SHEET = "Effects/splash_sheet";
 
  private:
-  std::shared_ptr<engine::Sprite> Make(const std::string& name);
-  std::map<std::string, std::shared_ptr<engine::Sprite>> made_;
+  static std::shared_ptr<engine::Sprite> Make(const std::string& name);
 };

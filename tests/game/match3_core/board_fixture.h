@@ -53,13 +53,15 @@ inline std::string Cell(const SquareM3* square) {
   return square ? std::to_string(square->row) + "," + std::to_string(square->col) : "-";
 }
 
-// A runtime with the board's templates, an object pool and a controller; Build makes a
-// board of one field with the given colour limit, as the controller would.
+// A runtime with the board's templates, the game's object pool and a controller; Build
+// makes a board of one field with the given colour limit, as the controller would.
 class BoardWorld {
  public:
   BoardWorld() {
     RegisterBoardTemplates();
     pool = engine::GameObject::Create("Pooled Objects")->AddComponent<ObjectPooler>();
+    // Copies are made as the board asks for them, not all at the first frame.
+    for (ObjectPoolItem& entry : pool->itemsToPool) entry.amountToPool = 0;
     manager = engine::GameObject::Create("Main Camera")->AddComponent<LevelManagerM3>();
     manager->levelData = std::make_shared<LevelData>(1);
   }
