@@ -1,24 +1,25 @@
 #pragma once
-// Draws one frame of the runtime's scenes: the 3D pass, sprites, lines, particles, then
-// every canvas on top.
+// Draws one frame of the runtime's scenes: each camera's view (meshes, then sprites,
+// lines, trails and particles), then every canvas on top.
+#include "engine/backends/sdl/canvas_painter.h"
 #include "engine/backends/sdl/font_atlas.h"
 #include "engine/backends/sdl/quad_batch.h"
 #include "engine/backends/sdl/texture_cache.h"
-
-namespace engine {
-class Runtime;
-}
+#include "engine/backends/sdl/world_painter.h"
 
 namespace engine::sdl {
 
 class FramePainter {
  public:
-  void Paint(Runtime& runtime, int width, int height);
+  FramePainter() : world_(textures_), canvases_(textures_, font_) {}
+  void Paint(int width, int height);
 
  private:
   TextureCache textures_;
   QuadBatch batch_;
   FontAtlas font_;
+  WorldPainter world_;
+  CanvasPainter canvases_;
 };
 
 }  // namespace engine::sdl

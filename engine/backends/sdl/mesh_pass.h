@@ -17,7 +17,7 @@ struct MeshView {
   const std::vector<Vector3>* positions = nullptr;
   const std::vector<Vector3>* normals = nullptr;
   const std::vector<Vector2>* uvs = nullptr;
-  const std::vector<std::uint32_t>* indices = nullptr;
+  const std::vector<int>* indices = nullptr;
 };
 
 struct SceneLight {

@@ -1,0 +1,100 @@
+#include "engine/backends/sdl/text_painter.h"
+
+#include <algorithm>
+
+namespace engine::sdl {
+namespace {
+
+// Splits text into words that keep their trailing spaces, and new lines as their own piece.
+std::vector<std::string> Words(const std::string& s) {
+  std::vector<std::string> out;
+  std::string cur;
+  for (char c : s) {
+    if (c == '\n') {
+      if (!cur.empty()) out.push_back(cur);
+      out.push_back("\n");
+      cur.clear();
+      continue;
+    }
+    cur += c;
+    if (c == ' ') {
+      out.push_back(cur);
+      cur.clear();
+    }
+  }
+  if (!cur.empty()) out.push_back(cur);
+  return out;
+}
+
+}  // namespace
+
+std::vector<LaidLine> LayOutText(FontAtlas& font, const std::vector<TextRun>& runs, float maxWidth, bool wrap,
+                                 float scale, float lineSpacing) {
+  std::vector<LaidLine> lines(1);
+  auto finishHeights = [&](LaidLine& l, float px) {
+    l.height = std::max(l.height, font.LineHeight(px) * lineSpacing);
+    l.ascent = std::max(l.ascent, font.Ascent(px));
+  };
+  for (const TextRun& run : runs) {
+    float px = run.style.size * scale;
+    for (const std::string& w : Words(run.text)) {
+      if (w == "\n") {
+        finishHeights(lines.back(), px);
+        lines.emplace_back();
+        continue;
+      }
+      float ww = font.Measure(w, px, run.style.bold);
+      LaidLine* line = &lines.back();
+      std::string trimmed = w;
+      while (!trimmed.empty() && trimmed.back() == ' ') trimmed.pop_back();
+      float fit = font.Measure(trimmed, px, run.style.bold);
+      if (wrap && !line->pieces.empty() && line->width + fit > maxWidth) {
+        lines.emplace_back();
+        line = &lines.back();
+      }
+      line->pieces.push_back({w, run.style, line->width, ww});
+      line->width += ww;
+      finishHeights(*line, px);
+    }
+  }
+  for (auto& l : lines) {
+    if (l.height == 0) {
+      float px = (runs.empty() ? 14 : runs.back().style.size) * scale;
+      l.height = font.LineHeight(px) * lineSpacing;
+      l.ascent = font.Ascent(px);
+    }
+    // Trailing spaces do not count towards alignment.
+    if (!l.pieces.empty()) {
+      auto& last = l.pieces.back();
+      std::string t = last.text;
+      while (!t.empty() && t.back() == ' ') t.pop_back();
+      l.width = last.x + font.Measure(t, last.style.size * scale, last.style.bold);
+    }
+  }
+  return lines;
+}
+
+void DrawText(FontAtlas& font, QuadBatch& batch, const Text& label, const Rect& r, float scale, float alpha) {
+  auto lines = LayOutText(font, label.Runs(), r.width, label.horizontalOverflow == HorizontalWrapMode::Wrap, scale,
+                          label.lineSpacing);
+  float total = 0;
+  for (auto& l : lines) total += l.height;
+  const int a = static_cast<int>(label.alignment);
+  const int column = a % 3, row = a / 3;  // UpperLeft .. LowerRight
+  float top = row == 0 ? r.yMax() : row == 1 ? r.y + (r.height + total) / 2 : r.y + total;
+  const bool truncate = label.verticalOverflow == VerticalWrapMode::Truncate;
+  float y = top;
+  for (const LaidLine& l : lines) {
+    if (truncate && y - l.height < r.y - 0.5f && &l != &lines.front()) break;
+    float x = column == 0 ? r.x : column == 1 ? r.x + (r.width - l.width) / 2 : r.xMax() - l.width;
+    float baseline = y - l.ascent;
+    for (const LaidPiece& p : l.pieces) {
+      Color c = p.style.color * label.transitionTint;
+      c.a *= alpha;
+      font.Draw(batch, p.text, x + p.x, baseline, p.style.size * scale, c, p.style.bold);
+    }
+    y -= l.height;
+  }
+}
+
+}  // namespace engine::sdl

@@ -1,0 +1,230 @@
+#include "engine/backends/sdl/world_painter.h"
+
+#include <algorithm>
+#include <cmath>
+
+#include "engine/core/transform.h"
+#include "engine/render/camera.h"
+#include "engine/render/light.h"
+#include "engine/render/line_renderer.h"
+#include "engine/render/material.h"
+#include "engine/render/mesh_filter.h"
+#include "engine/render/mesh_renderer.h"
+#include "engine/render/particle_system.h"
+#include "engine/render/render_settings.h"
+#include "engine/render/render_world.h"
+#include "engine/render/skinned_mesh_renderer.h"
+#include "engine/render/sprite_renderer.h"
+#include "engine/render/trail_renderer.h"
+
+namespace engine::sdl {
+namespace {
+
+bool Visible(const Camera& camera, const Behaviour& b) {
+  return b.isActiveAndEnabled() && (camera.cullingMask & (1 << (b.gameObject()->layer & 31)));
+}
+
+Color MaterialColor(const Renderer& r, std::shared_ptr<Texture2D>& texture) {
+  auto m = r.sharedMaterial();
+  if (!m) return Color::White();
+  texture = m->mainTexture;
+  return m->color;
+}
+
+// A soft round dot for particles.
+std::shared_ptr<Texture2D> MakeDot() {
+  auto t = std::make_shared<Texture2D>(32, 32, "particle");
+  for (int y = 0; y < 32; ++y)
+    for (int x = 0; x < 32; ++x) {
+      float dx = (x + 0.5f) / 16 - 1, dy = (y + 0.5f) / 16 - 1;
+      float a = std::clamp(1.0f - std::sqrt(dx * dx + dy * dy), 0.0f, 1.0f);
+      t->SetPixel(x, y, {1, 1, 1, a * a * (3 - 2 * a)});
+    }
+  return t;
+}
+
+struct Flat {
+  int layer;
+  int order;
+  float depth;
+  std::function<void()> draw;
+};
+
+}  // namespace
+
+WorldPainter::WorldPainter(TextureCache& textures) : textures_(textures), dot_(MakeDot()) {}
+
+bool WorldPainter::Paint(int width, int height, QuadBatch& batch) {
+  RenderWorld* world = RenderWorld::Current();
+  if (!world) return false;
+  auto cameras = world->CamerasByDepth();
+  if (cameras.empty()) return false;
+  for (Camera* camera : cameras) {
+    Rect px = camera->pixelRect();
+    glViewport(static_cast<GLint>(px.x), static_cast<GLint>(px.y), static_cast<GLsizei>(px.width),
+               static_cast<GLsizei>(px.height));
+    glEnable(GL_SCISSOR_TEST);
+    glScissor(static_cast<GLint>(px.x), static_cast<GLint>(px.y), static_cast<GLsizei>(px.width),
+              static_cast<GLsizei>(px.height));
+    const Color bg = camera->backgroundColor;
+    switch (camera->clearFlags) {
+      case CameraClearFlags::Skybox:
+      case CameraClearFlags::SolidColor:
+        glClearColor(bg.r, bg.g, bg.b, 1);
+        glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
+        break;
+      case CameraClearFlags::Depth: glClear(GL_DEPTH_BUFFER_BIT); break;
+      case CameraClearFlags::Nothing: break;
+    }
+    glDisable(GL_SCISSOR_TEST);
+    DrawMeshes(*camera);
+    glViewport(0, 0, width, height);
+    DrawFlat(*camera, batch, width, height);
+  }
+  return true;
+}
+
+void WorldPainter::DrawMeshes(const Camera& camera) {
+  RenderWorld& world = *RenderWorld::Current();
+  PassFrame f;
+  f.view = camera.worldToCameraMatrix();
+  f.projection = camera.projectionMatrix();
+  f.cameraPosition = camera.transform()->position();
+  const auto& rs = RenderSettings::values();
+  f.ambientSky = rs.ambientSkyColor;
+  f.ambientEquator = rs.ambientEquatorColor;
+  f.ambientGround = rs.ambientGroundColor;
+  f.fog = rs.fog;
+  f.fogColor = rs.fogColor;
+  f.fogDensity = rs.fogDensity;
+  for (Light* l : world.List<Light>()) {
+    if (!l->isActiveAndEnabled()) continue;
+    SceneLight s;
+    s.directional = l->type == LightType::Directional;
+    s.direction = l->transform()->forward();
+    s.position = l->transform()->position();
+    s.color = l->color;
+    s.intensity = l->intensity;
+    s.range = l->range;
+    f.lights.push_back(s);
+  }
+  meshes_.Begin(f);
+  for (MeshRenderer* r : world.List<MeshRenderer>()) {
+    if (!Visible(camera, *r)) continue;
+    auto* filter = r->GetComponent<MeshFilter>();
+    if (!filter || !filter->sharedMesh) continue;
+    const Mesh& m = *filter->sharedMesh;
+    std::shared_ptr<Texture2D> tex;
+    Color c = MaterialColor(*r, tex);
+    MeshView view{&m, reinterpret_cast<std::uintptr_t>(m.vertices.data()) ^ m.vertices.size() ^ (m.triangles.size() << 20),
+                  &m.vertices, &m.normals, &m.uv, &m.triangles};
+    meshes_.Draw(view, r->transform()->localToWorldMatrix(), c, textures_.Get(tex));
+  }
+  for (SkinnedMeshRenderer* r : world.List<SkinnedMeshRenderer>()) {
+    if (!Visible(camera, *r) || !r->sharedMesh) continue;
+    const Mesh& m = *r->sharedMesh;
+    std::vector<Vector3> baked = r->BakedVertices();
+    std::shared_ptr<Texture2D> tex;
+    Color c = MaterialColor(*r, tex);
+    static std::uint64_t frame = 0;
+    MeshView view{r, ++frame, &baked, &m.normals, &m.uv, &m.triangles};
+    meshes_.Draw(view, r->transform()->localToWorldMatrix(), c, textures_.Get(tex));
+  }
+  meshes_.Sweep();
+}
+
+void WorldPainter::DrawFlat(const Camera& camera, QuadBatch& batch, int width, int height) {
+  RenderWorld& world = *RenderWorld::Current();
+  std::vector<Flat> items;
+  auto toScreen = [&](const Vector3& w) {
+    Vector3 s = camera.WorldToScreenPoint(w);
+    return std::pair<Vector2, float>{{s.x, s.y}, s.z};
+  };
+  // Pixels per world unit at a point, from the projection of a step along the camera's up.
+  auto pixelsPerUnit = [&](const Vector3& w) {
+    Vector3 a = camera.WorldToScreenPoint(w);
+    Vector3 b = camera.WorldToScreenPoint(w + camera.transform()->up());
+    return glm::length(Vector2(b.x - a.x, b.y - a.y));
+  };
+  for (SpriteRenderer* r : world.List<SpriteRenderer>()) {
+    if (!Visible(camera, *r) || !r->sprite) continue;
+    Rect lr = r->localRect();
+    Transform* t = r->transform();
+    Vector3 corners[4] = {t->TransformPoint({lr.xMin(), lr.yMin(), 0}), t->TransformPoint({lr.xMax(), lr.yMin(), 0}),
+                          t->TransformPoint({lr.xMax(), lr.yMax(), 0}), t->TransformPoint({lr.xMin(), lr.yMax(), 0})};
+    float depth = camera.WorldToScreenPoint(t->position()).z;
+    if (depth < 0) continue;
+    items.push_back({r->sortingLayerID, r->sortingOrder, depth, [=, &batch, this] {
+                       const Sprite& sp = *r->sprite;
+                       float tw = sp.texture ? static_cast<float>(sp.texture->width()) : 1;
+                       float th = sp.texture ? static_cast<float>(sp.texture->height()) : 1;
+                       float u0 = sp.rect.x / tw, u1 = sp.rect.xMax() / tw;
+                       // Sprite rects count from the bottom of the texture; rows are stored from the top.
+                       float v0 = 1 - sp.rect.y / th, v1 = 1 - sp.rect.yMax() / th;
+                       if (r->flipX) std::swap(u0, u1);
+                       if (r->flipY) std::swap(v0, v1);
+                       Vector2 sc[4];
+                       for (int i = 0; i < 4; ++i) sc[i] = toScreen(corners[i]).first;
+                       const Vector2 uv[4] = {{u0, v0}, {u1, v0}, {u1, v1}, {u0, v1}};
+                       batch.Quad(textures_.Get(sp.texture), sc, uv, r->color);
+                     }});
+  }
+  auto strip = [&](const std::vector<Vector3>& pts, float w0, float w1, Color c0, Color c1) {
+    const std::size_t n = pts.size();
+    for (std::size_t i = 0; i + 1 < n; ++i) {
+      float t0 = n > 1 ? static_cast<float>(i) / (n - 1) : 0, t1 = static_cast<float>(i + 1) / (n - 1);
+      auto [a, za] = toScreen(pts[i]);
+      auto [b, zb] = toScreen(pts[i + 1]);
+      if (za < 0 || zb < 0) continue;
+      Vector2 d = b - a;
+      float len = glm::length(d);
+      if (len < 1e-3f) continue;
+      Vector2 nrm{-d.y / len, d.x / len};
+      float wa = (w0 + (w1 - w0) * t0) * pixelsPerUnit(pts[i]) / 2;
+      float wb = (w0 + (w1 - w0) * t1) * pixelsPerUnit(pts[i + 1]) / 2;
+      const Vector2 q[4] = {a - nrm * wa, b - nrm * wb, b + nrm * wb, a + nrm * wa};
+      const Vector2 uv[4] = {{0, 0}, {1, 0}, {1, 1}, {0, 1}};
+      batch.Quad(textures_.white(), q, uv, Color::Lerp(c0, c1, (t0 + t1) / 2));
+    }
+  };
+  for (LineRenderer* r : world.List<LineRenderer>()) {
+    if (!Visible(camera, *r) || r->positions.size() < 2) continue;
+    auto pts = r->WorldPositions();
+    if (r->loop) pts.push_back(pts.front());
+    items.push_back({r->sortingLayerID, r->sortingOrder, 0,
+                     [=] { strip(pts, r->startWidth, r->endWidth, r->startColor, r->endColor); }});
+  }
+  for (TrailRenderer* r : world.List<TrailRenderer>()) {
+    if (!Visible(camera, *r) || r->points().size() < 2) continue;
+    std::vector<Vector3> pts;
+    for (auto& p : r->points()) pts.push_back(p.position);
+    std::reverse(pts.begin(), pts.end());  // newest first: the start width is at the object
+    items.push_back({r->sortingLayerID, r->sortingOrder, 0,
+                     [=] { strip(pts, r->startWidth, r->endWidth, r->startColor, r->endColor); }});
+  }
+  for (ParticleSystem* ps : world.List<ParticleSystem>()) {
+    if (!Visible(camera, *ps) || ps->particles().empty()) continue;
+    items.push_back({ps->renderer.sortingLayerID, ps->renderer.sortingOrder, 0, [=, &batch, this] {
+                       bool local = ps->main.simulationSpace == ParticleSystemSimulationSpace::Local;
+                       Color tint = ps->renderer.material ? ps->renderer.material->color : Color::White();
+                       for (const Particle& p : ps->particles()) {
+                         Vector3 w = local ? ps->transform()->TransformPoint(p.position) : p.position;
+                         auto [c, z] = toScreen(w);
+                         if (z < 0) continue;
+                         float half = p.size * pixelsPerUnit(w) / 2;
+                         batch.Rect(textures_.Get(dot_), {c.x - half, c.y - half, half * 2, half * 2}, {0, 0, 1, 1},
+                                    p.color * tint);
+                       }
+                     }});
+  }
+  std::stable_sort(items.begin(), items.end(), [](const Flat& a, const Flat& b) {
+    if (a.layer != b.layer) return a.layer < b.layer;
+    if (a.order != b.order) return a.order < b.order;
+    return a.depth > b.depth;  // farther first
+  });
+  batch.Begin(width, height);
+  for (auto& i : items) i.draw();
+  batch.End();
+}
+
+}  // namespace engine::sdl

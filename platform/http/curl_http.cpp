@@ -1,0 +1,214 @@
+#include "platform/http/curl_http.h"
+
+#include <curl/curl.h>
+
+#include <algorithm>
+#include <cmath>
+
+#include "engine/resources/settings.h"
+#include "platform/common/main_thread_dispatcher.h"
+
+namespace platform {
+
+namespace {
+
+constexpr long MAX_REDIRECTS = 5;
+// The worker wakes at least this often even when nothing happens on its sockets.
+constexpr int POLL_MS = 1000;
+
+std::once_flag g_curl_initialised;
+
+CURLM* Multi(void* handle) { return static_cast<CURLM*>(handle); }
+
+}  // namespace
+
+struct CurlHttp::Transfer {
+  Request request;
+  CURL* easy = nullptr;
+  std::string body;
+  bool tooLarge = false;
+  char error[CURL_ERROR_SIZE] = {};
+};
+
+CurlHttp::CurlHttp(engine::Runtime& runtime)
+    : dispatcher_(runtime.GetService<MainThreadDispatcher>()),
+      timeout_seconds_(engine::Settings::GetFloat("platform.http.timeoutSeconds", 10.0f)) {
+  std::call_once(g_curl_initialised, [] { curl_global_init(CURL_GLOBAL_DEFAULT); });
+  multi_ = curl_multi_init();
+  worker_ = std::thread([this] { Run(); });
+}
+
+CurlHttp::~CurlHttp() {
+  {
+    std::lock_guard lock(mutex_);
+    stopping_ = true;
+  }
+  curl_multi_wakeup(Multi(multi_));
+  worker_.join();
+  curl_multi_cleanup(Multi(multi_));
+}
+
+CurlHttp& CurlHttp::Current() { return engine::Runtime::Current()->GetService<CurlHttp>(); }
+
+HttpRequestId CurlHttp::GetText(const std::string& url, std::function<void(const HttpTextResult&)> done) {
+  auto answer = std::make_shared<Answer>();
+  answer->deliver = [done = std::move(done)](HttpResultKind kind, int status, std::string body, std::string error) {
+    HttpTextResult result;
+    result.kind = kind;
+    result.status = status;
+    result.error = std::move(error);
+    if (kind == HttpResultKind::Ok) result.text = std::move(body);
+    if (done) done(result);
+  };
+  return Start(url, TEXT_LIMIT_BYTES, std::move(answer));
+}
+
+HttpRequestId CurlHttp::GetImage(const std::string& url, std::function<void(const HttpImageResult&)> done) {
+  auto answer = std::make_shared<Answer>();
+  answer->deliver = [done = std::move(done)](HttpResultKind kind, int status, std::string body, std::string error) {
+    HttpImageResult result;
+    result.kind = kind;
+    result.status = status;
+    result.error = std::move(error);
+    if (kind == HttpResultKind::Ok) result.bytes.assign(body.begin(), body.end());
+    if (done) done(result);
+  };
+  return Start(url, IMAGE_LIMIT_BYTES, std::move(answer));
+}
+
+HttpRequestId CurlHttp::Start(const std::string& url, std::size_t limit, std::shared_ptr<Answer> answer) {
+  std::erase_if(answers_, [](const auto& entry) { return entry.second.expired(); });
+  const HttpRequestId id = next_id_++;
+  answers_[id] = answer;
+  const long timeout_ms = std::max(1L, std::lround(timeout_seconds_ * 1000.0));
+  {
+    std::lock_guard lock(mutex_);
+    incoming_.push_back({id, url, limit, timeout_ms, dispatcher_.currentFrame(), std::move(answer)});
+  }
+  curl_multi_wakeup(Multi(multi_));
+  return id;
+}
+
+void CurlHttp::Cancel(HttpRequestId id) {
+  auto it = answers_.find(id);
+  if (it == answers_.end()) return;
+  std::shared_ptr<Answer> answer = it->second.lock();
+  answers_.erase(it);
+  if (!answer || answer->delivered) return;
+  answer->delivered = true;
+  dispatcher_.Post(
+      [deliver = std::move(answer->deliver)] { deliver(HttpResultKind::Cancelled, 0, std::string(), "cancelled"); });
+  {
+    std::lock_guard lock(mutex_);
+    cancelled_.insert(id);
+  }
+  curl_multi_wakeup(Multi(multi_));
+}
+
+void CurlHttp::Run() {
+  CURLM* multi = Multi(multi_);
+  std::map<HttpRequestId, std::unique_ptr<Transfer>> running;
+  auto drop = [&](std::map<HttpRequestId, std::unique_ptr<Transfer>>::iterator it) {
+    curl_multi_remove_handle(multi, it->second->easy);
+    curl_easy_cleanup(it->second->easy);
+    return running.erase(it);
+  };
+  while (true) {
+    std::vector<Request> incoming;
+    std::set<HttpRequestId> cancelled;
+    {
+      std::lock_guard lock(mutex_);
+      if (stopping_) break;
+      incoming.swap(incoming_);
+      cancelled.swap(cancelled_);
+    }
+    for (auto& request : incoming) {
+      if (cancelled.count(request.id)) continue;
+      auto transfer = std::make_unique<Transfer>();
+      transfer->request = std::move(request);
+      CURL* easy = curl_easy_init();
+      transfer->easy = easy;
+      curl_easy_setopt(easy, CURLOPT_URL, transfer->request.url.c_str());
+      // Downloaded addresses must not reach local files or other protocols, redirects included.
+      curl_easy_setopt(easy, CURLOPT_PROTOCOLS_STR, "http,https");
+      curl_easy_setopt(easy, CURLOPT_REDIR_PROTOCOLS_STR, "http,https");
+      curl_easy_setopt(easy, CURLOPT_FOLLOWLOCATION, 1L);
+      curl_easy_setopt(easy, CURLOPT_MAXREDIRS, MAX_REDIRECTS);
+      curl_easy_setopt(easy, CURLOPT_NOSIGNAL, 1L);
+      curl_easy_setopt(easy, CURLOPT_TIMEOUT_MS, transfer->request.timeoutMs);
+      curl_easy_setopt(easy, CURLOPT_MAXFILESIZE_LARGE, static_cast<curl_off_t>(transfer->request.limit));
+      curl_easy_setopt(easy, CURLOPT_ACCEPT_ENCODING, "");
+      curl_easy_setopt(easy, CURLOPT_USERAGENT, "bimbly");
+      curl_easy_setopt(easy, CURLOPT_ERRORBUFFER, transfer->error);
+      curl_easy_setopt(easy, CURLOPT_PRIVATE, transfer.get());
+      curl_easy_setopt(easy, CURLOPT_WRITEDATA, transfer.get());
+      curl_write_callback write = [](char* data, size_t size, size_t count, void* user) -> size_t {
+        auto* t = static_cast<Transfer*>(user);
+        const size_t n = size * count;
+        // Checked as it arrives: a server may send no length, or a false one.
+        if (t->body.size() + n > t->request.limit) {
+          t->tooLarge = true;
+          return CURL_WRITEFUNC_ERROR;
+        }
+        t->body.append(data, n);
+        return n;
+      };
+      curl_easy_setopt(easy, CURLOPT_WRITEFUNCTION, write);
+      curl_multi_add_handle(multi, easy);
+      const HttpRequestId id = transfer->request.id;
+      running.emplace(id, std::move(transfer));
+    }
+    for (HttpRequestId id : cancelled)
+      if (auto it = running.find(id); it != running.end()) drop(it);
+
+    int still_running = 0;
+    curl_multi_perform(multi, &still_running);
+    int left = 0;
+    while (CURLMsg* message = curl_multi_info_read(multi, &left)) {
+      if (message->msg != CURLMSG_DONE) continue;
+      Transfer* transfer = nullptr;
+      curl_easy_getinfo(message->easy_handle, CURLINFO_PRIVATE, &transfer);
+      FinishTransfer(transfer, message->data.result);
+      drop(running.find(transfer->request.id));
+    }
+    curl_multi_poll(multi, nullptr, 0, POLL_MS, nullptr);
+  }
+  // The runtime is ending: nobody is left to tell.
+  while (!running.empty()) drop(running.begin());
+}
+
+void CurlHttp::FinishTransfer(Transfer* transfer, int curlCode) {
+  long status = 0;
+  curl_easy_getinfo(transfer->easy, CURLINFO_RESPONSE_CODE, &status);
+  const Request& request = transfer->request;
+  const auto code = static_cast<CURLcode>(curlCode);
+  if (code == CURLE_OK) {
+    if (status >= 200 && status < 300)
+      Deliver(request, HttpResultKind::Ok, static_cast<int>(status), std::move(transfer->body), "");
+    else
+      Deliver(request, HttpResultKind::HttpError, static_cast<int>(status), "",
+              "HTTP status " + std::to_string(status));
+    return;
+  }
+  const std::string detail = transfer->error[0] ? transfer->error : curl_easy_strerror(code);
+  if (transfer->tooLarge || code == CURLE_FILESIZE_EXCEEDED)
+    Deliver(request, HttpResultKind::TooLarge, static_cast<int>(status), "",
+            "the answer is larger than " + std::to_string(request.limit) + " bytes");
+  else if (code == CURLE_OPERATION_TIMEDOUT)
+    Deliver(request, HttpResultKind::Timeout, static_cast<int>(status), "", detail);
+  else
+    Deliver(request, HttpResultKind::ConnectionFailed, 0, "", detail);
+}
+
+// Worker thread: the answer is handed over, and only the main thread looks inside it.
+void CurlHttp::Deliver(const Request& request, HttpResultKind kind, int status, std::string body, std::string error) {
+  dispatcher_.PostFrom(request.causeFrame, [answer = request.answer, kind, status, body = std::move(body),
+                                            error = std::move(error)]() mutable {
+    if (answer->delivered) return;
+    answer->delivered = true;
+    auto deliver = std::move(answer->deliver);
+    deliver(kind, status, std::move(body), std::move(error));
+  });
+}
+
+}  // namespace platform
