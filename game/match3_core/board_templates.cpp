@@ -5,6 +5,8 @@
 
 #include "engine/animation/animator.h"
 #include "engine/core/transform.h"
+#include "engine/physics/colliders_2d.h"
+#include "engine/physics/layer_mask.h"
 #include "engine/render/particle_system.h"
 #include "engine/render/sorting_layer.h"
 #include "engine/render/sprite_renderer.h"
@@ -29,6 +31,10 @@ constexpr float SQUARE_SCALE = 1.2f / BoardLooks::SQUARE_LOCAL;
 constexpr int ITEM_ORDER = 2;
 constexpr int SPLASH_ORDER = 6;
 constexpr int BLOCK_SCORE = 20;
+// Items stand on a physics layer of their own for touches and the falls' line casts.
+constexpr int ITEM_LAYER = 8;
+// The item's collider, in world units once the board has scaled the item.
+constexpr float ITEM_COLLIDER_RADIUS = 0.4f;
 
 bool DrawnAboveItem(SquareTypesM3 kind) {
   switch (kind) {
@@ -113,7 +119,8 @@ const ItemTemplate ITEM_TEMPLATES[] = {
 };
 
 void BuildItem(GameObject& g, const ItemTemplate& t) {
-  g.layer = 0;
+  g.layer = ITEM_LAYER;
+  g.AddComponent<engine::CircleCollider2D>()->radius = ITEM_COLLIDER_RADIUS / ITEM_SCALE;
   auto* item = g.AddComponent<ItemSimple>();
   item->currentType = t.kind;
   item->debugType = t.kind;
@@ -163,6 +170,7 @@ void BuildSplash(GameObject& g, bool multicolour) {
 }  // namespace
 
 void RegisterBoardTemplates() {
+  engine::LayerMask::RegisterLayer(ITEM_LAYER, std::string(ITEM_PHYSICS_LAYER));
   engine::SortingLayer::Add(std::string(ITEM_MASK_LAYER));
   engine::SortingLayer::Add("UI");
   engine::Resources::RegisterPrefab(std::string(SQUARE_TEMPLATE), [](GameObject& g) {

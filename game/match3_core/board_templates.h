@@ -7,6 +7,8 @@
 
 inline constexpr std::string_view FIELD_BOARD_TEMPLATE = "Prefabs/FieldBoard";
 inline constexpr std::string_view SQUARE_TEMPLATE = "Prefabs/Square";
+// The physics layer of items' colliders.
+inline constexpr std::string_view ITEM_PHYSICS_LAYER = "Item";
 
 // Registers every template and the sorting layers the board draws on; again is harmless.
 void RegisterBoardTemplates();

@@ -141,6 +141,8 @@ class ItemM3 : public ItemMonoBehaviour {
 
 // An item at rest stands this far in front of its square.
 inline constexpr float ITEM_DEPTH = 0.2f;
+// The board shows every item it places at this scale.
+inline constexpr float ITEM_SCALE = 0.42f;
 // Items created above the board are drawn on this layer until they are inside.
 inline constexpr std::string_view ITEM_MASK_LAYER = "Item mask";
 inline constexpr std::string_view REPLACE_EFFECT_PATH = "Prefabs/Effects/Replace";

@@ -252,7 +252,7 @@ ItemM3* SquareM3::GenItem(bool falling, ItemsTypesM3 itemType, int color, const 
     return nullptr;
   }
   if (itemType != ItemsTypesM3::NONE && item->anim) item->anim->SetTrigger("bonus_appear");
-  object->transform()->localScale = {0.42f, 0.42f, 0};
+  object->transform()->localScale = {ITEM_SCALE, ITEM_SCALE, 0};
   item->square = this;
   if (color == -1) {
     item->GenColor();

@@ -5,6 +5,9 @@
 
 #include "board_fixture.h"
 #include "engine/audio/audio_system.h"
+#include "engine/physics/colliders_2d.h"
+#include "engine/physics/layer_mask.h"
+#include "engine/physics/physics_2d.h"
 #include "game/match3_core/splash_particles_m3.h"
 #include "game/match3_meta/sound_base_m3.h"
 
@@ -170,6 +173,26 @@ TEST_F(ItemDestroyTest, MarmaladesGoOnTwoDistinctSquares) {
   int marmalades = 0;
   for (SquareM3* square : board_->GetSquares()) marmalades += square->Item()->currentType == ItemsTypesM3::MARMALADE;
   EXPECT_EQ(marmalades, 2);
+}
+
+}  // namespace
+
+namespace {
+
+TEST(ItemColliderTest, ItemsAreFoundWhereTheyStandOnTheItemLayer) {
+  BoardWorld world;
+  FieldBoardM3* board = world.Build(FieldFromRows({"v* v* v*", "v v v"}));
+  world.rt.Step(2);
+  const int items = engine::LayerMask::GetMask({std::string(ITEM_PHYSICS_LAYER)});
+  for (SquareM3* square : board->GetSquares()) {
+    const engine::Vector3 at = square->transform()->position();
+    engine::Collider2D* hit = engine::Physics2D::OverlapPoint({at.x + 0.3f, at.y}, items);
+    ASSERT_NE(hit, nullptr) << Cell(square);
+    EXPECT_EQ(hit->gameObject(), square->Item()->gameObject());
+  }
+  // Between two squares no item is touched.
+  const engine::Vector3 a = board->GetSquare(0, 0)->transform()->position();
+  EXPECT_EQ(engine::Physics2D::OverlapPoint({a.x + 0.6f, a.y}, items), nullptr);
 }
 
 }  // namespace
