@@ -9,6 +9,7 @@
 #include "game/match3_core/board_templates.h"
 #include "game/match3_core/level_manager_m3.h"
 #include "game/match3_core/object_pooler.h"
+#include "game/match3_meta/init_script_m3.h"
 #include "game/match3_meta/orientation_game_camera_handle.h"
 #include "game/match3_meta/sound_base_m3.h"
 
@@ -31,6 +32,7 @@ std::shared_ptr<const engine::AudioClip> Tone(const char* name, float hz, float 
 void BuildM3GameScene(engine::Scene&) {
   RegisterBoardTemplates();
 
+  engine::GameObject::Create("InitScript")->AddComponent<InitScriptM3>();
   engine::GameObject::Create("Pooled Objects")->AddComponent<ObjectPooler>();
 
   engine::GameObject* level = engine::GameObject::Create("Level");
