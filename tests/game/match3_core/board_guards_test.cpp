@@ -6,6 +6,7 @@
 #include "board_fixture.h"
 #include "game/match3_core/field_sequences.h"
 #include "game/match3_core/icolorable_component.h"
+#include "game/match3_core/item_simple.h"
 
 namespace {
 
@@ -118,6 +119,53 @@ TEST(BoardGuardsTest, WithoutAPoolNoItemIsMade) {
   engine::DestroyImmediate(world.pool->gameObject());
   EXPECT_EQ(board->GetSquare(0, 0)->GenItem(false, ItemsTypesM3::NONE, -1, nullptr), nullptr);
   EXPECT_TRUE(world.rt.LogContains("there is no NONE in pool "));
+}
+
+}  // namespace
+
+namespace {
+
+TEST(BoardGuardsTest, AHoleWithStoredLayersStaysAHole) {
+  BoardWorld world;
+  FieldData field = FieldFromRows({"v* v*", "# v"});
+  field.levelSquares[2].blocks = {{.squareType = SquareTypesM3::EmptySquare}, {.squareType = SquareTypesM3::SolidBlock}};
+  field.layers = 2;
+  FieldBoardM3* board = world.Build(field);
+  SquareM3* hole = board->GetSquare(0, 1);
+  EXPECT_TRUE(hole->IsNone());
+  EXPECT_TRUE(hole->subSquares.empty());
+  EXPECT_EQ(hole->Item(), nullptr);
+}
+
+TEST(BoardGuardsTest, AnItemAnimatedOnItsOwnNodeKeepsItsAnimator) {
+  BoardWorld world;
+  FieldBoardM3* board = world.Build(FieldFromRows({"v"}));
+  world.rt.Step(2);
+  SquareM3* square = board->GetSquare(0, 0);
+  world.pool->PutBack(square->Item()->gameObject());
+  square->SetItem(nullptr);
+  // An item without children: its own node is the animated one.
+  engine::GameObject* bare = engine::GameObject::Create("Bare");
+  bare->AddComponent<engine::Animator>();
+  auto* item = bare->AddComponent<ItemSimple>();
+  item->square = square;
+  item->field = board;
+  square->SetItem(item);
+  ASSERT_EQ(item->itemAnimTransform.get(), bare);
+  item->DestroyItem(false, false, nullptr, false);
+  world.rt.Step(3);
+  EXPECT_NE(bare->GetComponent<engine::Animator>(), nullptr);
+}
+
+TEST(BoardGuardsTest, TwoBonusesOfThePlainKindDoNotHandTheSwapBackAndForth) {
+  BoardWorld world;
+  FieldBoardM3* board = world.Build(FieldFromRows({"v v"}));
+  ItemM3* a = board->GetSquare(0, 0)->GenItem(false, ItemsTypesM3::PACKAGE, 1, nullptr);
+  ItemM3* b = board->GetSquare(1, 0)->GenItem(false, ItemsTypesM3::VERTICAL_STRIPED, 2, nullptr);
+  ASSERT_TRUE(a && b);
+  a->Check(a, b);
+  b->Check(b, a);
+  SUCCEED();
 }
 
 }  // namespace
