@@ -192,8 +192,8 @@ std::shared_ptr<engine::Sprite> BoardLooks::Make(const std::string& name) {
     if (stem == "multicolor") return Named(Draw(ITEM_PX, ITEM_PX, name, Multicolor), ITEM_PPU, centre, name);
     if (stem == "spiral") return Named(Draw(ITEM_PX, ITEM_PX, name, Spiral), ITEM_PPU, centre, name);
     if (stem == "ingredient" && (n == 0 || n == 1)) {
-      return Named(Draw(ITEM_PX, ITEM_PX, name, [n](float u, float v) { return Ingredient(n, u, v); }), ITEM_PPU, centre,
-                   name);
+      return Named(Draw(ITEM_PX, ITEM_PX, name, [n](float u, float v) { return Ingredient(n, u, v); }), ITEM_PPU,
+                   centre, name);
     }
     const bool kind = stem == "item" || stem == "striped_h" || stem == "striped_v" || stem == "package" ||
                       stem == "marmalade" || stem == "timebomb";
@@ -207,7 +207,7 @@ std::shared_ptr<engine::Sprite> BoardLooks::Make(const std::string& name) {
     auto [stem, n] = Split(std::string_view(name).substr(7));
     if (n < 0) return nullptr;
     const int px = stem == "big" ? SQUARE_PX * 2 : SQUARE_PX;
-    constexpr std::array<std::string_view, 9> STEMS{"empty", "sugar", "wire",    "solid", "thriving",
+    constexpr std::array<std::string_view, 9> STEMS{"empty", "sugar",  "wire",    "solid", "thriving",
                                                     "jelly", "spiral", "undestr", "big"};
     if (std::find(STEMS.begin(), STEMS.end(), stem) == STEMS.end()) return nullptr;
     auto tex = Draw(px, px, name, [stem, n](float u, float v) { return BlockLook(stem, n, u, v); });

@@ -72,13 +72,15 @@ void RegisterBlocks() {
     const std::vector<std::string> looks = BlockLookSprites(kind);
     for (std::size_t i = 0; i < looks.size(); ++i) {
       const std::string sprite = looks[i];
-      engine::Resources::RegisterPrefab(LookTemplate(kind, i), [kind, sprite](GameObject& g) { BuildLayer(g, kind, sprite); });
+      engine::Resources::RegisterPrefab(LookTemplate(kind, i),
+                                        [kind, sprite](GameObject& g) { BuildLayer(g, kind, sprite); });
     }
     engine::Resources::RegisterPrefab(BlockTemplate(kind), [kind, looks](GameObject& g) {
       BuildLayer(g, kind, looks.empty() ? std::string() : looks.front());
       if (looks.size() < 2) return;
       auto* layered = g.AddComponent<LayeredBlockM3>();
-      for (std::size_t i = 0; i < looks.size(); ++i) layered->layers.emplace_back(engine::Resources::LoadPrefab(LookTemplate(kind, i)));
+      for (std::size_t i = 0; i < looks.size(); ++i)
+        layered->layers.emplace_back(engine::Resources::LoadPrefab(LookTemplate(kind, i)));
     });
   }
 }
@@ -88,7 +90,8 @@ std::shared_ptr<engine::AnimatorController> ItemAnimatorController() {
     auto c = std::make_shared<engine::AnimatorController>();
     c->name = "Item";
     using Type = engine::AnimatorControllerParameterType;
-    for (const char* trigger : {"destroy", "bonus_appear", "stop", "disappear"}) c->AddParameter(trigger, Type::Trigger);
+    for (const char* trigger : {"destroy", "bonus_appear", "stop", "disappear"})
+      c->AddParameter(trigger, Type::Trigger);
     c->AddParameter("package_idle", Type::Bool);
     c->AddParameter("ingredient_idle", Type::Bool);
     c->AddParameter("ingredient_offset", Type::Float);
@@ -134,7 +137,8 @@ void BuildItem(GameObject& g, const ItemTemplate& t) {
     auto* colour = g.AddComponent<IColorableComponent>();
     colour->directSpriteRenderer = renderer;
     SpritePerLevel set{1, {}};
-    for (int c = 0; c < MAX_COLORS; ++c) set.Sprites.push_back(BoardLooks::Get(t.coloured ? look + "_" + std::to_string(c) : look));
+    for (int c = 0; c < MAX_COLORS; ++c)
+      set.Sprites.push_back(BoardLooks::Get(t.coloured ? look + "_" + std::to_string(c) : look));
     colour->Sprites.push_back(std::move(set));
     renderer->sprite = colour->Sprites.front().Sprites.front();
   } else {
@@ -190,7 +194,8 @@ void RegisterBoardTemplates() {
   for (const ItemTemplate& t : ITEM_TEMPLATES) {
     engine::Resources::RegisterPrefab(std::string(t.path), [&t](GameObject& g) { BuildItem(g, t); });
   }
-  engine::Resources::RegisterPrefab("Effects/" + std::string(SPLASH_POOL_TAG), [](GameObject& g) { BuildSplash(g, false); });
+  engine::Resources::RegisterPrefab("Effects/" + std::string(SPLASH_POOL_TAG),
+                                    [](GameObject& g) { BuildSplash(g, false); });
   engine::Resources::RegisterPrefab("Effects/" + std::string(SPLASH_MULTICOLOR_POOL_TAG),
                                     [](GameObject& g) { BuildSplash(g, true); });
 }

@@ -17,7 +17,7 @@ enum class BoostType {
 };
 
 inline constexpr std::array<std::string_view, 10> BOOST_TYPE_NAMES{
-    "ExtraMoves", "Packages", "Stripes", "ExtraTime", "Bomb", "MulticolorCandy", "FreeMove", "ExplodeArea",
-    "Marmalade",  "None"};
+    "ExtraMoves",      "Packages", "Stripes",     "ExtraTime", "Bomb",
+    "MulticolorCandy", "FreeMove", "ExplodeArea", "Marmalade", "None"};
 
 inline std::string_view BoostTypeName(BoostType type) { return BOOST_TYPE_NAMES[static_cast<std::size_t>(type)]; }

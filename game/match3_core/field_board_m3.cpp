@@ -16,11 +16,16 @@ namespace {
 
 engine::Vector2 SideVector(FlowDirection side) {
   switch (side) {
-    case FlowDirection::Down: return DIRECTION_DOWN;
-    case FlowDirection::Up: return DIRECTION_UP;
-    case FlowDirection::Left: return DIRECTION_LEFT;
-    case FlowDirection::Right: return DIRECTION_RIGHT;
-    case FlowDirection::None: break;
+    case FlowDirection::Down:
+      return DIRECTION_DOWN;
+    case FlowDirection::Up:
+      return DIRECTION_UP;
+    case FlowDirection::Left:
+      return DIRECTION_LEFT;
+    case FlowDirection::Right:
+      return DIRECTION_RIGHT;
+    case FlowDirection::None:
+      break;
   }
   return {0, 0};
 }
@@ -84,10 +89,11 @@ void FieldBoardM3::CreateField() {
     }
   }
   for (std::size_t i = 0; i < count; ++i) {
-    squaresArray[i]->enterSquare = squaresArray[static_cast<std::size_t>(sequences_->EnterPointOf(static_cast<int>(i)))];
+    squaresArray[i]->enterSquare =
+        squaresArray[static_cast<std::size_t>(sequences_->EnterPointOf(static_cast<int>(i)))];
   }
-  enterPoints = static_cast<int>(std::count_if(squaresArray.begin(), squaresArray.end(),
-                                               [](const auto& s) { return s->isEnterPoint; }));
+  enterPoints = static_cast<int>(
+      std::count_if(squaresArray.begin(), squaresArray.end(), [](const auto& s) { return s->isEnterPoint; }));
   for (std::size_t i = 0; i < count; ++i) {
     const int next = topology[static_cast<int>(i)].next;
     squaresArray[i]->nextSquare = next >= 0 ? squaresArray[static_cast<std::size_t>(next)].get() : nullptr;
@@ -98,7 +104,8 @@ void FieldBoardM3::CreateField() {
     square->orderInSequence = sequences_->OrderInSequence(static_cast<int>(i));
     const int k = sequences_->SequenceOf(static_cast<int>(i));
     square->sequence.clear();
-    if (k >= 0) square->sequence.assign(chains[static_cast<std::size_t>(k)].begin(), chains[static_cast<std::size_t>(k)].end());
+    if (k >= 0)
+      square->sequence.assign(chains[static_cast<std::size_t>(k)].begin(), chains[static_cast<std::size_t>(k)].end());
   }
   for (std::size_t i = 0; i < count; ++i) {
     SquareM3* square = squaresArray[i].get();
@@ -107,10 +114,9 @@ void FieldBoardM3::CreateField() {
       square->sequenceBeforeThisSquare.push_back(squaresArray[static_cast<std::size_t>(s)]);
     }
     const auto& chain = square->sequence;
-    square->linkedEnterSquare =
-        !chain.empty() &&
-        std::all_of(chain.begin(), chain.end(), [](const auto& s) { return !s->IsNone() && !s->undestroyable; }) &&
-        std::any_of(chain.begin(), chain.end(), [](const auto& s) { return s->isEnterPoint; });
+    square->linkedEnterSquare = !chain.empty() && std::all_of(chain.begin(), chain.end(), [](const auto& s) {
+      return !s->IsNone() && !s->undestroyable;
+    }) && std::any_of(chain.begin(), chain.end(), [](const auto& s) { return s->isEnterPoint; });
   }
   // The outline, arrows, teleport effects and flow groups come with the board's decorations.
   SetPivot();
@@ -286,13 +292,14 @@ std::vector<std::vector<SquareM3*>> FieldBoardM3::GetSquareSequence() const {
 // ---- items ----
 
 void FieldBoardM3::GenerateNewItems(bool falling) {
-  IngredientsByEditor = IngredientsByEditor || std::any_of(fieldData.levelSquares.begin(), fieldData.levelSquares.end(),
-                                                           [](const SquareBlocks& sb) {
-                                                             return sb.item && sb.item->ItemType == ItemsTypesM3::INGREDIENT;
-                                                           });
+  IngredientsByEditor =
+      IngredientsByEditor ||
+      std::any_of(fieldData.levelSquares.begin(), fieldData.levelSquares.end(),
+                  [](const SquareBlocks& sb) { return sb.item && sb.item->ItemType == ItemsTypesM3::INGREDIENT; });
   for (std::size_t i = 0; i < squaresArray.size(); ++i) {
     SquareM3* square = squaresArray[i].get();
-    if (!square || square->IsNone() || !square->CanGoInto() || square->Item() || (falling && square->IsHaveSolidAbove())) {
+    if (!square || square->IsNone() || !square->CanGoInto() || square->Item() ||
+        (falling && square->IsHaveSolidAbove())) {
       continue;
     }
     const std::optional<ItemForEditor>& preset = fieldData.levelSquares[i].item;
@@ -307,7 +314,9 @@ void FieldBoardM3::GenerateNewItems(bool falling) {
   }
 }
 
-void FieldBoardM3::GenSimpleItem(bool falling, SquareM3* square) { square->GenItem(falling, ItemsTypesM3::NONE, -1, nullptr); }
+void FieldBoardM3::GenSimpleItem(bool falling, SquareM3* square) {
+  square->GenItem(falling, ItemsTypesM3::NONE, -1, nullptr);
+}
 
 void FieldBoardM3::ChangeFoundCombines(const std::vector<Combine>& combines) {
   for (const Combine& combine : combines) {

@@ -5,7 +5,8 @@
 FieldSequences::FieldSequences(const FieldTopology& topology, const FieldData& field) {
   const int n = topology.size();
   isEnterPoint_.resize(static_cast<std::size_t>(n));
-  for (int i = 0; i < n; ++i) isEnterPoint_[static_cast<std::size_t>(i)] = field.levelSquares[static_cast<std::size_t>(i)].enterSquare;
+  for (int i = 0; i < n; ++i)
+    isEnterPoint_[static_cast<std::size_t>(i)] = field.levelSquares[static_cast<std::size_t>(i)].enterSquare;
 
   enter_.resize(static_cast<std::size_t>(n));
   for (int i = 0; i < n; ++i) enter_[static_cast<std::size_t>(i)] = WalkToEnterPoint(topology, i);

@@ -22,7 +22,8 @@ enum class GameStateM3 {
 };
 
 inline constexpr std::array<std::string_view, 15> GAME_STATE_NAMES{
-    "Map",    "PrepareGame",    "RegenLevel",       "Tutorial", "Pause",        "Playing",      "PreFailed", "GameOver",
-    "ChangeSubLevel", "PreWinAnimations", "Win", "WaitForPopup", "WaitAfterClose", "BlockedGame", "BombFailed"};
+    "Map",     "PrepareGame",  "RegenLevel",     "Tutorial",       "Pause",
+    "Playing", "PreFailed",    "GameOver",       "ChangeSubLevel", "PreWinAnimations",
+    "Win",     "WaitForPopup", "WaitAfterClose", "BlockedGame",    "BombFailed"};
 
 inline std::string_view GameStateName(GameStateM3 state) { return GAME_STATE_NAMES[static_cast<std::size_t>(state)]; }

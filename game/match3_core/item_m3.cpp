@@ -123,7 +123,8 @@ void ItemM3::InitItem() {
   globalExplEffect = false;
   if (rareUpdate_) StopRoutine(rareUpdate_);
   if (isActiveAndEnabled()) rareUpdate_ = StartRoutine(RareUpdate());
-  for (engine::SpriteRenderer* r : gameObject()->GetComponentsInChildren<engine::SpriteRenderer>(true)) r->SetEnabled(true);
+  for (engine::SpriteRenderer* r : gameObject()->GetComponentsInChildren<engine::SpriteRenderer>(true))
+    r->SetEnabled(true);
   destroying = falling = destroyNext = tutorialItem = dragThis = false;
   previousSquare = nullptr;
   fallingID = 0;
@@ -188,7 +189,8 @@ void ItemM3::Update() {
 void ItemM3::Hide(bool hide) { gameObject()->SetActive(!hide); }
 
 void ItemM3::HideSprites(bool hide) {
-  for (engine::SpriteRenderer* r : gameObject()->GetComponentsInChildren<engine::SpriteRenderer>(true)) r->SetEnabled(!hide);
+  for (engine::SpriteRenderer* r : gameObject()->GetComponentsInChildren<engine::SpriteRenderer>(true))
+    r->SetEnabled(!hide);
 }
 
 void ItemM3::PlayDestroyAnimation(const std::string& animName) {
@@ -314,7 +316,8 @@ engine::Routine ItemM3::SmoothDestroyRoutine() {
   PlayDestroyAnimation("destroy");
   if (currentType == ItemsTypesM3::MULTICOLOR) {
     if (ObjectPooler* pool = ObjectPooler::Instance.get()) {
-      if (engine::GameObject* splash = pool->GetPooledObject(std::string(SPLASH_MULTICOLOR_POOL_TAG), this, true, false)) {
+      if (engine::GameObject* splash =
+              pool->GetPooledObject(std::string(SPLASH_MULTICOLOR_POOL_TAG), this, true, false)) {
         splash->transform()->SetPosition(transform()->position());
       }
     }
@@ -371,8 +374,8 @@ void ItemM3::FallTo(std::vector<Waypoint> waypoints) {
   SetJustCreatedItem(false);
   if (previousSquare && previousSquare->Item() == this) previousSquare->SetItem(nullptr);
   const engine::Vector3 dest = !waypoints.empty() ? InFront(waypoints.back().destPosition)
-                               : square               ? InFront(square->transform()->position())
-                                                      : transform()->position();
+                               : square           ? InFront(square->transform()->position())
+                                                  : transform()->position();
   transform()->SetPosition({dest.x, dest.y, square ? square->transform()->position().z - ITEM_DEPTH : dest.z});
   fallingID = 0;
   falling = false;

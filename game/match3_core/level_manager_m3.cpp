@@ -76,11 +76,13 @@ void LevelManagerM3::LoadLevel(int number) {
   if (GameStatus == GameStateM3::Map) return;
   for (const FieldData& data : levelData->fields) {
     engine::GameObject* prefab = engine::Resources::LoadPrefab(FieldBoardPrefab);
-    engine::GameObject* object = prefab ? engine::Instantiate(prefab, nullptr) : engine::GameObject::Create("FieldBoard");
+    engine::GameObject* object =
+        prefab ? engine::Instantiate(prefab, nullptr) : engine::GameObject::Create("FieldBoard");
     auto* board = object->GetComponent<FieldBoardM3>();
     if (!board) board = object->AddComponent<FieldBoardM3>();
     board->fieldData = data;
-    board->squaresArray.assign(static_cast<std::size_t>(std::max(data.maxRows, 0) * std::max(data.maxCols, 0)), nullptr);
+    board->squaresArray.assign(static_cast<std::size_t>(std::max(data.maxRows, 0) * std::max(data.maxCols, 0)),
+                               nullptr);
     fieldBoards.emplace_back(board);
   }
 }

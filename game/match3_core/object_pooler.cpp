@@ -25,7 +25,9 @@ void from_json(const nlohmann::json& j, ObjectPoolItem& item) {
   if (j.contains("inEditor")) j.at("inEditor").get_to(item.inEditor);
 }
 
-void from_json(const nlohmann::json& j, PoolerScriptable& settings) { j.at("itemsToPool").get_to(settings.itemsToPool); }
+void from_json(const nlohmann::json& j, PoolerScriptable& settings) {
+  j.at("itemsToPool").get_to(settings.itemsToPool);
+}
 
 void ObjectPooler::LoadSettings() {
   PoolSettings = engine::Resources::LoadData<PoolerScriptable>(std::string(POOL_SETTINGS_PATH));

@@ -3,11 +3,10 @@
 // scene starts, handed out by tag and taken back by switching them off; they are never
 // freed during play. Tags are template names ("Item", "PACKAGE", "FireworkSplash").
 #include <memory>
+#include <nlohmann/json.hpp>
 #include <string>
 #include <string_view>
 #include <vector>
-
-#include <nlohmann/json.hpp>
 
 #include "engine/core/component.h"
 

@@ -43,7 +43,8 @@ void SquareM3::SetItem(ItemM3* item) {
       }
     }
   }
-  if (!item && isEnterPoint && State() != GameStateM3::RegenLevel && isActiveAndEnabled()) StartRoutine(CheckNullItem());
+  if (!item && isEnterPoint && State() != GameStateM3::RegenLevel && isActiveAndEnabled())
+    StartRoutine(CheckNullItem());
 }
 
 // ---- passability ----
@@ -79,7 +80,8 @@ bool SquareM3::IsHaveDestroybleObstacle() const {
 }
 
 bool SquareM3::IsTypeExist(SquareTypesM3 kind) const {
-  return std::any_of(subSquares.begin(), subSquares.end(), [&](const auto& layer) { return layer && layer->type == kind; });
+  return std::any_of(subSquares.begin(), subSquares.end(),
+                     [&](const auto& layer) { return layer && layer->type == kind; });
 }
 
 // ---- layer stack ----
@@ -110,7 +112,8 @@ void SquareM3::SetType(const SquareBlocks& squareBlocks) {
     const std::vector<engine::GameObject*> looks = GetBlockPrefab(stored.squareType, -1);
     // A kind without a template has no look to take; the layer is skipped.
     engine::GameObject* look =
-        looks.empty() ? nullptr : looks[static_cast<std::size_t>(std::clamp(run, 0, static_cast<int>(looks.size()) - 1))];
+        looks.empty() ? nullptr
+                      : looks[static_cast<std::size_t>(std::clamp(run, 0, static_cast<int>(looks.size()) - 1))];
     CreateSubblock(stored.squareType, look, static_cast<int>(i), stored);
   }
 }
@@ -124,7 +127,8 @@ void SquareM3::AddLayer(SquareM3* layer, SquareTypesM3 kind) {
   type = GetSubSquare()->type;
 }
 
-void SquareM3::CreateSubblock(SquareTypesM3 kind, engine::GameObject* look, int index, const SquareTypeLayer& layerSquare) {
+void SquareM3::CreateSubblock(SquareTypesM3 kind, engine::GameObject* look, int index,
+                              const SquareTypeLayer& layerSquare) {
   if (!look || kind == SquareTypesM3::NONE || kind == SquareTypesM3::EmptySquare) return;
   if (kind == SquareTypesM3::SpiralBlock) {
     GenSpiral();
@@ -238,9 +242,9 @@ ItemM3* SquareM3::GenItem(bool falling, ItemsTypesM3 itemType, int color, const 
   engine::GameObject* object = nullptr;
   if (pool) {
     // Ingredients and target tagging come with the level's targets.
-    object = pool->GetPooledObject(itemType == ItemsTypesM3::NONE ? std::string(ITEM_POOL_TAG)
-                                                                    : std::string(EnumName(itemType)),
-                                   this, true, false);
+    object = pool->GetPooledObject(
+        itemType == ItemsTypesM3::NONE ? std::string(ITEM_POOL_TAG) : std::string(EnumName(itemType)), this, true,
+        false);
     if (!object && squareBlockItem && !squareBlockItem->Item.empty()) {
       const std::string& path = squareBlockItem->Item;
       object = pool->GetPooledObject(path.substr(path.find_last_of('/') + 1), nullptr, true, false);
@@ -449,7 +453,8 @@ SquareM3* SquareM3::GetNextSquareRecursively(const SquareM3* originSquare) const
   for (std::size_t steps = 0; steps < most; ++steps) {
     SquareM3* next = current->nextSquare.get();
     if (!next || next->IsNone() || next->Item() || !next->CanGoInto()) break;
-    const float gridDistance = glm::distance(engine::Vector2(current->row, current->col), engine::Vector2(next->row, next->col));
+    const float gridDistance =
+        glm::distance(engine::Vector2(current->row, current->col), engine::Vector2(next->row, next->col));
     if (!(gridDistance < 2 || originSquare->orderInSequence - next->orderInSequence < 2)) break;
     current = next;
   }

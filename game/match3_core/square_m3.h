@@ -3,11 +3,10 @@
 // (direction, neighbours, walls, chain), its stack of layers, whose top decides what
 // may enter and leave, and the slot of the one item it holds. Layer objects are copies
 // of the block templates under "Blocks/" + kind name; their flags come from there.
+#include <glm/vec2.hpp>
 #include <memory>
 #include <optional>
 #include <vector>
-
-#include <glm/vec2.hpp>
 
 #include "engine/core/component.h"
 #include "engine/core/event.h"
@@ -32,12 +31,12 @@ class SquareM3 : public engine::Behaviour {
   bool canMoveOut = true;
   bool cannotBeDestroy = false;
   bool undestroyable = false;
-  glm::ivec2 sizeInSquares{1, 1};  // footprint of a layer: x columns, y rows
-  bool aboveItem = false;          // the layer is drawn above the square's item
+  glm::ivec2 sizeInSquares{1, 1};   // footprint of a layer: x columns, y rows
+  bool aboveItem = false;           // the layer is drawn above the square's item
   engine::Vector2 direction{0, 0};  // fall direction; down is (0, -1)
   bool isEnterPoint = false;
-  engine::WeakRef<SquareM3> enterSquare;  // the enter point (or chain head) feeding this square
-  engine::WeakRef<SquareM3> nextSquare;   // where an item goes next; none at a chain end
+  engine::WeakRef<SquareM3> enterSquare;        // the enter point (or chain head) feeding this square
+  engine::WeakRef<SquareM3> nextSquare;         // where an item goes next; none at a chain end
   glm::ivec2 teleportDestinationCoord{-1, -1};  // x column, y row; (-1, -1) is none
   engine::WeakRef<SquareM3> teleportDestination;
   engine::WeakRef<SquareM3> teleportOrigin;
@@ -50,7 +49,7 @@ class SquareM3 : public engine::Behaviour {
   int destroyIteration = 0;
   bool dontDestroyOnThisMove = false;
   std::vector<engine::WeakRef<SquareM3>> sequenceBeforeThisSquare;  // nearest first
-  engine::WeakRef<SquareM3> mainSquare;  // for a layer: the square that created it
+  engine::WeakRef<SquareM3> mainSquare;                             // for a layer: the square that created it
   bool isSquareToClear = false;
   int hashCode = 0;  // for a layer: the hash code of the square that created it
   bool destroyedTarget = false;

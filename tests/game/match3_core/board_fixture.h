@@ -10,13 +10,13 @@
 #include <string>
 #include <vector>
 
+#include "engine/core/transform.h"
+#include "engine/resources/resources.h"
 #include "engine/testing/test_runtime.h"
 #include "game/match3_core/board_templates.h"
 #include "game/match3_core/field_board_m3.h"
 #include "game/match3_core/level_manager_m3.h"
 #include "game/match3_core/object_pooler.h"
-#include "engine/core/transform.h"
-#include "engine/resources/resources.h"
 
 inline FieldData FieldFromRows(const std::vector<std::string>& rows) {
   FieldData field;
@@ -32,12 +32,23 @@ inline FieldData FieldFromRows(const std::vector<std::string>& rows) {
       square.block = hole ? SquareTypesM3::NONE : SquareTypesM3::EmptySquare;
       // A hole may carry a flow after its #.
       switch (hole && token.size() > 1 ? token[1] : token[0]) {
-        case 'v': square.direction = {0, -1}; break;
-        case '^': square.direction = {0, 1}; break;
-        case '<': square.direction = {-1, 0}; break;
-        case '>': square.direction = {1, 0}; break;
-        case '/': square.direction = {1, -1}; break;
-        default: break;
+        case 'v':
+          square.direction = {0, -1};
+          break;
+        case '^':
+          square.direction = {0, 1};
+          break;
+        case '<':
+          square.direction = {-1, 0};
+          break;
+        case '>':
+          square.direction = {1, 0};
+          break;
+        case '/':
+          square.direction = {1, -1};
+          break;
+        default:
+          break;
       }
       square.enterSquare = token.find('*') != std::string::npos;
       field.levelSquares.push_back(square);

@@ -5,9 +5,9 @@
 #include <set>
 
 #include "board_fixture.h"
+#include "engine/time/random.h"
 #include "game/match3_core/color_generator.h"
 #include "game/match3_core/icolorable_component.h"
-#include "engine/time/random.h"
 
 namespace {
 
@@ -42,7 +42,9 @@ struct GenerationCase {
 void PrintTo(const GenerationCase& c, std::ostream* os) { *os << c.name; }
 
 const GenerationCase GENERATION_CASES[] = {
-    {"ThreeColours", {"v* v* v* v* v* v*", "v v v v v v", "v v v v v v", "v v v v v v", "v v v v v v", "v v v v v v"}, 3},
+    {"ThreeColours",
+     {"v* v* v* v* v* v*", "v v v v v v", "v v v v v v", "v v v v v v", "v v v v v v", "v v v v v v"},
+     3},
     {"FiveColoursWithHolesAndWalls",
      {"v* v* # v* v* v* v*", "v v # v v > <", "v v v* v v v v", "v v v v # v v", "v v v v v v v", "v v v v v v v",
       "v v v v v v v"},
@@ -75,7 +77,9 @@ TEST_P(BoardGenerationTest, NoReadyLineOverManySeeds) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Boards, BoardGenerationTest, testing::ValuesIn(GENERATION_CASES),
-                         [](const testing::TestParamInfo<GenerationCase>& info) { return std::string(info.param.name); });
+                         [](const testing::TestParamInfo<GenerationCase>& info) {
+                           return std::string(info.param.name);
+                         });
 
 // A board whose squares hold no items but the ones a test puts there.
 class ColourRuleTest : public testing::Test {
@@ -88,7 +92,9 @@ class ColourRuleTest : public testing::Test {
     }
   }
 
-  void Put(int col, int row, int color) { board_->GetSquare(col, row)->GenItem(false, ItemsTypesM3::NONE, color, nullptr); }
+  void Put(int col, int row, int color) {
+    board_->GetSquare(col, row)->GenItem(false, ItemsTypesM3::NONE, color, nullptr);
+  }
   int Around(int col, int row, int color) { return board_->GetSquare(col, row)->GetMatchColorAround(color); }
 
   BoardWorld world_;

@@ -40,8 +40,9 @@ TEST(BoardGuardsTest, ASharedLayerWithoutItsAnchorAddsNothing) {
   BoardWorld world;
   FieldData field = FieldFromRows({"v* v* v*", "v v v"});
   auto share = [](glm::ivec2 anchor) {
-    return std::vector<SquareTypeLayer>{{.squareType = SquareTypesM3::EmptySquare},
-                                        {.squareType = SquareTypesM3::BigBlock, .anotherSquare = true, .originalPos = anchor}};
+    return std::vector<SquareTypeLayer>{
+        {.squareType = SquareTypesM3::EmptySquare},
+        {.squareType = SquareTypesM3::BigBlock, .anotherSquare = true, .originalPos = anchor}};
   };
   field.levelSquares[4].block = SquareTypesM3::BigBlock;
   field.levelSquares[4].blocks = share({0, 0});  // the anchor holds no big block
@@ -66,7 +67,8 @@ TEST(BoardGuardsTest, LayersBeyondAKindsLooksStopAtItsLast) {
   EXPECT_EQ(square->type, SquareTypesM3::WireBlock);
   // A kind without a look adds no layer.
   SquareM3* other = board->GetSquare(1, 1);
-  other->CreateSubblock(SquareTypesM3::SolidBlock, nullptr, 1, SquareTypeLayer{.squareType = SquareTypesM3::SolidBlock});
+  other->CreateSubblock(SquareTypesM3::SolidBlock, nullptr, 1,
+                        SquareTypeLayer{.squareType = SquareTypesM3::SolidBlock});
   EXPECT_TRUE(other->subSquares.empty());
   EXPECT_EQ(other->type, SquareTypesM3::EmptySquare);
 }
@@ -128,7 +130,8 @@ namespace {
 TEST(BoardGuardsTest, AHoleWithStoredLayersStaysAHole) {
   BoardWorld world;
   FieldData field = FieldFromRows({"v* v*", "# v"});
-  field.levelSquares[2].blocks = {{.squareType = SquareTypesM3::EmptySquare}, {.squareType = SquareTypesM3::SolidBlock}};
+  field.levelSquares[2].blocks = {{.squareType = SquareTypesM3::EmptySquare},
+                                  {.squareType = SquareTypesM3::SolidBlock}};
   field.layers = 2;
   FieldBoardM3* board = world.Build(field);
   SquareM3* hole = board->GetSquare(0, 1);

@@ -34,7 +34,9 @@ const TopologyCase CASES[] = {
     {"StraightColumns",
      {"v* v*", "v v", "v v"},
      {},
-     {{"0,0", "1,0", "-", "0,0", 2, "", 0}, {"1,0", "2,0", "0,0", "0,0", 1, "", 0}, {"2,1", "-", "1,1", "0,1", 0, "", 0}}},
+     {{"0,0", "1,0", "-", "0,0", 2, "", 0},
+      {"1,0", "2,0", "0,0", "0,0", 1, "", 0},
+      {"2,1", "-", "1,1", "0,1", 0, "", 0}}},
     // Neighbours whose flows add up to nothing are walled apart, whatever way the pair
     // lies; the wall picture goes on the left square.
     {"OppositeFlowsAreWalled",
@@ -44,7 +46,10 @@ const TopologyCase CASES[] = {
       {"0,1", "-", "1,1", "1,1", 0, "L", 0},
       {"1,0", "-", "-", "1,0", 0, "R", 1},
       {"1,1", "0,1", "-", "1,1", 1, "L", 0}}},
-    {"VerticalOppositeFlows", {"v", "^"}, {}, {{"0,0", "-", "-", "0,0", 0, "D", 1}, {"1,0", "-", "-", "1,0", 0, "U", 0}}},
+    {"VerticalOppositeFlows",
+     {"v", "^"},
+     {},
+     {{"0,0", "-", "-", "0,0", 0, "D", 1}, {"1,0", "-", "-", "1,0", 0, "U", 0}}},
     // A hole ends the chain running into it; the squares after it head a chain of their own.
     {"HoleInAColumn",
      {"v*", "#", "v", "v"},
@@ -59,12 +64,16 @@ const TopologyCase CASES[] = {
     {"HiddenEnterPoints",
      {"#v* #v*", "v v*", "v v"},
      {},
-     {{"2,0", "-", "1,0", "0,0", 0, "", 0}, {"2,1", "-", "1,1", "1,1", 0, "", 0}, {"1,1", "2,1", "0,1", "0,1", 1, "", 0}}},
+     {{"2,0", "-", "1,0", "0,0", 0, "", 0},
+      {"2,1", "-", "1,1", "1,1", 0, "", 0},
+      {"1,1", "2,1", "0,1", "0,1", 1, "", 0}}},
     // The entrance's next square is the exit wherever it lies; one chain runs through both.
     {"Teleport",
      {"v* v", "v v", "v v"},
      {{{0, 2}, {1, 0}}},
-     {{"2,0", "0,1", "1,0", "0,0", 3, "", 0}, {"0,1", "1,1", "2,0", "0,0", 2, "", 0}, {"2,1", "-", "1,1", "0,0", 0, "", 0},
+     {{"2,0", "0,1", "1,0", "0,0", 3, "", 0},
+      {"0,1", "1,1", "2,0", "0,0", 2, "", 0},
+      {"2,1", "-", "1,1", "0,0", 0, "", 0},
       {"0,0", "1,0", "-", "0,0", 5, "", 0}}},
     // A diagonal flow names no neighbour; two squares without a flow sum to nothing and
     // are walled like opposite flows.

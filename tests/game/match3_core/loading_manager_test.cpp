@@ -1,5 +1,7 @@
 // Loading levels from the resource store: the shipped levels for play, which stored form
 // wins, and what a missing, damaged or inconsistent level gives.
+#include "game/match3_core/loading_manager.h"
+
 #include <gtest/gtest.h>
 
 #include <filesystem>
@@ -9,7 +11,6 @@
 #include "engine/resources/resources.h"
 #include "engine/testing/test_runtime.h"
 #include "game/match3_core/level_file_loader.h"
-#include "game/match3_core/loading_manager.h"
 #include "game/match3_core/scriptable_level_manager.h"
 
 namespace {

@@ -1,5 +1,7 @@
 // The object pool: copies made at start under their nodes, handed out in creation
 // order, grown on demand only for expandable entries, and reset when put back.
+#include "game/match3_core/object_pooler.h"
+
 #include <gtest/gtest.h>
 
 #include <filesystem>
@@ -10,7 +12,6 @@
 #include "engine/testing/test_runtime.h"
 #include "game/match3_core/board_templates.h"
 #include "game/match3_core/item_m3.h"
-#include "game/match3_core/object_pooler.h"
 
 namespace {
 
@@ -27,7 +28,8 @@ class PoolTest : public testing::Test {
  protected:
   void Start(const char* settings) {
     RegisterBoardTemplates();
-    engine::Resources::RegisterPrefab("Test/Thing", [](engine::GameObject& g) { engine::GameObject::Create("Spark", &g); });
+    engine::Resources::RegisterPrefab("Test/Thing",
+                                      [](engine::GameObject& g) { engine::GameObject::Create("Spark", &g); });
     engine::Resources::RegisterPrefab("Test/Lone", [](engine::GameObject&) {});
     const fs::path assets = rt_.dataDir() / "assets";
     fs::create_directories(assets / "Scriptable");

@@ -101,7 +101,7 @@ void CheckSquare(const FieldTopology& topology, const SquareBlocks& stored, int 
 TEST(ShippedBoardTest, EveryShippedLevelShowsItsFileOnTheBoards) {
   Seen seen;
   for (int n = 1; std::filesystem::exists(std::filesystem::path(BIMBLY_ASSETS_DIR) / "Levels" /
-                                           ("Level_" + std::to_string(n) + ".json"));
+                                          ("Level_" + std::to_string(n) + ".json"));
        ++n) {
     SCOPED_TRACE("level " + std::to_string(n));
     engine::TestRuntime rt;
@@ -123,8 +123,8 @@ TEST(ShippedBoardTest, EveryShippedLevelShowsItsFileOnTheBoards) {
       const FieldData& field = stored.fields[k];
       const FieldTopology topology(field);
       for (int i = 0; i < topology.size(); ++i) {
-        CheckSquare(topology, field.levelSquares[static_cast<std::size_t>(i)],
-                    i, board->GetSquare(i % field.maxCols, i / field.maxCols), stored.colorLimit, seen);
+        CheckSquare(topology, field.levelSquares[static_cast<std::size_t>(i)], i,
+                    board->GetSquare(i % field.maxCols, i / field.maxCols), stored.colorLimit, seen);
       }
     }
     // The camera looks at the first board.

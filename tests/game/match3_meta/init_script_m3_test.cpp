@@ -1,6 +1,8 @@
 // The economy's least form: lives read from the store when the scene starts, written
 // through at every change; boost stock spent without a floor; delayed calls that end
 // with their object.
+#include "game/match3_meta/init_script_m3.h"
+
 #include <gtest/gtest.h>
 #include <unistd.h>
 
@@ -8,7 +10,6 @@
 
 #include "engine/prefs/prefs.h"
 #include "engine/testing/test_runtime.h"
-#include "game/match3_meta/init_script_m3.h"
 
 namespace {
 

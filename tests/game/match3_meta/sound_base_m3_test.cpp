@@ -1,11 +1,12 @@
 // The match-3 sound player: one per scene, under the game camera; a limited play does
 // not start the same clip twice within 0.2 s.
+#include "game/match3_meta/sound_base_m3.h"
+
 #include <gtest/gtest.h>
 
 #include "engine/audio/audio_system.h"
 #include "engine/render/camera.h"
 #include "engine/testing/test_runtime.h"
-#include "game/match3_meta/sound_base_m3.h"
 
 namespace {
 
