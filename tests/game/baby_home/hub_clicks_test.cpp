@@ -128,16 +128,12 @@ INSTANTIATE_TEST_SUITE_P(
     [](const auto& info) { return std::string(info.param.root); });
 
 TEST_F(HubClicksTest, InHubGamesSwitchOnOverTheVisibleHubAndCloseByTheirOwnControl) {
-  // Number guessing and the slot machine ask for an interstitial as they close; tic-tac-toe
-  // only at its game over.
   struct Case {
     const char* button;
     int game;
-    const char* close;
-    std::size_t interstitials;
-  } cases[] = {{MainPrefs::BUTTON_GAME_BRAIN, GameSwitcher::GAME_BRAIN_GAME, "Button_Game_Brain_X", 1},
-               {MainPrefs::BUTTON_GAME_TICTACTOE, GameSwitcher::GAME_TIC_TAC_TOE, "Button_Game_XO_X", 1},
-               {EventsManager::BUTTON_GAME_SLOTS, EventsManager::GAME_SLOTS, "Button_Game_Baby_Win_X", 2}};
+  } cases[] = {{MainPrefs::BUTTON_GAME_BRAIN, GameSwitcher::GAME_BRAIN_GAME},
+               {MainPrefs::BUTTON_GAME_TICTACTOE, GameSwitcher::GAME_TIC_TAC_TOE},
+               {EventsManager::BUTTON_GAME_SLOTS, EventsManager::GAME_SLOTS}};
   StartHub();
   auto* interstitial = rt().Find(MainPrefs::BADGE_IMAGES)->GetComponent<AdMobInterstitialAd>();
   for (const Case& c : cases) {
@@ -155,10 +151,11 @@ TEST_F(HubClicksTest, InHubGamesSwitchOnOverTheVisibleHubAndCloseByTheirOwnContr
     rt().Advance(0.5);
     EXPECT_FALSE(FormShown(Forms::FORM_GAMES));
 
-    ASSERT_TRUE(ClickUntil(c.close, [this] { return !switcher().IsSmallGameOpened; })) << c.close;
+    ASSERT_TRUE(rt().Click(PlaceholderGame::BUTTON_CLOSE_GAME));
     for (auto& tree : switcher().games) EXPECT_FALSE(tree->activeSelf());
-    EXPECT_EQ(interstitial->requests.size(), c.interstitials) << c.close;
+    EXPECT_FALSE(switcher().IsSmallGameOpened);
   }
+  EXPECT_TRUE(interstitial->requests.empty()) << "the in-hub way back asks for no interstitial";
 }
 
 TEST_F(HubClicksTest, OnlyTheLastPressedGameOpens) {
