@@ -1,5 +1,7 @@
 #pragma once
-// The full-screen reward panel. Least form, to be completed with the reward panels.
+// The full-screen reward panel that a watched hub-offer video opens: pressing it hands
+// over the offer's reward once. Least form until the hub's reward panels land: the panel
+// is this component's own object, and the offer is the reward type of the video shown.
 #include "engine/core/component.h"
 
 namespace game {
@@ -8,7 +10,19 @@ class Main;
 
 class FullScreenRewardReceived : public engine::Behaviour {
  public:
+  void Initialize(Main* m) { main = m; }
+  // Shows the panel for the video just watched.
+  void ShowFullScreenReward();
+  // The panel's press: the reward (25 coins or 25 sleep), once per shown panel, then closes.
+  void ReceivedReward();
+  // Closes without the reward.
+  void Hide();
+
   engine::WeakRef<Main> main;
+  // The shown reward was already taken.
+  bool IsFullScreenSleepRewardReceived = false;
+  // The shown panel pays sleep, not coins.
+  bool isSleepReward = false;
 };
 
 }  // namespace game

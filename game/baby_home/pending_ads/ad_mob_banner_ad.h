@@ -1,15 +1,3 @@
 #pragma once
-// The banner on "Badge_Images".
-// Least form that records the hub's calls, to be completed by the ads layer.
-#include "engine/core/component.h"
-
-namespace game {
-
-class AdMobBannerAd : public engine::Behaviour {
- public:
-  void Initialize() { ++initializeCalls; }
-
-  int initializeCalls = 0;
-};
-
-}  // namespace game
+// Moved to the ads layer.
+#include "game/ads_services/ad_mob_banner_ad.h"

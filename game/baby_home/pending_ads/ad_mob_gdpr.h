@@ -1,15 +1,3 @@
 #pragma once
-// The ad consent update.
-// Least form that records the hub's calls, to be completed by the ads layer.
-#include "engine/core/component.h"
-
-namespace game {
-
-class AdMobGDPR : public engine::Behaviour {
- public:
-  void InitGDPRMessage() { ++initCalls; }
-
-  int initCalls = 0;
-};
-
-}  // namespace game
+// Moved to the ads layer.
+#include "game/ads_services/ad_mob_gdpr.h"

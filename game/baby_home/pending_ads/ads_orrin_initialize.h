@@ -1,15 +1,3 @@
 #pragma once
-// The second ad network start.
-// Least form that records the hub's calls, to be completed by the ads layer.
-#include "engine/core/component.h"
-
-namespace game {
-
-class AdsOrrinInitialize : public engine::Behaviour {
- public:
-  void InitOrrinAds() { ++initCalls; }
-
-  int initCalls = 0;
-};
-
-}  // namespace game
+// Moved to the ads layer.
+#include "game/ads_services/ads_orrin_initialize.h"

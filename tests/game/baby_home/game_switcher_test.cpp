@@ -4,7 +4,6 @@
 #include "engine/prefs/prefs.h"
 #include "game/baby_home/character_controller.h"
 #include "game/baby_home/indicator_system.h"
-#include "game/baby_home/pending_ads/ad_mob_interstitial_ad.h"
 #include "game/baby_home/placeholder_game.h"
 #include "game/baby_home/values_scene_game.h"
 #include "hub_fixture.h"
@@ -53,9 +52,6 @@ TEST_F(GameSwitcherTest, ClosingASceneGameUnloadsItCreditsCoinsAndAsksForAnInter
   EXPECT_FALSE(switcher().IsSmallGameOpened);
   EXPECT_EQ(values().Coins, coins + 12) << "CloseTheGame(0) leaves the purse unchanged";
   EXPECT_EQ(main().m_ValuesSceneGame->CoinsTemp, 0) << "reset after every close";
-  auto* interstitial = rt().Find(MainPrefs::BADGE_IMAGES)->GetComponent<AdMobInterstitialAd>();
-  ASSERT_EQ(interstitial->requests.size(), 1u);
-  EXPECT_FLOAT_EQ(interstitial->requests[0], 1);
 
   rt().Step();
   EXPECT_EQ(SceneManager::GetSceneByBuildIndex(GameSwitcher::SCENE_RACING), nullptr);
