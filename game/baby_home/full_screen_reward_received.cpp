@@ -1,6 +1,9 @@
 #include "game/baby_home/full_screen_reward_received.h"
 
+#include <string>
+
 #include "game/ads_services/video_ad.h"
+#include "game/baby_home/audio_player.h"
 #include "game/baby_home/character_values.h"
 #include "game/baby_home/main.h"
 
@@ -9,7 +12,11 @@ namespace game {
 void FullScreenRewardReceived::ShowFullScreenReward() {
   IsFullScreenSleepRewardReceived = false;
   isSleepReward = main && main->videoAd && main->videoAd->RewardType == VideoAd::AD_TYPE_SLEEP_FLASK;
+  if (textReward)
+    textReward->text = isSleepReward ? "+ " + std::to_string(VideoAd::REWARD_SLEEP_VALUE) + "%"
+                                     : "+ " + std::to_string(VideoAd::REWARD_COINS_VALUE);
   gameObject()->SetActive(true);
+  if (main && main->audioPlayer) main->audioPlayer->PlayAudioFullScreenReward();
 }
 
 void FullScreenRewardReceived::ReceivedReward() {

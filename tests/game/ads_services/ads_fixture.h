@@ -9,6 +9,8 @@
 
 #include "engine/core/game_object.h"
 #include "engine/testing/test_runtime.h"
+#include "engine/ui/rect_transform.h"
+#include "engine/ui/text.h"
 #include "game/ads_services/ad_mob_banner_ad.h"
 #include "game/ads_services/ad_mob_gdpr.h"
 #include "game/ads_services/ad_mob_interstitial_ad.h"
@@ -43,7 +45,9 @@ class AdsTest : public ::testing::Test {
     values = classObject->AddComponent<CharacterValues>();
     main->m_CharacterValues = values;
     // The toast runs routines, so it lives on an active object.
-    hint = engine::GameObject::Create("Hint_Holder")->AddComponent<Hint>();
+    engine::GameObject* toast = engine::GameObject::Create("Hint_Holder");
+    hint = toast->AddComponent<Hint>();
+    hint->hintText = engine::CreateUIObject("Hint_Text", toast)->AddComponent<engine::Text>();
     main->m_Hint = hint;
     engine::GameObject* panel = engine::GameObject::Create(MainPrefs::FULL_SCREEN_REWARD_RECEIVED);
     panel->SetActive(false);
@@ -84,6 +88,8 @@ class AdsTest : public ::testing::Test {
     main->InitAds();
     rt.Advance(1);
   }
+
+  const std::string& ToastText() const { return hint->hintText->text; }
 
   // Finishes the ad on screen as the player would and lets the answers arrive.
   void FinishAd(bool watchedToEnd) {

@@ -34,7 +34,7 @@ TEST_F(HuaweiStoreTest, TheVideoAlwaysTriesTheSecondNetworkAndShowsNoToast) {
   StartAds(StoresList::HuaweiAppGallery);
   video->PlayVideoAd(VideoAd::AD_TYPE_SLEEP_FLASK);
   EXPECT_EQ(second.callLog().Last("Show")->args[0], video->adUnitIdOrrin);
-  EXPECT_TRUE(hint->shownText.empty());
+  EXPECT_TRUE(ToastText().empty());
   rt.Advance(0.5);
   EXPECT_FALSE(rewardPanel->gameObject()->activeSelf());
 }

@@ -135,7 +135,7 @@ TEST_F(VideoAdTest, NoVideoOnEitherNetworkShowsTheNoVideoToastAndPaysNothing) {
   second.SetFill(false);
   StartAds();
   video->PlayVideoAd(VideoAd::AD_TYPE_SLEEP_FLASK);
-  EXPECT_EQ(hint->shownText, Hint::HINT_TEXT_NO_VIDEO);
+  EXPECT_EQ(ToastText(), Hint::HINT_TEXT_NO_VIDEO);
   EXPECT_FALSE(host.IsShowing());
   EXPECT_EQ(second.callLog().Count("Show"), 0);
   EXPECT_EQ(video->RewardType, VideoAd::AD_TYPE_SLEEP_FLASK);
@@ -155,7 +155,7 @@ TEST_F(VideoAdTest, TheSecondNetworksLoadedFlagClearsWithAShowAndReturnsWithTheN
   rt.Advance(0.5);
   EXPECT_FALSE(video->IsOrrinAdsLoaded) << "the reload after the skip found no fill";
   video->PlayVideoAd(VideoAd::AD_TYPE_FREE_COINS);
-  EXPECT_EQ(hint->shownText, Hint::HINT_TEXT_NO_VIDEO) << "no silent show of a video that is not there";
+  EXPECT_EQ(ToastText(), Hint::HINT_TEXT_NO_VIDEO) << "no silent show of a video that is not there";
   EXPECT_FALSE(host.IsShowing());
 
   second.SetFill(true);

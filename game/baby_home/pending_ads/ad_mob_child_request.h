@@ -1,3 +1,0 @@
-#pragma once
-// Moved to the ads layer.
-#include "game/ads_services/ad_mob_child_request.h"

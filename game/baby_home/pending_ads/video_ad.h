@@ -1,3 +1,0 @@
-#pragma once
-// Moved to the ads layer.
-#include "game/ads_services/video_ad.h"
