@@ -27,7 +27,9 @@ std::string Checked(std::string url, const char* what) {
 AppStore::AppStore() : store(StoreFromSettings()) {}
 
 std::string AppStore::LINK_APPS() {
-  return LINK_APPS_PREFIX + ("\"" + Settings::GetString("store.publisher", "Quillsey") + "\"");
+  std::string link = LINK_APPS_PREFIX;
+  link.append(1, '"').append(Settings::GetString("store.publisher", "Quillsey")).append(1, '"');
+  return link;
 }
 std::string AppStore::LINK_RATE() { return LINK_RATE_PREFIX + AppId(); }
 std::string AppStore::AMAZON_APP_STORE_MORE_APPS() {
