@@ -7,6 +7,7 @@
 #include "game/baby_home/placeholder_game.h"
 #include "game/baby_home/values_scene_game.h"
 #include "hub_fixture.h"
+#include "platform/ads_first/simulated_first_ads.h"
 
 namespace game::testing {
 namespace {
@@ -54,6 +55,9 @@ TEST_F(GameSwitcherTest, ClosingASceneGameUnloadsItCreditsCoinsAndAsksForAnInter
 
   rt().Step();
   EXPECT_EQ(SceneManager::GetSceneByBuildIndex(GameSwitcher::SCENE_RACING), nullptr);
+  rt().Advance(1.1);
+  EXPECT_EQ(platform::SimulatedFirstAds::Current().callLog().Count("ShowInterstitial"), 1)
+      << "the interstitial a second after the way back";
 
   switcher().CloseTheGame(9);
   EXPECT_EQ(values().Coins, coins + 12 + 9);
