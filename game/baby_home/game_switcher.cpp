@@ -3,11 +3,11 @@
 #include "engine/core/scene.h"
 #include "engine/render/render_settings.h"
 #include "engine/resources/resources.h"
+#include "game/ads_services/ad_mob_interstitial_ad.h"
 #include "game/baby_home/character_controller.h"
 #include "game/baby_home/character_values.h"
 #include "game/baby_home/indicator_system.h"
 #include "game/baby_home/main.h"
-#include "game/baby_home/pending_ads/ad_mob_interstitial_ad.h"
 #include "game/baby_home/values_scene_game.h"
 #include "game/shared/main_prefs.h"
 

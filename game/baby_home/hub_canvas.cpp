@@ -6,6 +6,7 @@
 #include "engine/animation/animator.h"
 #include "engine/render/texture.h"
 #include "engine/ui/input_field.h"
+#include "game/ads_services/ad_mob_banner_ad.h"
 #include "game/baby_home/character_values.h"
 #include "game/baby_home/events_manager.h"
 #include "game/baby_home/form_components.h"
@@ -165,8 +166,17 @@ void BuildFullScreenPanels(const HubSceneParts& parts, GameObject* canvas) {
     return object;
   };
   parts.main->fullScreenQuestionManager = panel("Full_Screen_Question")->AddComponent<FullScreenQuestionManager>();
-  parts.main->fullScreenRewardReceived =
-      panel(MainPrefs::FULL_SCREEN_REWARD_RECEIVED)->AddComponent<FullScreenRewardReceived>();
+  GameObject* reward = panel(MainPrefs::FULL_SCREEN_REWARD_RECEIVED);
+  auto* received = reward->AddComponent<FullScreenRewardReceived>();
+  parts.main->fullScreenRewardReceived = received;
+  // The reward panel's least form: the amount and one control that takes it.
+  received->textReward = ui::CreateLabel("Text_Reward", reward, "", 48, {CENTER, {0, 80}, {600, 120}});
+  received->textReward->color = Color::White();
+  engine::Button* take = ui::CreateControl(FullScreenRewardReceived::BUTTON_TAKE_REWARD, reward, "Take",
+                                           Color::Rgb(250, 210, 60), {CENTER, {0, -120}, {300, 110}});
+  take->onClick.Add([received = engine::WeakRef<FullScreenRewardReceived>(received)](GameObject*) {
+    if (received) received->ReceivedReward();
+  });
 }
 
 }  // namespace
@@ -179,6 +189,9 @@ void BuildHubCanvas(HubSceneParts& parts, GameObject* mainGame) {
 
   // The controls keep clear of notches and rounded corners.
   GameObject* area = ui::CreateStretched("Panel_Safe_Area", canvas);
+  // The banner's room is taken from the top: the area shrinks towards its bottom edge.
+  ui::RectOf(area)->pivot = {0.5f, 0};
+  if (AdMobBannerAd* banner = parts.main->banner) banner->rectHeaders.push_back(ui::RectOf(area));
   canvas->AddComponent<SetCanvasBounds>()->panels.push_back(ui::RectOf(area));
   BuildCounters(parts, area);
   BuildNameField(parts, area);

@@ -2,6 +2,19 @@
 
 #include "engine/audio/audio_clip.h"
 #include "engine/audio/audio_source.h"
+#include "game/ads_services/ad_mob_banner_ad.h"
+#include "game/ads_services/ad_mob_child_request.h"
+#include "game/ads_services/ad_mob_gdpr.h"
+#include "game/ads_services/ad_mob_interstitial_ad.h"
+#include "game/ads_services/ad_placeholder_screen.h"
+#include "game/ads_services/ads_lose_focus.h"
+#include "game/ads_services/ads_orrin_initialize.h"
+#include "game/ads_services/app_store.h"
+#include "game/ads_services/badge.h"
+#include "game/ads_services/ios_local_notification.h"
+#include "game/ads_services/notifications_register.h"
+#include "game/ads_services/u_native_lib_notification.h"
+#include "game/ads_services/video_ad.h"
 #include "game/baby_home/audio_character.h"
 #include "game/baby_home/audio_player.h"
 #include "game/baby_home/bath_style_manager.h"
@@ -20,18 +33,6 @@
 #include "game/baby_home/indicator_system.h"
 #include "game/baby_home/main.h"
 #include "game/baby_home/main_scene_switcher.h"
-#include "game/baby_home/pending_ads/ad_mob_banner_ad.h"
-#include "game/baby_home/pending_ads/ad_mob_child_request.h"
-#include "game/baby_home/pending_ads/ad_mob_gdpr.h"
-#include "game/baby_home/pending_ads/ad_mob_interstitial_ad.h"
-#include "game/baby_home/pending_ads/ads_lose_focus.h"
-#include "game/baby_home/pending_ads/ads_orrin_initialize.h"
-#include "game/baby_home/pending_ads/app_store.h"
-#include "game/baby_home/pending_ads/badge.h"
-#include "game/baby_home/pending_ads/ios_local_notification.h"
-#include "game/baby_home/pending_ads/notifications_register.h"
-#include "game/baby_home/pending_ads/u_native_lib_notification.h"
-#include "game/baby_home/pending_ads/video_ad.h"
 #include "game/baby_home/rating_manager.h"
 #include "game/baby_home/rec.h"
 #include "game/baby_home/screen_capture.h"
@@ -55,6 +56,41 @@ void BuildAudioPlayer() {
   player->audioCardFlip = engine::AudioClip::Load("card_flip");
   player->audioExplosionStars = engine::AudioClip::Load("explosion_stars");
   player->audioFullScreenReward = engine::AudioClip::Load("full_screen_reward");
+}
+
+// "Ads" and "Badge_Images" with the ad components and their references to each other.
+void BuildHubAds(Main* main) {
+  GameObject* ads = GameObject::Create(MainPrefs::ADS);
+  VideoAd* video = ads->AddComponent<VideoAd>();
+  main->videoAd = video;
+  ads->AddComponent<iOSLocalNotification>();
+  ads->AddComponent<UNativeLibNotification>();
+  ads->AddComponent<NotificationsRegister>();
+  main->adsOrrinInitialize = ads->AddComponent<AdsOrrinInitialize>();
+  main->adMobGDPR = ads->AddComponent<AdMobGDPR>();
+  AdMobChildRequest* childRequest = ads->AddComponent<AdMobChildRequest>();
+  childRequest->main = main;
+  main->adMobChildRequest = childRequest;
+  AdsLoseFocus* loseFocus = ads->AddComponent<AdsLoseFocus>();
+  main->adsLoseFocus = loseFocus;
+  AppStore* appStore = ads->AddComponent<AppStore>();
+  main->appStore = appStore;
+  ads->AddComponent<AdPlaceholderScreen>();
+
+  GameObject* badgeImages = GameObject::Create(MainPrefs::BADGE_IMAGES);
+  AdMobInterstitialAd* interstitial = badgeImages->AddComponent<AdMobInterstitialAd>();
+  main->interstitial = interstitial;
+  AdMobBannerAd* banner = badgeImages->AddComponent<AdMobBannerAd>();
+  main->banner = banner;
+  badgeImages->AddComponent<Badge>();
+
+  video->appStore = appStore;
+  interstitial->appStore = appStore;
+  interstitial->videoAd = video;
+  banner->appStore = appStore;
+  loseFocus->banner = banner;
+  loseFocus->interstitial = interstitial;
+  loseFocus->video = video;
 }
 
 }  // namespace
@@ -86,21 +122,7 @@ void BuildHubScene(engine::Scene&) {
   parts.switcher = GameObject::Create(MainPrefs::GAME_SWITCHER)->AddComponent<GameSwitcher>();
   GameObject::Create(MainPrefs::VALUES_SCENE_GAME)->AddComponent<ValuesSceneGame>();
 
-  GameObject* ads = GameObject::Create(MainPrefs::ADS);
-  main->videoAd = ads->AddComponent<VideoAd>();
-  ads->AddComponent<iOSLocalNotification>();
-  ads->AddComponent<UNativeLibNotification>();
-  ads->AddComponent<NotificationsRegister>();
-  main->adsOrrinInitialize = ads->AddComponent<AdsOrrinInitialize>();
-  main->adMobGDPR = ads->AddComponent<AdMobGDPR>();
-  main->adMobChildRequest = ads->AddComponent<AdMobChildRequest>();
-  main->adsLoseFocus = ads->AddComponent<AdsLoseFocus>();
-  main->appStore = ads->AddComponent<AppStore>();
-
-  GameObject* badgeImages = GameObject::Create(MainPrefs::BADGE_IMAGES);
-  main->interstitial = badgeImages->AddComponent<AdMobInterstitialAd>();
-  main->banner = badgeImages->AddComponent<AdMobBannerAd>();
-  badgeImages->AddComponent<Badge>();
+  BuildHubAds(main);
 
   BuildAudioPlayer();
   main->audioCharacter = GameObject::Create(MainPrefs::AUDIO_CHARACTER)->AddComponent<AudioCharacter>();

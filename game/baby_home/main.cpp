@@ -1,6 +1,18 @@
 #include "game/baby_home/main.h"
 
 #include "engine/core/screen.h"
+#include "game/ads_services/ad_mob_banner_ad.h"
+#include "game/ads_services/ad_mob_gdpr.h"
+#include "game/ads_services/ad_mob_interstitial_ad.h"
+#include "game/ads_services/ads_lose_focus.h"
+#include "game/ads_services/ads_orrin_initialize.h"
+#include "game/ads_services/app_store.h"
+#include "game/ads_services/badge.h"
+#include "game/ads_services/child_directed_ads.h"
+#include "game/ads_services/ios_local_notification.h"
+#include "game/ads_services/notifications_register.h"
+#include "game/ads_services/u_native_lib_notification.h"
+#include "game/ads_services/video_ad.h"
 #include "game/baby_home/audio_player.h"
 #include "game/baby_home/bath_style_manager.h"
 #include "game/baby_home/blend_manager.h"
@@ -19,17 +31,6 @@
 #include "game/baby_home/hint.h"
 #include "game/baby_home/indicator_system.h"
 #include "game/baby_home/main_scene_switcher.h"
-#include "game/baby_home/pending_ads/ad_mob_banner_ad.h"
-#include "game/baby_home/pending_ads/ad_mob_gdpr.h"
-#include "game/baby_home/pending_ads/ad_mob_interstitial_ad.h"
-#include "game/baby_home/pending_ads/ads_lose_focus.h"
-#include "game/baby_home/pending_ads/ads_orrin_initialize.h"
-#include "game/baby_home/pending_ads/app_store.h"
-#include "game/baby_home/pending_ads/badge.h"
-#include "game/baby_home/pending_ads/ios_local_notification.h"
-#include "game/baby_home/pending_ads/notifications_register.h"
-#include "game/baby_home/pending_ads/u_native_lib_notification.h"
-#include "game/baby_home/pending_ads/video_ad.h"
 #include "game/baby_home/rating_manager.h"
 #include "game/baby_home/rec.h"
 #include "game/baby_home/screen_capture.h"
@@ -37,6 +38,7 @@
 #include "game/baby_home/soap_movement.h"
 #include "game/baby_home/values_scene_game.h"
 #include "game/shared/main_prefs.h"
+#include "platform/services.h"
 
 namespace game {
 namespace {
@@ -111,7 +113,9 @@ void Main::Initialize() {
 void Main::NeverSleep() { engine::Screen::SetNeverSleep(true); }
 
 void Main::CheckForAndroidDevice() {
-  // The notification permission request arrives with the device services.
+  platform::Device& device = platform::Services::Device();
+  // Nothing waits for the answer: the reminders are scheduled either way.
+  if (!device.HasPermission(POST_NOTIFICATIONS)) device.RequestPermission(POST_NOTIFICATIONS, nullptr);
   InitAds();
 }
 
@@ -126,8 +130,6 @@ void Main::InitAds() {
   if (m_RatingManager) m_RatingManager->CheckRatingAndHowToplay();
 }
 
-void Main::RequestAdsChildConfiguration() {
-  // The first ad network's child-directed request configuration arrives with the ads layer.
-}
+void Main::RequestAdsChildConfiguration() { RequestFirstNetworkChildConfiguration(false); }
 
 }  // namespace game

@@ -49,6 +49,9 @@ class Main : public engine::Behaviour {
   template <class T>
   using Ref = engine::WeakRef<T>;
 
+  // Asked at launch, without waiting for the answer.
+  static constexpr const char* POST_NOTIFICATIONS = "android.permission.POST_NOTIFICATIONS";
+
   void Start() override { Initialize(); }
   // Wires and starts the hub; runs once.
   void Initialize();

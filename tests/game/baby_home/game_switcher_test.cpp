@@ -4,10 +4,10 @@
 #include "engine/prefs/prefs.h"
 #include "game/baby_home/character_controller.h"
 #include "game/baby_home/indicator_system.h"
-#include "game/baby_home/pending_ads/ad_mob_interstitial_ad.h"
 #include "game/baby_home/placeholder_game.h"
 #include "game/baby_home/values_scene_game.h"
 #include "hub_fixture.h"
+#include "platform/ads_first/simulated_first_ads.h"
 
 namespace game::testing {
 namespace {
@@ -52,12 +52,12 @@ TEST_F(GameSwitcherTest, ClosingASceneGameUnloadsItCreditsCoinsAndAsksForAnInter
   EXPECT_FALSE(switcher().IsSmallGameOpened);
   EXPECT_EQ(values().Coins, coins + 12) << "CloseTheGame(0) leaves the purse unchanged";
   EXPECT_EQ(main().m_ValuesSceneGame->CoinsTemp, 0) << "reset after every close";
-  auto* interstitial = rt().Find(MainPrefs::BADGE_IMAGES)->GetComponent<AdMobInterstitialAd>();
-  ASSERT_EQ(interstitial->requests.size(), 1u);
-  EXPECT_FLOAT_EQ(interstitial->requests[0], 1);
 
   rt().Step();
   EXPECT_EQ(SceneManager::GetSceneByBuildIndex(GameSwitcher::SCENE_RACING), nullptr);
+  rt().Advance(1.1);
+  EXPECT_EQ(platform::SimulatedFirstAds::Current().callLog().Count("ShowInterstitial"), 1)
+      << "the interstitial a second after the way back";
 
   switcher().CloseTheGame(9);
   EXPECT_EQ(values().Coins, coins + 12 + 9);

@@ -5,9 +5,9 @@
 #include "engine/prefs/prefs.h"
 #include "engine/render/render_settings.h"
 #include "game/baby_home/events_manager.h"
-#include "game/baby_home/pending_ads/ad_mob_interstitial_ad.h"
 #include "game/baby_home/placeholder_game.h"
 #include "hub_fixture.h"
+#include "platform/ads_first/simulated_first_ads.h"
 
 namespace game::testing {
 namespace {
@@ -106,10 +106,15 @@ TEST_P(SceneGameClicksTest, OpensThroughItsButtonAndComesBackThroughItsClose) {
   EXPECT_EQ(RenderSettings::ambientEquatorColor(), equator);
   EXPECT_EQ(RenderSettings::ambientGroundColor(), ground);
   EXPECT_EQ(values().Coins, coins + 9);
-  auto* interstitial = rt().Find(MainPrefs::BADGE_IMAGES)->GetComponent<AdMobInterstitialAd>();
-  EXPECT_EQ(interstitial->requests, (std::vector<float>{1}));
   rt().Step();
   EXPECT_EQ(SceneManager::GetSceneByBuildIndex(c.buildIndex), nullptr);
+  // An interstitial a second after the way back.
+  platform::CallLog& ads = platform::SimulatedFirstAds::Current().callLog();
+  rt().Advance(0.8);
+  EXPECT_EQ(ads.Count("ShowInterstitial"), 0);
+  rt().Advance(0.3);
+  EXPECT_EQ(ads.Count("ShowInterstitial"), 1);
+  rt().Advance(1);
   // The hub's controls take presses again.
   EXPECT_TRUE(OpenGamesDialog());
 }
@@ -135,7 +140,6 @@ TEST_F(HubClicksTest, InHubGamesSwitchOnOverTheVisibleHubAndCloseByTheirOwnContr
                {MainPrefs::BUTTON_GAME_TICTACTOE, GameSwitcher::GAME_TIC_TAC_TOE},
                {EventsManager::BUTTON_GAME_SLOTS, EventsManager::GAME_SLOTS}};
   StartHub();
-  auto* interstitial = rt().Find(MainPrefs::BADGE_IMAGES)->GetComponent<AdMobInterstitialAd>();
   for (const Case& c : cases) {
     ASSERT_TRUE(OpenGamesDialog()) << c.button;
     ASSERT_TRUE(ClickUntil(c.button, [&] { return switcher().games[c.game]->activeSelf(); })) << c.button;
@@ -155,7 +159,9 @@ TEST_F(HubClicksTest, InHubGamesSwitchOnOverTheVisibleHubAndCloseByTheirOwnContr
     for (auto& tree : switcher().games) EXPECT_FALSE(tree->activeSelf());
     EXPECT_FALSE(switcher().IsSmallGameOpened);
   }
-  EXPECT_TRUE(interstitial->requests.empty()) << "the in-hub way back asks for no interstitial";
+  rt().Advance(1.5);
+  EXPECT_EQ(platform::SimulatedFirstAds::Current().callLog().Count("ShowInterstitial"), 0)
+      << "the in-hub way back asks for no interstitial";
 }
 
 TEST_F(HubClicksTest, OnlyTheLastPressedGameOpens) {

@@ -2,15 +2,14 @@
 #include "engine/core/screen.h"
 #include "engine/core/transform.h"
 #include "engine/prefs/prefs.h"
+#include "game/ads_services/badge.h"
 #include "game/baby_home/main_scene_switcher.h"
-#include "game/baby_home/pending_ads/ad_mob_banner_ad.h"
-#include "game/baby_home/pending_ads/ad_mob_gdpr.h"
-#include "game/baby_home/pending_ads/ad_mob_interstitial_ad.h"
-#include "game/baby_home/pending_ads/ads_orrin_initialize.h"
-#include "game/baby_home/pending_ads/badge.h"
 #include "game/baby_home/rating_manager.h"
 #include "game/baby_home/values_scene_game.h"
 #include "hub_fixture.h"
+#include "platform/ads_first/simulated_first_ads.h"
+#include "platform/ads_second/simulated_second_ads.h"
+#include "platform/consent/simulated_consent.h"
 
 namespace game::testing {
 namespace {
@@ -29,14 +28,16 @@ TEST_F(MainTest, InitializeWiresTheHubAndStartsTheAdChainOnce) {
   EXPECT_EQ(m.m_GameSwitcher->main.get(), &m);
   EXPECT_EQ(m.m_ValuesSceneGame->main.get(), &m);
   EXPECT_TRUE(engine::Screen::neverSleep());
-  EXPECT_EQ(m.adsOrrinInitialize->initCalls, 2) << "the second network starts before the banner and again after";
-  EXPECT_EQ(m.banner->initializeCalls, 1);
-  EXPECT_EQ(m.interstitial->initializeCalls, 1);
+  platform::CallLog& first = platform::SimulatedFirstAds::Current().callLog();
+  platform::CallLog& second = platform::SimulatedSecondAds::Current().callLog();
+  EXPECT_EQ(second.Count("Initialize"), 2) << "the second network starts before the banner and again after";
+  EXPECT_EQ(first.Count("CreateBanner"), 1);
+  EXPECT_EQ(first.Count("LoadInterstitial"), 1);
   EXPECT_EQ(m.badge->initializeCalls, 1) << "the default store shows the badge";
-  EXPECT_EQ(m.adMobGDPR->initCalls, 1);
+  EXPECT_EQ(platform::SimulatedConsent::Current().callLog().Count("RequestConsentInfoUpdate"), 1);
   EXPECT_EQ(m.m_RatingManager->checkCalls, 1);
   rt().Step(5);
-  EXPECT_EQ(m.banner->initializeCalls, 1);
+  EXPECT_EQ(first.Count("CreateBanner"), 1);
 }
 
 TEST_F(MainTest, RoomSwitchMovesTheBabyBetweenTheTwoRooms) {

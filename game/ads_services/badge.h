@@ -1,6 +1,6 @@
 #pragma once
 // The cross-promotion badge.
-// Least form that records the hub's calls, to be completed by the ads layer.
+// Least form that records the hub's calls, to be completed with the rate prompt and badge.
 #include "engine/core/component.h"
 
 namespace game {
