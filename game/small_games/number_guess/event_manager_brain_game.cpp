@@ -3,10 +3,10 @@
 #include <cctype>
 #include <string_view>
 
+#include "game/ads_services/ad_mob_interstitial_ad.h"
 #include "game/baby_home/audio_player.h"
 #include "game/baby_home/game_switcher.h"
 #include "game/baby_home/main.h"
-#include "game/baby_home/pending_ads/ad_mob_interstitial_ad.h"
 #include "game/small_games/number_guess/main_brain_game.h"
 #include "game/small_games/number_guess/main_prefs_brain_game.h"
 

@@ -1,9 +1,9 @@
 #include "game/small_games/slots/event_manager_slots.h"
 
+#include "game/ads_services/ad_mob_interstitial_ad.h"
 #include "game/baby_home/audio_player.h"
 #include "game/baby_home/game_switcher.h"
 #include "game/baby_home/main.h"
-#include "game/baby_home/pending_ads/ad_mob_interstitial_ad.h"
 #include "game/small_games/slots/pref_slots.h"
 #include "game/small_games/slots/slot_symbols_movement.h"
 

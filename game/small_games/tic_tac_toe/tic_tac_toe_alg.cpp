@@ -4,10 +4,10 @@
 
 #include "engine/audio/audio_source.h"
 #include "engine/time/random.h"
+#include "game/ads_services/ad_mob_interstitial_ad.h"
 #include "game/baby_home/audio_player.h"
 #include "game/baby_home/character_values.h"
 #include "game/baby_home/main.h"
-#include "game/baby_home/pending_ads/ad_mob_interstitial_ad.h"
 #include "game/shared/main_prefs.h"
 #include "game/small_games/tic_tac_toe/event_manager_xo.h"
 

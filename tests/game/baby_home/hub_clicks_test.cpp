@@ -4,6 +4,7 @@
 #include "engine/core/scene.h"
 #include "engine/prefs/prefs.h"
 #include "engine/render/render_settings.h"
+#include "game/ads_services/ad_mob_interstitial_ad.h"
 #include "game/baby_home/events_manager.h"
 #include "game/baby_home/placeholder_game.h"
 #include "hub_fixture.h"
@@ -133,13 +134,18 @@ INSTANTIATE_TEST_SUITE_P(
     [](const auto& info) { return std::string(info.param.root); });
 
 TEST_F(HubClicksTest, InHubGamesSwitchOnOverTheVisibleHubAndCloseByTheirOwnControl) {
+  // The in-hub way back asks for no interstitial; number guessing and the slot machine
+  // ask for one themselves as they close.
   struct Case {
     const char* button;
     int game;
-  } cases[] = {{MainPrefs::BUTTON_GAME_BRAIN, GameSwitcher::GAME_BRAIN_GAME},
-               {MainPrefs::BUTTON_GAME_TICTACTOE, GameSwitcher::GAME_TIC_TAC_TOE},
-               {EventsManager::BUTTON_GAME_SLOTS, EventsManager::GAME_SLOTS}};
+    const char* close;
+    int interstitials;
+  } cases[] = {{MainPrefs::BUTTON_GAME_BRAIN, GameSwitcher::GAME_BRAIN_GAME, "Button_Game_Brain_X", 1},
+               {MainPrefs::BUTTON_GAME_TICTACTOE, GameSwitcher::GAME_TIC_TAC_TOE, "Button_Game_XO_X", 0},
+               {EventsManager::BUTTON_GAME_SLOTS, EventsManager::GAME_SLOTS, "Button_Game_Baby_Win_X", 1}};
   StartHub();
+  platform::CallLog& ads = platform::SimulatedFirstAds::Current().callLog();
   for (const Case& c : cases) {
     ASSERT_TRUE(OpenGamesDialog()) << c.button;
     ASSERT_TRUE(ClickUntil(c.button, [&] { return switcher().games[c.game]->activeSelf(); })) << c.button;
@@ -155,13 +161,13 @@ TEST_F(HubClicksTest, InHubGamesSwitchOnOverTheVisibleHubAndCloseByTheirOwnContr
     rt().Advance(0.5);
     EXPECT_FALSE(FormShown(Forms::FORM_GAMES));
 
-    ASSERT_TRUE(rt().Click(PlaceholderGame::BUTTON_CLOSE_GAME));
+    const int shown = ads.Count("ShowInterstitial");
+    ASSERT_TRUE(ClickUntil(c.close, [this] { return !switcher().IsSmallGameOpened; })) << c.close;
     for (auto& tree : switcher().games) EXPECT_FALSE(tree->activeSelf());
-    EXPECT_FALSE(switcher().IsSmallGameOpened);
+    rt().Advance(1.5);
+    EXPECT_EQ(ads.Count("ShowInterstitial") - shown, c.interstitials) << c.close;
+    rt().Advance(AdMobInterstitialAd::REQUEST_AD_DELAY);  // the cool-down after a shown one
   }
-  rt().Advance(1.5);
-  EXPECT_EQ(platform::SimulatedFirstAds::Current().callLog().Count("ShowInterstitial"), 0)
-      << "the in-hub way back asks for no interstitial";
 }
 
 TEST_F(HubClicksTest, OnlyTheLastPressedGameOpens) {

@@ -6,7 +6,7 @@
 #include <string>
 
 #include "../baby_home/hub_fixture.h"
-#include "game/baby_home/pending_ads/ad_mob_interstitial_ad.h"
+#include "platform/ads_first/simulated_first_ads.h"
 
 namespace game::testing {
 
@@ -24,7 +24,8 @@ class InHubGameTest : public HubTest {
     ASSERT_TRUE(rt().Click(control)) << control;
     rt().Advance(0.6);
   }
-  const std::vector<float>& interstitialRequests() { return main().interstitial->requests; }
+  // Interstitials the first ad network has shown; each request here shows one.
+  int InterstitialsShown() { return platform::SimulatedFirstAds::Current().callLog().Count("ShowInterstitial"); }
 };
 
 }  // namespace game::testing

@@ -165,13 +165,12 @@ TEST_F(BrainGameTest, ClosingAsksForAnInterstitialAndReopeningContinuesTheSameGa
   Open();
   game().theNumber = 60;
   Type("50G4");
-  const std::size_t interstitials = interstitialRequests().size();
 
   ClickAndWait(MainPrefsBrainGame::BUTTON_GAME_BRAIN_X);
   EXPECT_FALSE(switcher().games[GameSwitcher::GAME_BRAIN_GAME]->activeSelf());
   EXPECT_FALSE(switcher().IsSmallGameOpened);
-  ASSERT_EQ(interstitialRequests().size(), interstitials + 1);
-  EXPECT_FLOAT_EQ(interstitialRequests().back(), 1);
+  rt().Advance(1.1);
+  EXPECT_EQ(InterstitialsShown(), 1) << "a second after the close";
 
   Reopen();
   EXPECT_EQ(game().theNumber, 60) << "the same secret, not a new draw";

@@ -135,15 +135,16 @@ TEST_F(SlotsTest, ASpinStepsAboutEveryTenthOfASecondForTwoSecondsWithTheControlL
 
 TEST_F(SlotsTest, CloseAsksForAnInterstitialAtTheClickAndAPendingSpinIsDropped) {
   Open();
-  const std::size_t interstitials = interstitialRequests().size();
   ASSERT_TRUE(rt().Click(PrefSlots::BUTTON_SLOTS_SPIN));
   ASSERT_TRUE(rt().Click(PrefSlots::SLOTS_X));  // while the spin control's animation plays
-  ASSERT_EQ(interstitialRequests().size(), interstitials + 1) << "asked at the click";
-  EXPECT_FLOAT_EQ(interstitialRequests().back(), 1);
   rt().Advance(0.6);
   EXPECT_FALSE(switcher().games[EventsManager::GAME_SLOTS]->activeSelf());
   EXPECT_FALSE(switcher().IsSmallGameOpened);
   EXPECT_FALSE(machine().isSpining) << "only the last control pressed acts";
+  EXPECT_EQ(InterstitialsShown(), 0);
+  // A second from the click, not from the close after the click animation.
+  rt().Advance(0.45);
+  EXPECT_EQ(InterstitialsShown(), 1);
 }
 
 TEST_F(SlotsTest, ASpinRunningAtTheCloseGoesOnWhenReopenedAndTheCounterKeepsGrowing) {

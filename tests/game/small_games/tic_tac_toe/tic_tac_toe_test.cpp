@@ -68,8 +68,6 @@ TEST_P(TicTacToeBoardTest, TheComputerAnswersInTheSameClickAndTheGameSettles) {
   Lay(c.before);
   const int coins = values().Coins;
   const int xp = values().xpPercent;
-  const std::size_t interstitials = interstitialRequests().size();
-
   ClickCell(c.click);
 
   const std::string after = Board();
@@ -99,7 +97,9 @@ TEST_P(TicTacToeBoardTest, TheComputerAnswersInTheSameClickAndTheGameSettles) {
   rt().Advance(0.4);
   const bool settled = c.outcome != Outcome::InPlay;
   EXPECT_EQ(FormShown(), settled);
-  EXPECT_EQ(interstitialRequests().size(), interstitials + (settled ? 1 : 0));
+  EXPECT_EQ(InterstitialsShown(), 0);
+  rt().Advance(1);
+  EXPECT_EQ(InterstitialsShown(), settled ? 1 : 0) << "asked for a second after the form";
   if (!settled) return;
   const char* message = c.outcome == Outcome::Won    ? TicTacToeAlg::FINISH_HINT_WON
                         : c.outcome == Outcome::Lost ? TicTacToeAlg::FINISH_HINT_LOSE
@@ -199,12 +199,13 @@ TEST_F(TicTacToeTest, AGameSettledJustBeforeClosingShowsItsResultWhenReopened) {
   ClickCell(2);
   ClickAndWait(EventManagerXO::BUTTON_GAME_XO_X);  // closes within the second
   ASSERT_FALSE(switcher().games[GameSwitcher::GAME_TIC_TAC_TOE]->activeSelf());
-  const std::size_t interstitials = interstitialRequests().size();
   rt().Advance(2);
+  ASSERT_EQ(InterstitialsShown(), 0);
 
   Reopen();
   EXPECT_TRUE(FormShown()) << "the player sees why the cells refuse moves";
-  EXPECT_EQ(interstitialRequests().size(), interstitials + 1);
+  rt().Advance(1.1);
+  EXPECT_EQ(InterstitialsShown(), 1) << "with the game over's interstitial";
   ClickAndWait(EventManagerXO::BUTTON_XO_NEW_GAME);
   EXPECT_TRUE(game().canPlay);
   EXPECT_FALSE(FormShown());
@@ -214,11 +215,10 @@ TEST_F(TicTacToeTest, ANewGameCancelsThePreviousGamesPendingResult) {
   Open();
   Lay("XX.OO....");
   ClickCell(2);
-  const std::size_t interstitials = interstitialRequests().size();
   ClickAndWait(EventManagerXO::BUTTON_XO_NEW_GAME);  // within the second
   rt().Advance(2);
   EXPECT_FALSE(FormShown()) << "the new game is not covered by the old result";
-  EXPECT_EQ(interstitialRequests().size(), interstitials);
+  EXPECT_EQ(InterstitialsShown(), 0);
   EXPECT_TRUE(game().canPlay);
 }
 
