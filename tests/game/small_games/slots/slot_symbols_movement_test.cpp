@@ -135,8 +135,10 @@ TEST_F(SlotsTest, ASpinStepsAboutEveryTenthOfASecondForTwoSecondsWithTheControlL
 
 TEST_F(SlotsTest, CloseAsksForAnInterstitialAtTheClickAndAPendingSpinIsDropped) {
   Open();
+  const long clicks = Played("ui_click");
   ASSERT_TRUE(rt().Click(PrefSlots::BUTTON_SLOTS_SPIN));
   ASSERT_TRUE(rt().Click(PrefSlots::SLOTS_X));  // while the spin control's animation plays
+  EXPECT_EQ(Played("ui_click"), clicks + 2);
   rt().Advance(0.6);
   EXPECT_FALSE(switcher().games[EventsManager::GAME_SLOTS]->activeSelf());
   EXPECT_FALSE(switcher().IsSmallGameOpened);
