@@ -1,0 +1,15 @@
+#include "game/baby_home/blend_manager.h"
+
+namespace game {
+
+void BlendManager::SetEuropeanEyesStyle() {
+  flatEyes = false;
+  if (skinnedMeshRend) skinnedMeshRend->SetBlendShapeWeight(SHAPE_INDEX_FLAT_EYES, 0);
+}
+
+void BlendManager::SetAsianEyesStyle() {
+  flatEyes = true;
+  if (skinnedMeshRend) skinnedMeshRend->SetBlendShapeWeight(SHAPE_INDEX_FLAT_EYES, 100);
+}
+
+}  // namespace game
