@@ -1,6 +1,10 @@
 #include "game/baby_home/blend_manager.h"
 
+#include "game/baby_home/main.h"
+
 namespace game {
+
+void BlendManager::Initialize(Main* m) { main = m; }
 
 void BlendManager::SetEuropeanEyesStyle() {
   flatEyes = false;

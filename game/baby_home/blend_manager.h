@@ -13,7 +13,7 @@ class BlendManager : public engine::Behaviour {
   static constexpr int SHAPE_INDEX_FLAT_EYES = 8;
 
   // The diaper room passes no hub root.
-  void Initialize(Main* m) { main = m; }
+  void Initialize(Main* m);
   void SetEuropeanEyesStyle();
   void SetAsianEyesStyle();
 
