@@ -1,0 +1,17 @@
+#pragma once
+// A tap mark: shrinks from full size to nothing in 1 / SPEED seconds, then removes itself.
+#include "engine/core/component.h"
+
+namespace game {
+
+class CursorAnimation : public engine::Behaviour {
+ public:
+  void Update() override;
+
+  float timer = 0;
+  float scaleValue = 1;
+  // Per second.
+  float SPEED = 1.5f;
+};
+
+}  // namespace game
