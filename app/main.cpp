@@ -4,10 +4,12 @@
 #include <cstdio>
 
 #include "app/options.h"
+#include "app/showcase.h"
 #include "engine/backends/headless/headless_backend.h"
 #include "engine/backends/sdl/sdl_backend.h"
 #include "engine/core/runtime.h"
 #include "engine/core/screen.h"
+#include "engine/render/screen_capture.h"
 #include "engine/resources/paths.h"
 #include "game/shared/scene_table.h"
 
@@ -47,9 +49,15 @@ int main(int argc, char** argv) {
   std::signal(SIGTERM, OnSignal);
 
   game::RegisterScenes();
-  engine::SceneManager::LoadScene(0);
+  app::RegisterShowcase();
+  engine::SceneManager::LoadScene(o.showcase ? app::SHOWCASE_SCENE : 0);
   for (long frame = 0; (o.frames < 0 || frame < o.frames) && !runtime.quitRequested() && !g_stop; ++frame)
     runtime.Frame();
+  int status = 0;
+  if (!o.screenshot.empty() && !engine::ScreenCapture::CaptureScreenshot(std::filesystem::absolute(o.screenshot))) {
+    std::fprintf(stderr, "bimbly: could not write the screenshot %s\n", o.screenshot.c_str());
+    status = 1;
+  }
   runtime.Quit();
-  return 0;
+  return status;
 }

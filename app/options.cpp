@@ -12,6 +12,7 @@ const char* Usage() {
          "  --data-dir DIR      keep saves and preferences in DIR\n"
          "  --settings FILE     read deployer settings from FILE instead of assets/settings.json\n"
          "  --screenshot FILE   write the last frame shown as a PNG file\n"
+         "  --showcase          open the drawing showcase instead of the game\n"
          "  --help              show this text\n";
 }
 
@@ -25,6 +26,8 @@ ParseResult ParseOptions(int argc, const char* const* argv) {
     };
     if (arg == "--help" || arg == "-h") {
       o.help = true;
+    } else if (arg == "--showcase") {
+      o.showcase = true;
     } else if (arg == "--headless") {
       o.headless = true;
     } else if (arg == "--frames") {

@@ -12,6 +12,7 @@ struct Options {
   std::filesystem::path dataDir;
   std::filesystem::path settingsFile;
   std::filesystem::path screenshot;
+  bool showcase = false;
   bool help = false;
 };
 

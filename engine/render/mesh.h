@@ -7,7 +7,7 @@
 #include <vector>
 
 #include "engine/core/math.h"
-#include "engine/render/bounds.h"
+#include "engine/core/bounds.h"
 
 namespace engine {
 

@@ -14,17 +14,6 @@ constexpr float MIN_DURATION = 0.05f;
 constexpr float MIN_REPEAT_INTERVAL = 0.01f;
 }  // namespace
 
-float ParticleSystem::Draws::value() {
-  // A 32-bit integer hash (xorshift-multiply) of the seed and the draw number.
-  std::uint32_t x = seed_ + 0x9E3779B9u * ++n_;
-  x ^= x >> 16;
-  x *= 0x7FEB352Du;
-  x ^= x >> 15;
-  x *= 0x846CA68Bu;
-  x ^= x >> 16;
-  return static_cast<float>(x >> 8) / 16777215.0f;
-}
-
 ParticleSystem::ParticleSystem() { RenderWorld::Enlist(this); }
 
 // The copy takes the settings; it starts with no particles and not playing.
@@ -170,14 +159,14 @@ void ParticleSystem::RunEmission(float dt) {
 
 void ParticleSystem::Spawn() {
   Particle p;
-  p.lifetime = std::max(1e-3f, draws_.Range(main.startLifetime));
-  const float speed = draws_.Range(main.startSpeed);
-  p.size = draws_.Range(main.startSize);
-  p.rotation = draws_.Range(main.startRotation);
+  p.lifetime = std::max(1e-3f, Draw(main.startLifetime));
+  const float speed = Draw(main.startSpeed);
+  p.size = Draw(main.startSize);
+  p.rotation = Draw(main.startRotation);
   p.color = main.startColor;
   if (textureSheetAnimation.enabled) {
     const int frames = std::max(1, textureSheetAnimation.numTilesX) * std::max(1, textureSheetAnimation.numTilesY);
-    const float share = std::clamp(draws_.Range(textureSheetAnimation.startFrame), 0.0f, 1.0f);
+    const float share = std::clamp(Draw(textureSheetAnimation.startFrame), 0.0f, 1.0f);
     // The nudge keeps a share of exactly k / frames on tile k despite rounding.
     p.frame = std::min(frames - 1, static_cast<int>(share * frames + 1e-4f));
   }

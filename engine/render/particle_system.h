@@ -1,11 +1,12 @@
 #pragma once
 // Particle effects simulated on the CPU just before drawing, by scaled time. The random
-// draws come from the system's seed, so a run replays the same effect.
+// draws come from the system's seed (the engine's generator), so a run replays the same effect.
 #include <cstdint>
 #include <memory>
 #include <vector>
 
 #include "engine/core/component.h"
+#include "engine/time/random.h"
 #include "engine/core/math.h"
 #include "engine/render/material.h"
 
@@ -150,26 +151,12 @@ class ParticleSystem : public Behaviour {
   std::vector<ParticleSystem*> Descendants(bool includeInactive) const;
   std::vector<ParticleSystem*> SelfAndDescendants(bool withChildren, bool includeInactive);
 
-  // Counter-based draws (a hash of seed and draw number): the same on every standard
-  // library, and independent of any other system's draws.
-  class Draws {
-   public:
-    void Seed(std::uint32_t seed) {
-      seed_ = seed;
-      n_ = 0;
-    }
-    // In [0, 1].
-    float value();
-    float Range(const ParticleRange& r) { return r.min + (r.max - r.min) * value(); }
-
-   private:
-    std::uint32_t seed_ = 0;
-    std::uint32_t n_ = 0;
-  };
+  // A draw from one of the main module's ranges, both ends included.
+  float Draw(const ParticleRange& r) { return draws_.Range(r.min, r.max); }
 
   std::vector<Particle> particles_;
   std::vector<int> burst_fired_;
-  Draws draws_;
+  RandomSource draws_;
   bool seeded_ = false;
   bool emitting_ = false;
   float time_ = 0;

@@ -7,17 +7,6 @@
 #include "engine/ui/rect_transform.h"
 
 namespace engine {
-namespace {
-
-int AxisOf(Scrollbar::Direction d) {
-  return d == Scrollbar::Direction::LeftToRight || d == Scrollbar::Direction::RightToLeft ? 0 : 1;
-}
-bool Reversed(Scrollbar::Direction d) {
-  return d == Scrollbar::Direction::RightToLeft || d == Scrollbar::Direction::TopToBottom;
-}
-
-}  // namespace
-
 Scrollbar::Scrollbar(const Scrollbar& other)
     : Selectable(other),
       handleRect(other.handleRect),

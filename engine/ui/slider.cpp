@@ -7,17 +7,6 @@
 #include "engine/ui/rect_transform.h"
 
 namespace engine {
-namespace {
-
-int AxisOf(Slider::Direction d) {
-  return d == Slider::Direction::LeftToRight || d == Slider::Direction::RightToLeft ? 0 : 1;
-}
-bool Reversed(Slider::Direction d) {
-  return d == Slider::Direction::RightToLeft || d == Slider::Direction::TopToBottom;
-}
-
-}  // namespace
-
 Slider::Slider(const Slider& other)
     : Selectable(other),
       fillRect(other.fillRect),

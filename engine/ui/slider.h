@@ -5,12 +5,13 @@
 
 #include "engine/core/event.h"
 #include "engine/ui/selectable.h"
+#include "engine/ui/slide_direction.h"
 
 namespace engine {
 
 class Slider : public Selectable {
  public:
-  enum class Direction { LeftToRight, RightToLeft, BottomToTop, TopToBottom };
+  using Direction = SlideDirection;
 
   Slider() = default;
   // A copy starts with no listeners.

@@ -12,7 +12,8 @@ void WarnUnknownFields(const LevelReadContext& context) {
   constexpr std::size_t SHOWN = 8;
   std::string text = context.subject + ": ignored unknown fields:";
   for (std::size_t i = 0; i < context.unknownFields.size() && i < SHOWN; ++i) {
-    text += " " + context.unknownFields[i].substr(0, 80);
+    text += ' ';
+    text.append(context.unknownFields[i], 0, 80);
   }
   if (context.unknownFields.size() > SHOWN) {
     text += " and " + std::to_string(context.unknownFields.size() - SHOWN) + " more";

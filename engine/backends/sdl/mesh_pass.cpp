@@ -1,5 +1,7 @@
 #include "engine/backends/sdl/mesh_pass.h"
 
+#include <cstdio>
+
 #include <glm/gtc/type_ptr.hpp>
 
 namespace engine::sdl {
@@ -94,13 +96,17 @@ void MeshPass::Begin(const PassFrame& f) {
   glUniform1i(program_.Uniform("uLightCount"), count);
   for (int i = 0; i < count; ++i) {
     const SceneLight& l = f.lights[i];
-    std::string idx = "[" + std::to_string(i) + "]";
-    glUniform1i(program_.Uniform(("uDirectional" + idx).c_str()), l.directional ? 1 : 0);
+    auto name = [i](const char* array) {
+      static char buf[32];
+      std::snprintf(buf, sizeof buf, "%s[%d]", array, i);
+      return buf;
+    };
+    glUniform1i(program_.Uniform(name("uDirectional")), l.directional ? 1 : 0);
     Vector3 v = l.directional ? l.direction : l.position;
-    glUniform3f(program_.Uniform(("uLightVec" + idx).c_str()), v.x, v.y, v.z);
-    glUniform3f(program_.Uniform(("uLightColor" + idx).c_str()), l.color.r * l.intensity, l.color.g * l.intensity,
+    glUniform3f(program_.Uniform(name("uLightVec")), v.x, v.y, v.z);
+    glUniform3f(program_.Uniform(name("uLightColor")), l.color.r * l.intensity, l.color.g * l.intensity,
                 l.color.b * l.intensity);
-    glUniform1f(program_.Uniform(("uLightRange" + idx).c_str()), l.range > 0 ? l.range : 1);
+    glUniform1f(program_.Uniform(name("uLightRange")), l.range > 0 ? l.range : 1);
   }
   glUniform1i(program_.Uniform("uFog"), f.fog ? 1 : 0);
   glUniform3f(program_.Uniform("uFogColor"), f.fogColor.r, f.fogColor.g, f.fogColor.b);

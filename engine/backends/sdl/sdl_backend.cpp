@@ -143,7 +143,12 @@ void SdlBackend::PollEvents(Runtime& runtime) {
   int ww = 0, wh = 0;
   SDL_GetWindowSize(impl_->window, &ww, &wh);
   float sx = ww > 0 ? static_cast<float>(w) / ww : 1, sy = wh > 0 ? static_cast<float>(h) / wh : 1;
-  if (w != Screen::width() || h != Screen::height()) Screen::SetSize(w, h, Screen::dpi());
+  if (w != Screen::width() || h != Screen::height()) {
+    float dpi = 0;
+    int display = SDL_GetWindowDisplayIndex(impl_->window);
+    if (display < 0 || SDL_GetDisplayDPI(display, &dpi, nullptr, nullptr) != 0 || dpi <= 0) dpi = 96;
+    Screen::SetSize(w, h, dpi * sx);
+  }
   InputState& in = runtime.input();
   auto toScreen = [&](int x, int y) { return Vector2{x * sx, h - y * sy}; };
   SDL_Event e;
