@@ -14,6 +14,8 @@
 
 namespace game {
 
+void StrollerNavController::Initialize(MainStrollerRoom* root) { main = root; }
+
 void StrollerNavController::Update() {
   if (engine::Input::GetMouseButtonDown(0) && !engine::EventSystem::IsPointerOverGameObject()) {
     if (engine::Camera* camera = engine::Camera::main()) {

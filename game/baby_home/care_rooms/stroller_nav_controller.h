@@ -20,7 +20,7 @@ class StrollerNavController : public engine::Behaviour {
   // Units: closer than this to the destination is there.
   static constexpr float ARRIVED_DISTANCE = 0.1f;
 
-  void Initialize(MainStrollerRoom* root) { main = root; }
+  void Initialize(MainStrollerRoom* root);
   void TouchAndSetDestinationPoint(const engine::RaycastHit& hit);
   // There, or without a way on (a destination it cannot reach, or stopped short of it).
   bool IsCharacterStopped() const;
