@@ -91,7 +91,9 @@ void BuildCoins() {
 
 StrollerNavController* BuildStroller(BodyInitializeStroller& body, BlendShapeManagerKidsRoom& face) {
   GameObject* stroller = room_kit::Node(Names::PLAYER);
+  // It drives front first and starts facing the camera.
   stroller->transform()->localPosition = {0, 0, -7};
+  stroller->transform()->SetLocalEulerAngles({0, 180, 0});
   auto* agent = stroller->AddComponent<engine::NavMeshAgent>();
   agent->speed = 3;
   agent->acceleration = 6;
@@ -106,8 +108,8 @@ StrollerNavController* BuildStroller(BodyInitializeStroller& body, BlendShapeMan
   collider->size = {1.1f, 1.2f, 1.5f};
 
   Shape("Stroller_Basket", stroller, Mesh::Cube(), Color::Rgb(90, 140, 230), {0, 0.65f, 0}, {1, 0.5f, 1.3f});
-  Shape("Stroller_Hood", stroller, Mesh::Sphere(), Color::Rgb(60, 100, 200), {0, 1.05f, 0.45f}, {1, 0.8f, 0.6f});
-  Shape("Stroller_Handle", stroller, Mesh::Cube(), Color::Rgb(50, 50, 60), {0, 1.2f, 0.8f}, {0.9f, 0.06f, 0.06f});
+  Shape("Stroller_Hood", stroller, Mesh::Sphere(), Color::Rgb(60, 100, 200), {0, 1.05f, -0.45f}, {1, 0.8f, 0.6f});
+  Shape("Stroller_Handle", stroller, Mesh::Cube(), Color::Rgb(50, 50, 60), {0, 1.2f, -0.8f}, {0.9f, 0.06f, 0.06f});
   for (auto [name, x, z] : {std::tuple{"Wheel_Front_Left", -0.5f, -0.45f}, {"Wheel_Front_Right", 0.5f, -0.45f},
                             {"Wheel_Back_Left", -0.5f, 0.45f}, {"Wheel_Back_Right", 0.5f, 0.45f}}) {
     GameObject* wheel = room_kit::Node(name, stroller);
@@ -120,8 +122,10 @@ StrollerNavController* BuildStroller(BodyInitializeStroller& body, BlendShapeMan
     Shape("Spoke", wheel, Mesh::Cube(), Color::Rgb(200, 200, 200), {0, 0, 0}, {0.12f, 0.45f, 0.08f});
   }
   GameObject* seat = room_kit::Node("Seat", stroller);
-  seat->transform()->localPosition = {0, 0.7f, 0};
-  seat->transform()->localScale = {0.6f, 0.6f, 0.6f};
+  seat->transform()->localPosition = {0, 0.75f, 0.05f};
+  seat->transform()->localScale = {0.75f, 0.75f, 0.75f};
+  // The baby's face looks along -Z; here it looks the way the stroller drives.
+  seat->transform()->SetLocalEulerAngles({0, 180, 0});
   face.skinnedMeshRend = room_kit::Baby(seat, body);
   return nav;
 }
@@ -157,7 +161,7 @@ void BuildBonusRoomScene(engine::Scene&) {
   room_kit::Control(Names::BUTTON_GO_HOME, canvas, "Home", Color::Rgb(240, 130, 120), {{0, 1}, {110, -70}, {180, 90}},
                     *events);
 
-  engine::Image* hint = ui::CreatePanel("Hint_Hand", canvas, Color::Rgb(255, 255, 255, 200), {ui::BOTTOM, {0, 200}, {460, 110}});
+  engine::Image* hint = ui::CreatePanel("Hint_Hand", canvas, Color::Rgb(255, 255, 255, 200), {ui::BOTTOM, {0, 420}, {460, 110}});
   ui::CreateLabel("Label", hint->gameObject(), "Tap the grass to drive!", 32, {ui::CENTER, {0, 0}, {440, 100}});
   hint->raycastTarget = false;
   ui::Animate(hint->gameObject(), "animators/care_rooms/hint_hand");

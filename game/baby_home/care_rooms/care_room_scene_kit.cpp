@@ -129,6 +129,15 @@ engine::SkinnedMeshRenderer* Baby(GameObject* parent, CareRoomBody& body) {
   bodyRenderer->SetMaterials({Paint(Color::White()), Paint(SKIN)});
   body.bodyMeshRenderer = bodyRenderer;
 
+  for (float side : {-1.0f, 1.0f}) {
+    Shape(side < 0 ? "Arm_Left" : "Arm_Right", baby, Mesh::Capsule(), SKIN, {0.3f * side, 0.5f, 0},
+          {0.13f, 0.18f, 0.13f})
+        ->transform()
+        ->SetLocalEulerAngles({0, 0, -25 * side});
+    Shape(side < 0 ? "Leg_Left" : "Leg_Right", baby, Mesh::Sphere(), SKIN, {0.14f * side, 0.12f, -0.05f},
+          {0.17f, 0.17f, 0.22f});
+  }
+
   GameObject* head = GameObject::Create("Baby_Head", baby);
   head->transform()->localPosition = {0, 1.0f, 0};
   head->transform()->localScale = {0.55f, 0.55f, 0.55f};

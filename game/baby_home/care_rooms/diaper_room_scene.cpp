@@ -48,12 +48,13 @@ void BuildBaby(BodyInitialize& body, BlendManager& face, DiaperStepsManager& ste
   ui::Animate(diaper, "animators/care_rooms/diaper");
   steps.diaperAnimator = diaper->GetComponent<engine::Animator>();
   GameObject* open = room_kit::Node("Diaper_Cutted", diaper);
-  open->transform()->localPosition = {0, -0.55f, 0};
+  open->transform()->localPosition = {0, 0.04f, -0.45f};
   Shape("Pad", open, Mesh::Cube(), DIAPER, {0, 0, 0}, {0.5f, 0.25f, 0.05f});
   for (auto [name, x] : {std::pair{"Flap_Left", -0.25f}, {"Flap_Right", 0.25f}}) {
     GameObject* flap = room_kit::Node(name, open);
     flap->transform()->localPosition = {x, 0, 0};
     Shape("Tab", flap, Mesh::Cube(), Color::Rgb(255, 200, 230), {x * 0.6f, 0, 0}, {0.3f, 0.2f, 0.04f});
+    // The tabs fold round the hips about the vertical.
   }
   steps.diaperCutted = open;
   GameObject* done = Shape("Diaper_Completed", diaper, Mesh::Cylinder(), DIAPER, {0, 0.25f, 0}, {0.56f, 0.13f, 0.46f})

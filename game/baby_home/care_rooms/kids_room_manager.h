@@ -20,9 +20,9 @@ class KidsRoomManager : public engine::Behaviour {
   // Back to the hub, crediting the coins counted in this visit.
   void QuitGame();
 
-  engine::Color ambientHDR = engine::Color::Rgb(222, 214, 240);
-  engine::Color equatorHDR = engine::Color::Rgb(190, 176, 160);
-  engine::Color groundHDR = engine::Color::Rgb(120, 104, 92);
+  engine::Color ambientHDR = engine::Color::Rgb(125, 118, 140);
+  engine::Color equatorHDR = engine::Color::Rgb(100, 92, 86);
+  engine::Color groundHDR = engine::Color::Rgb(62, 56, 52);
   bool IsInTheToy = false;
   engine::WeakRef<MainKidsRoom> main;
 };

@@ -24,7 +24,7 @@ using room_kit::Shape;
 using Names = MainPrefsKidsRoom;
 
 void BuildRoom() {
-  room_kit::CameraAndLight({0, 5, -8}, {0, 1, 0}, Color::Rgb(250, 235, 220));
+  room_kit::CameraAndLight({0, 8, -10}, {0, 0.5f, 1.5f}, Color::Rgb(250, 235, 220));
   Shape("Floor", nullptr, Mesh::Plane(), Color::Rgb(230, 200, 160), {0, 0, 0}, {1.2f, 1, 1.2f});
   Shape("Wall_Back", nullptr, Mesh::Cube(), Color::Rgb(250, 220, 235), {0, 2, 6}, {12, 4, 0.2f});
   Shape("Wall_Left", nullptr, Mesh::Cube(), Color::Rgb(220, 235, 250), {-6, 2, 0}, {0.2f, 4, 12});
