@@ -39,13 +39,13 @@ using Names = MainPrefsStrollerRoom;
 constexpr float PARK_HALF = 9;
 
 const Vector3 TREES[] = {{-5, 0, 3}, {4.5f, 0, 4}, {-3, 0, -4.5f}, {5.5f, 0, -3}, {0, 0, 6.5f}};
-const Vector3 COINS[] = {{-2, 0, 0}, {2, 0, 1}, {0, 0, 3.5f}, {-6, 0, -1}, {6.5f, 0, 1},
-                         {-1, 0, -6}, {3, 0, -6.5f}, {-6.5f, 0, 6.5f}};
+const Vector3 COINS[] = {{-2, 0, 0},   {2, 0, 1},   {0, 0, 3.5f},  {-6, 0, -1},
+                         {6.5f, 0, 1}, {-1, 0, -6}, {3, 0, -6.5f}, {-6.5f, 0, 6.5f}};
 
 void BuildPark() {
   room_kit::CameraAndLight({0, 12, -12}, {0, 0, 0}, Color::Rgb(150, 205, 250));
-  engine::MeshRenderer* ground = Shape("Ground", nullptr, Mesh::Plane(), Color::Rgb(120, 200, 100), {0, 0, 0},
-                                       {PARK_HALF / 5, 1, PARK_HALF / 5});
+  engine::MeshRenderer* ground =
+      Shape("Ground", nullptr, Mesh::Plane(), Color::Rgb(120, 200, 100), {0, 0, 0}, {PARK_HALF / 5, 1, PARK_HALF / 5});
   auto* floor = ground->gameObject()->AddComponent<engine::BoxCollider>();
   floor->size = {10, 0.02f, 10};
 
@@ -54,7 +54,7 @@ void BuildPark() {
   area.AddWalkable({-PARK_HALF, -PARK_HALF, 2 * PARK_HALF, 2 * PARK_HALF});
   for (const Vector3& at : TREES) {
     // Taps on a tree do not move the stroller, and the way goes round it.
-    GameObject* tree = room_kit::Node(Names::COLLIDER_DONT_MAKE_STEPS);
+    GameObject* tree = GameObject::Create(Names::COLLIDER_DONT_MAKE_STEPS);
     tree->transform()->localPosition = at;
     Shape("Trunk", tree, Mesh::Cylinder(), Color::Rgb(130, 90, 60), {0, 0.6f, 0}, {0.35f, 0.6f, 0.35f});
     Shape("Crown", tree, Mesh::Sphere(), Color::Rgb(60, 150, 70), {0, 1.7f, 0}, {1.6f, 1.6f, 1.6f});
@@ -64,18 +64,18 @@ void BuildPark() {
     area.AddBlocked({at.x - 0.9f, at.z - 0.9f, 1.8f, 1.8f});
   }
 
-  GameObject* ball = Shape("Ball", nullptr, Mesh::Sphere(), Color::Rgb(240, 80, 80), {3, 0.35f, -2}, {0.7f, 0.7f, 0.7f})
-                         ->gameObject();
-  GameObject* shadow = Shape("Ball_Shadow", nullptr, Mesh::Cylinder(), Color::Rgb(70, 120, 60), {3, 0, -2},
-                             {0.6f, 0.01f, 0.6f})
-                           ->gameObject();
+  GameObject* ball =
+      Shape("Ball", nullptr, Mesh::Sphere(), Color::Rgb(240, 80, 80), {3, 0.35f, -2}, {0.7f, 0.7f, 0.7f})->gameObject();
+  GameObject* shadow =
+      Shape("Ball_Shadow", nullptr, Mesh::Cylinder(), Color::Rgb(70, 120, 60), {3, 0, -2}, {0.6f, 0.01f, 0.6f})
+          ->gameObject();
   shadow->AddComponent<BallShadowStroller>()->ballTransform = ball->transform();
 }
 
 void BuildCoins() {
-  GameObject* coins = room_kit::Node(Names::COINS);
+  GameObject* coins = GameObject::Create(Names::COINS);
   for (const Vector3& at : COINS) {
-    GameObject* coin = room_kit::Node("Coin", coins);
+    GameObject* coin = GameObject::Create("Coin", coins);
     coin->transform()->localPosition = at + Vector3{0, 0.55f, 0};
     coin->AddComponent<CoinRotationStroller>();
     auto* trigger = coin->AddComponent<engine::SphereCollider>();
@@ -90,7 +90,7 @@ void BuildCoins() {
 }
 
 StrollerNavController* BuildStroller(BodyInitializeStroller& body, BlendShapeManagerKidsRoom& face) {
-  GameObject* stroller = room_kit::Node(Names::PLAYER);
+  GameObject* stroller = GameObject::Create(Names::PLAYER);
   // It drives front first and starts facing the camera.
   stroller->transform()->localPosition = {0, 0, -7};
   stroller->transform()->SetLocalEulerAngles({0, 180, 0});
@@ -110,9 +110,11 @@ StrollerNavController* BuildStroller(BodyInitializeStroller& body, BlendShapeMan
   Shape("Stroller_Basket", stroller, Mesh::Cube(), Color::Rgb(90, 140, 230), {0, 0.65f, 0}, {1, 0.5f, 1.3f});
   Shape("Stroller_Hood", stroller, Mesh::Sphere(), Color::Rgb(60, 100, 200), {0, 1.05f, -0.45f}, {1, 0.8f, 0.6f});
   Shape("Stroller_Handle", stroller, Mesh::Cube(), Color::Rgb(50, 50, 60), {0, 1.2f, -0.8f}, {0.9f, 0.06f, 0.06f});
-  for (auto [name, x, z] : {std::tuple{"Wheel_Front_Left", -0.5f, -0.45f}, {"Wheel_Front_Right", 0.5f, -0.45f},
-                            {"Wheel_Back_Left", -0.5f, 0.45f}, {"Wheel_Back_Right", 0.5f, 0.45f}}) {
-    GameObject* wheel = room_kit::Node(name, stroller);
+  for (auto [name, x, z] : {std::tuple{"Wheel_Front_Left", -0.5f, -0.45f},
+                            {"Wheel_Front_Right", 0.5f, -0.45f},
+                            {"Wheel_Back_Left", -0.5f, 0.45f},
+                            {"Wheel_Back_Right", 0.5f, 0.45f}}) {
+    GameObject* wheel = GameObject::Create(name, stroller);
     wheel->transform()->localPosition = {x, 0.25f, z};
     nav->tireRotations.push_back(wheel->AddComponent<TireRotation>());
     // The tyre lies on the wheel's right axis, about which the wheel turns.
@@ -121,7 +123,7 @@ StrollerNavController* BuildStroller(BodyInitializeStroller& body, BlendShapeMan
         ->SetLocalEulerAngles({0, 0, 90});
     Shape("Spoke", wheel, Mesh::Cube(), Color::Rgb(200, 200, 200), {0, 0, 0}, {0.12f, 0.45f, 0.08f});
   }
-  GameObject* seat = room_kit::Node("Seat", stroller);
+  GameObject* seat = GameObject::Create("Seat", stroller);
   seat->transform()->localPosition = {0, 0.75f, 0.05f};
   seat->transform()->localScale = {0.75f, 0.75f, 0.75f};
   // The baby's face looks along -Z; here it looks the way the stroller drives.
@@ -133,7 +135,7 @@ StrollerNavController* BuildStroller(BodyInitializeStroller& body, BlendShapeMan
 }  // namespace
 
 void BuildBonusRoomScene(engine::Scene&) {
-  GameObject* root = room_kit::Node(Names::CLASS_OBJECT);
+  GameObject* root = GameObject::Create(Names::CLASS_OBJECT);
   root->AddComponent<MainStrollerRoom>();
   auto* manager = root->AddComponent<StrollerRoomManager>();
   auto* forms = root->AddComponent<FormsStrollerRoom>();
@@ -145,7 +147,7 @@ void BuildBonusRoomScene(engine::Scene&) {
   audio->audioFormX = room_kit::Sound("Audio_Form_X", root, "ui_form_close");
   audio->audioStrollerMove = room_kit::Sound("Audio_Stroller_Move", root, "room_stroller_move", true);
 
-  room_kit::Node(Names::VALUES_STROLLER_ROOM)->AddComponent<ValuesStroller>();
+  GameObject::Create(Names::VALUES_STROLLER_ROOM)->AddComponent<ValuesStroller>();
 
   BuildPark();
   BuildCoins();
@@ -161,14 +163,16 @@ void BuildBonusRoomScene(engine::Scene&) {
   room_kit::Control(Names::BUTTON_GO_HOME, canvas, "Home", Color::Rgb(240, 130, 120), {{0, 1}, {110, -70}, {180, 90}},
                     *events);
 
-  engine::Image* hint = ui::CreatePanel("Hint_Hand", canvas, Color::Rgb(255, 255, 255, 200), {ui::BOTTOM, {0, 420}, {460, 110}});
+  engine::Image* hint =
+      ui::CreatePanel("Hint_Hand", canvas, Color::Rgb(255, 255, 255, 200), {ui::BOTTOM, {0, 420}, {460, 110}});
   ui::CreateLabel("Label", hint->gameObject(), "Tap the grass to drive!", 32, {ui::CENTER, {0, 0}, {440, 100}});
   hint->raycastTarget = false;
   ui::Animate(hint->gameObject(), "animators/care_rooms/hint_hand");
   nav->hintHandAnimator = hint->GetComponent<engine::Animator>();
 
   manager->canvasCursor = ui::CreateStretched("Canvas_Cursor", canvas);
-  engine::Image* cursor = ui::CreatePanel("Cursor", canvas, Color::Rgb(255, 255, 255, 170), {ui::CENTER, {0, 0}, {70, 70}});
+  engine::Image* cursor =
+      ui::CreatePanel("Cursor", canvas, Color::Rgb(255, 255, 255, 170), {ui::CENTER, {0, 0}, {70, 70}});
   cursor->raycastTarget = false;
   cursor->gameObject()->AddComponent<CursorAnimation>();
   cursor->gameObject()->SetActive(false);
@@ -178,10 +182,10 @@ void BuildBonusRoomScene(engine::Scene&) {
   background->gameObject()->SetActive(false);
   forms->formBackground = background;
   GameObject* goHome = room_kit::Dialog("Form_Go_Home", canvas, "Go back home?\nYour coins go to your purse.");
-  room_kit::Control(Names::BUTTON_GO_HOME_OK, goHome, "Go home", Color::Rgb(140, 215, 140), {ui::CENTER, {-130, -120}, {220, 90}},
-                    *events);
-  room_kit::Control(Names::BUTTON_FORM_X, goHome, "Stay", Color::Rgb(255, 170, 170), {ui::CENTER, {130, -120}, {220, 90}},
-                    *events);
+  room_kit::Control(Names::BUTTON_GO_HOME_OK, goHome, "Go home", Color::Rgb(140, 215, 140),
+                    {ui::CENTER, {-130, -120}, {220, 90}}, *events);
+  room_kit::Control(Names::BUTTON_FORM_X, goHome, "Stay", Color::Rgb(255, 170, 170),
+                    {ui::CENTER, {130, -120}, {220, 90}}, *events);
   GameObject* allCoins = room_kit::Dialog("Form_Collect_All_Coins", canvas, "You collected all the coins!");
   room_kit::Control(Names::BUTTON_FORM_X, allCoins, "OK", Color::Rgb(140, 215, 140), {ui::CENTER, {0, -120}, {220, 90}},
                     *events);

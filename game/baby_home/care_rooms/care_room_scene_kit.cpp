@@ -23,6 +23,12 @@ using engine::Mesh;
 using engine::Vector3;
 
 const Color SKIN = Color::Rgb(255, 214, 186);
+
+std::shared_ptr<engine::Material> Paint(const Color& color) {
+  auto material = std::make_shared<engine::Material>();
+  material->color = color;
+  return material;
+}
 const Color DIALOG_COLOR = Color::Rgb(255, 244, 214);
 
 // The face's blend shapes: 1 and 2 lower the upper front of its left and right side (a
@@ -57,20 +63,8 @@ std::shared_ptr<Mesh> FaceMesh() {
 
 }  // namespace
 
-GameObject* Node(const std::string& name, GameObject* parent, bool active) {
-  GameObject* object = GameObject::Create(name, parent);
-  object->SetActive(active);
-  return object;
-}
-
-std::shared_ptr<engine::Material> Paint(const Color& color) {
-  auto material = std::make_shared<engine::Material>();
-  material->color = color;
-  return material;
-}
-
-engine::MeshRenderer* Shape(const std::string& name, GameObject* parent, std::shared_ptr<Mesh> mesh,
-                            const Color& color, Vector3 position, Vector3 scale) {
+engine::MeshRenderer* Shape(const std::string& name, GameObject* parent, std::shared_ptr<Mesh> mesh, const Color& color,
+                            Vector3 position, Vector3 scale) {
   GameObject* object = GameObject::Create(name, parent);
   object->transform()->localPosition = position;
   object->transform()->localScale = scale;
@@ -147,8 +141,10 @@ engine::SkinnedMeshRenderer* Baby(GameObject* parent, CareRoomBody& body) {
 
   // The face looks along -Z, toward the rooms' cameras.
   const Color green = Color::Rgb(70, 150, 70);
-  body.eyeRightMeshRenderer = Shape("Eye_Right", head, Mesh::Sphere(), green, {0.17f, 0.08f, -0.45f}, {0.16f, 0.16f, 0.1f});
-  body.eyeLeftMeshRenderer = Shape("Eye_Left", head, Mesh::Sphere(), green, {-0.17f, 0.08f, -0.45f}, {0.16f, 0.16f, 0.1f});
+  body.eyeRightMeshRenderer =
+      Shape("Eye_Right", head, Mesh::Sphere(), green, {0.17f, 0.08f, -0.45f}, {0.16f, 0.16f, 0.1f});
+  body.eyeLeftMeshRenderer =
+      Shape("Eye_Left", head, Mesh::Sphere(), green, {-0.17f, 0.08f, -0.45f}, {0.16f, 0.16f, 0.1f});
   Shape("Mouth", head, Mesh::Sphere(), Color::Rgb(220, 90, 100), {0, -0.2f, -0.46f}, {0.16f, 0.06f, 0.06f});
   body.hairMeshRenderer =
       Shape("Hair", head, Mesh::Sphere(), Color::Rgb(236, 196, 92), {0, 0.3f, 0.05f}, {0.95f, 0.5f, 0.95f});
@@ -164,7 +160,8 @@ engine::SkinnedMeshRenderer* Baby(GameObject* parent, CareRoomBody& body) {
   body.shades = shades;
 
   GameObject* ribbon =
-      Shape("Ribbon", head, Mesh::Cube(), Color::Rgb(240, 80, 140), {0.25f, 0.45f, 0}, {0.3f, 0.15f, 0.1f})->gameObject();
+      Shape("Ribbon", head, Mesh::Cube(), Color::Rgb(240, 80, 140), {0.25f, 0.45f, 0}, {0.3f, 0.15f, 0.1f})
+          ->gameObject();
   ribbon->SetActive(false);
   body.hatRibbon = ribbon;
   GameObject* earrings = GameObject::Create("Earrings", head);

@@ -20,8 +20,6 @@ class CareRoomBody;
 
 namespace room_kit {
 
-engine::GameObject* Node(const std::string& name, engine::GameObject* parent = nullptr, bool active = true);
-std::shared_ptr<engine::Material> Paint(const engine::Color& color);
 engine::MeshRenderer* Shape(const std::string& name, engine::GameObject* parent, std::shared_ptr<engine::Mesh> mesh,
                             const engine::Color& color, engine::Vector3 position, engine::Vector3 scale);
 // The room's camera (the main one) at `position` looking at `target`, and a sun.

@@ -32,7 +32,7 @@ void BuildBaby(BodyInitialize& body, BlendManager& face, DiaperStepsManager& ste
   Shape("Changing_Table", nullptr, Mesh::Cube(), Color::Rgb(240, 200, 150), {0, -0.3f, 0.2f}, {3, 0.6f, 1.6f});
   Shape("Mat", nullptr, Mesh::Cube(), Color::Rgb(150, 210, 240), {0, 0.02f, 0.2f}, {2, 0.05f, 1.2f});
 
-  GameObject* baby = room_kit::Node("Baby_DR");
+  GameObject* baby = GameObject::Create("Baby_DR");
   baby->transform()->localPosition = {0, 0.05f, 0.2f};
   ui::Animate(baby, "animators/care_rooms/diaper_room_baby");
   steps.babyDiaperAnimator = baby->GetComponent<engine::Animator>();
@@ -44,25 +44,25 @@ void BuildBaby(BodyInitialize& body, BlendManager& face, DiaperStepsManager& ste
   // The diaper on the baby is the one this room puts on.
   body.diaperObj->SetActive(false);
 
-  GameObject* diaper = room_kit::Node("Diaper_Change", baby);
+  GameObject* diaper = GameObject::Create("Diaper_Change", baby);
   ui::Animate(diaper, "animators/care_rooms/diaper");
   steps.diaperAnimator = diaper->GetComponent<engine::Animator>();
-  GameObject* open = room_kit::Node("Diaper_Cutted", diaper);
+  GameObject* open = GameObject::Create("Diaper_Cutted", diaper);
   open->transform()->localPosition = {0, 0.04f, -0.45f};
   Shape("Pad", open, Mesh::Cube(), DIAPER, {0, 0, 0}, {0.5f, 0.25f, 0.05f});
   for (auto [name, x] : {std::pair{"Flap_Left", -0.25f}, {"Flap_Right", 0.25f}}) {
-    GameObject* flap = room_kit::Node(name, open);
+    GameObject* flap = GameObject::Create(name, open);
     flap->transform()->localPosition = {x, 0, 0};
     Shape("Tab", flap, Mesh::Cube(), Color::Rgb(255, 200, 230), {x * 0.6f, 0, 0}, {0.3f, 0.2f, 0.04f});
     // The tabs fold round the hips about the vertical.
   }
   steps.diaperCutted = open;
-  GameObject* done = Shape("Diaper_Completed", diaper, Mesh::Cylinder(), DIAPER, {0, 0.25f, 0}, {0.56f, 0.13f, 0.46f})
-                         ->gameObject();
+  GameObject* done =
+      Shape("Diaper_Completed", diaper, Mesh::Cylinder(), DIAPER, {0, 0.25f, 0}, {0.56f, 0.13f, 0.46f})->gameObject();
   done->SetActive(false);
   steps.diaperCompleted = done;
 
-  GameObject* stars = room_kit::Node("Particles_Level_Complete");
+  GameObject* stars = GameObject::Create("Particles_Level_Complete");
   stars->transform()->localPosition = {0, 1.2f, 0};
   stars->transform()->SetLocalEulerAngles({-90, 0, 0});
   auto* burst = stars->AddComponent<engine::ParticleSystem>();
@@ -95,7 +95,8 @@ void BuildScreen(MainDR& root, FormsDR& forms, EventsManagerDR& events, DiaperSt
                         {"Hint_Hand_Left", "Swipe left", {-160, 260}},
                         {"Hint_Hand_Right", "Swipe right", {160, 260}}};
   for (const Hand& h : hands) {
-    engine::Image* hand = ui::CreatePanel(h.name, canvas, Color::Rgb(255, 255, 255, 210), {ui::BOTTOM, h.position, {240, 90}});
+    engine::Image* hand =
+        ui::CreatePanel(h.name, canvas, Color::Rgb(255, 255, 255, 210), {ui::BOTTOM, h.position, {240, 90}});
     hand->raycastTarget = false;
     ui::CreateLabel("Label", hand->gameObject(), h.label, 32, {ui::CENTER, {0, 0}, {230, 80}});
     ui::Animate(hand->gameObject(), "animators/care_rooms/hint_hand");
@@ -106,8 +107,9 @@ void BuildScreen(MainDR& root, FormsDR& forms, EventsManagerDR& events, DiaperSt
   GameObject* home = room_kit::Control(Names::BUTTON_GO_HOME, canvas, "Home", Color::Rgb(240, 130, 120),
                                        {{0, 1}, {110, -70}, {180, 90}}, events, NOSE_ANIMATOR);
   steps.buttonGoHomeAnimator = home->GetComponent<engine::Animator>();
-  GameObject* longHome = room_kit::Control(Names::BUTTON_GO_HOME, canvas, "Go to the main room", Color::Rgb(140, 215, 140),
-                                           {ui::BOTTOM, {0, 150}, {520, 110}}, events, NOSE_ANIMATOR);
+  GameObject* longHome =
+      room_kit::Control(Names::BUTTON_GO_HOME, canvas, "Go to the main room", Color::Rgb(140, 215, 140),
+                        {ui::BOTTOM, {0, 150}, {520, 110}}, events, NOSE_ANIMATOR);
   longHome->SetActive(false);
   steps.buttonGoHomeLong = longHome;
   steps.buttonLongGoHomeAnimator = longHome->GetComponent<engine::Animator>();
@@ -116,10 +118,10 @@ void BuildScreen(MainDR& root, FormsDR& forms, EventsManagerDR& events, DiaperSt
   background->gameObject()->SetActive(false);
   forms.formBackground = background;
   GameObject* goHome = room_kit::Dialog("Form_Go_Home", canvas, "Go back to the main room?");
-  room_kit::Control(Names::BUTTON_GO_HOME_OK, goHome, "Go home", Color::Rgb(140, 215, 140), {ui::CENTER, {-130, -120}, {220, 90}},
-                    events);
-  room_kit::Control(Names::BUTTON_FORM_X, goHome, "Stay", Color::Rgb(255, 170, 170), {ui::CENTER, {130, -120}, {220, 90}},
-                    events);
+  room_kit::Control(Names::BUTTON_GO_HOME_OK, goHome, "Go home", Color::Rgb(140, 215, 140),
+                    {ui::CENTER, {-130, -120}, {220, 90}}, events);
+  room_kit::Control(Names::BUTTON_FORM_X, goHome, "Stay", Color::Rgb(255, 170, 170),
+                    {ui::CENTER, {130, -120}, {220, 90}}, events);
   forms.forms = {goHome};
   root.audioClick = room_kit::Sound("Audio_Click", root.gameObject(), "ui_click");
 }
@@ -127,14 +129,14 @@ void BuildScreen(MainDR& root, FormsDR& forms, EventsManagerDR& events, DiaperSt
 }  // namespace
 
 void BuildDiaperRoomScene(engine::Scene&) {
-  GameObject* rootObject = room_kit::Node(Names::CLASS_OBJECT);
+  GameObject* rootObject = GameObject::Create(Names::CLASS_OBJECT);
   auto* root = rootObject->AddComponent<MainDR>();
   auto* forms = rootObject->AddComponent<FormsDR>();
   auto* events = rootObject->AddComponent<EventsManagerDR>();
   auto* face = rootObject->AddComponent<BlendManager>();
   auto* body = rootObject->AddComponent<BodyInitialize>();
 
-  auto* steps = room_kit::Node("Diaper_Steps")->AddComponent<DiaperStepsManager>();
+  auto* steps = GameObject::Create("Diaper_Steps")->AddComponent<DiaperStepsManager>();
   steps->audioDiaperStep = room_kit::Sound("Audio_Diaper_Step", steps->gameObject(), "room_diaper_step");
   steps->audioExplosionStars = room_kit::Sound("Audio_Explosion_Stars", steps->gameObject(), "explosion_stars");
 

@@ -14,8 +14,7 @@ void EventManagerStoller::Initialize(MainStrollerRoom* root) {
     if (main && main->m_AudioManager) main->m_AudioManager->PlayAudioClick();
   };
   afterClick = {
-      {MainPrefsStrollerRoom::BUTTON_GO_HOME,
-       [this] { main->m_Forms->ShowForm(FormsStrollerRoom::FORM_GO_HOME); }},
+      {MainPrefsStrollerRoom::BUTTON_GO_HOME, [this] { main->m_Forms->ShowForm(FormsStrollerRoom::FORM_GO_HOME); }},
       // The dialog stays up: the room is about to be unloaded.
       {MainPrefsStrollerRoom::BUTTON_GO_HOME_OK, [this] { main->m_StrollerRoomManager->QuitGame(); }},
       {MainPrefsStrollerRoom::BUTTON_FORM_X,

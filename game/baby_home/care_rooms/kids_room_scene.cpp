@@ -30,21 +30,21 @@ void BuildRoom() {
   Shape("Wall_Left", nullptr, Mesh::Cube(), Color::Rgb(220, 235, 250), {-6, 2, 0}, {0.2f, 4, 12});
   Shape("Wall_Right", nullptr, Mesh::Cube(), Color::Rgb(220, 235, 250), {6, 2, 0}, {0.2f, 4, 12});
 
-  GameObject* swing = room_kit::Node(Names::TOY_SWING_01);
+  GameObject* swing = GameObject::Create(Names::TOY_SWING_01);
   swing->transform()->localPosition = {-3.5f, 0, 3};
   Shape("Frame", swing, Mesh::Cube(), Color::Rgb(200, 90, 90), {0, 2.2f, 0}, {1.8f, 0.15f, 0.15f});
   Shape("Seat", swing, Mesh::Cube(), Color::Rgb(250, 200, 60), {0, 0.6f, 0}, {0.8f, 0.1f, 0.5f});
-  GameObject* basket = room_kit::Node(Names::TOY_BASKETSWING_01);
+  GameObject* basket = GameObject::Create(Names::TOY_BASKETSWING_01);
   basket->transform()->localPosition = {-1, 0, 4};
   Shape("Frame", basket, Mesh::Cube(), Color::Rgb(90, 160, 220), {0, 2.2f, 0}, {1.8f, 0.15f, 0.15f});
   Shape("Basket", basket, Mesh::Sphere(), Color::Rgb(240, 150, 60), {0, 0.7f, 0}, {0.9f, 0.5f, 0.9f});
-  GameObject* slide = room_kit::Node(Names::TOY_SLIDE);
+  GameObject* slide = GameObject::Create(Names::TOY_SLIDE);
   slide->transform()->localPosition = {3.5f, 0, 3};
   Shape("Tower", slide, Mesh::Cube(), Color::Rgb(120, 200, 120), {0.8f, 0.9f, 0}, {0.8f, 1.8f, 0.8f});
-  GameObject* chute = Shape("Chute", slide, Mesh::Cube(), Color::Rgb(250, 120, 160), {-0.4f, 0.8f, 0}, {2, 0.1f, 0.7f})
-                          ->gameObject();
+  GameObject* chute =
+      Shape("Chute", slide, Mesh::Cube(), Color::Rgb(250, 120, 160), {-0.4f, 0.8f, 0}, {2, 0.1f, 0.7f})->gameObject();
   chute->transform()->SetLocalEulerAngles({0, 0, 35});
-  GameObject* carousel = room_kit::Node(Names::TOY_CAROUSEL);
+  GameObject* carousel = GameObject::Create(Names::TOY_CAROUSEL);
   carousel->transform()->localPosition = {2, 0, -1.5f};
   carousel->AddComponent<ToyCarouselManager>();
   Shape("Disc", carousel, Mesh::Cylinder(), Color::Rgb(160, 120, 230), {0, 0.15f, 0}, {2.2f, 0.15f, 2.2f});
@@ -60,7 +60,8 @@ void BuildSounds(AudioManagerKidsRoom& audio, GameObject* root) {
   audio.audioCarousel = room_kit::Sound("Audio_Carousel", root, "room_baby_fun", true);
   audio.audioToyFun = room_kit::Sound("Audio_Toy_Fun", root, "room_baby_fun");
   audio.audioSwing = room_kit::Sound("Audio_Swing", root, "room_baby_fun");
-  audio.audioClipToyFuns = {engine::AudioClip::Load("room_baby_fun"), engine::AudioClip::Load("room_baby_try_to_stand")};
+  audio.audioClipToyFuns = {engine::AudioClip::Load("room_baby_fun"),
+                            engine::AudioClip::Load("room_baby_try_to_stand")};
   audio.audioClipSwing = {engine::AudioClip::Load("room_baby_fun")};
   audio.audioClipBabySlideDown = engine::AudioClip::Load("room_diaper_step");
   audio.audioClipBabySlideFun = engine::AudioClip::Load("room_baby_fun");
@@ -69,7 +70,7 @@ void BuildSounds(AudioManagerKidsRoom& audio, GameObject* root) {
 }  // namespace
 
 void BuildKidsRoomScene(engine::Scene&) {
-  GameObject* root = room_kit::Node(Names::CLASS_OBJECT);
+  GameObject* root = GameObject::Create(Names::CLASS_OBJECT);
   root->AddComponent<MainKidsRoom>();
   auto* events = root->AddComponent<EventManagerKidRoom>();
   root->AddComponent<KidsRoomManager>();
@@ -83,9 +84,9 @@ void BuildKidsRoomScene(engine::Scene&) {
   root->AddComponent<IndicatorSystemPlayroom>();
   BuildSounds(*root->AddComponent<AudioManagerKidsRoom>(), root);
 
-  room_kit::Node(Names::VALUES_KID_ROOM)->AddComponent<ValuesKidRoom>();
+  GameObject::Create(Names::VALUES_KID_ROOM)->AddComponent<ValuesKidRoom>();
   BuildRoom();
-  GameObject* player = room_kit::Node(Names::PLAYER);
+  GameObject* player = GameObject::Create(Names::PLAYER);
   player->transform()->localPosition = {0, 0, -2};
   player->AddComponent<PlayerNavController>();
   face->skinnedMeshRend = room_kit::Baby(player, *body);
@@ -106,16 +107,16 @@ void BuildKidsRoomScene(engine::Scene&) {
   background->gameObject()->SetActive(false);
   forms->formBackground = background;
   GameObject* goHome = room_kit::Dialog("Form_Go_Home", canvas, "Go back home?\nYour coins go to your purse.");
-  room_kit::Control(Names::BUTTON_GO_HOME_OK, goHome, "Go home", Color::Rgb(140, 215, 140), {ui::CENTER, {-130, -120}, {220, 90}},
-                    *events);
-  room_kit::Control(Names::BUTTON_FORM_X, goHome, "Stay", Color::Rgb(255, 170, 170), {ui::CENTER, {130, -120}, {220, 90}},
-                    *events);
+  room_kit::Control(Names::BUTTON_GO_HOME_OK, goHome, "Go home", Color::Rgb(140, 215, 140),
+                    {ui::CENTER, {-130, -120}, {220, 90}}, *events);
+  room_kit::Control(Names::BUTTON_FORM_X, goHome, "Stay", Color::Rgb(255, 170, 170),
+                    {ui::CENTER, {130, -120}, {220, 90}}, *events);
   GameObject* allCoins = room_kit::Dialog("Form_Collect_All_Coins", canvas, "You collected all the coins!");
   room_kit::Control(Names::BUTTON_FORM_X, allCoins, "OK", Color::Rgb(140, 215, 140), {ui::CENTER, {0, -120}, {220, 90}},
                     *events);
   GameObject* style = room_kit::Dialog("Form_Playroom_Style", canvas, "Room style");
-  room_kit::Control(Names::BUTTON_PLAYROOM_STYLE_X, style, "Close", Color::Rgb(255, 170, 170), {ui::CENTER, {0, -120}, {220, 90}},
-                    *events);
+  room_kit::Control(Names::BUTTON_PLAYROOM_STYLE_X, style, "Close", Color::Rgb(255, 170, 170),
+                    {ui::CENTER, {0, -120}, {220, 90}}, *events);
   forms->forms = {goHome, allCoins, style};
 }
 

@@ -2,9 +2,9 @@
 // flat eyes, and the eye style on shape 8.
 #include "game/baby_home/care_rooms/blend_shape_manager_kids_room.h"
 
-#include <algorithm>
-
 #include <gtest/gtest.h>
+
+#include <algorithm>
 
 #include "engine/core/game_object.h"
 #include "engine/render/mesh.h"

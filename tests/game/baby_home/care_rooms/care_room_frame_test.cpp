@@ -25,8 +25,8 @@ RoomCoinCounter* StrollerCounter() { return ValuesStroller::instance(); }
 RoomCoinCounter* NoCounter() { return nullptr; }
 
 const RoomCase ROOMS[] = {
-    {"KidsRoom", MainPrefs::BUTTON_GAME_KIDS_ROOM, GameScenes::SCENE_KIDS_ROOM, "Class_Object_Kid_Room",
-     KidRoomCounter, true},
+    {"KidsRoom", MainPrefs::BUTTON_GAME_KIDS_ROOM, GameScenes::SCENE_KIDS_ROOM, "Class_Object_Kid_Room", KidRoomCounter,
+     true},
     {"BonusRoom", MainPrefs::BUTTON_GAME_BONUS_ROOM, GameScenes::SCENE_BONUS_ROOM, "Class_Object_Stroller_Room",
      StrollerCounter, true},
     {"DiaperRoom", MainPrefs::BUTTON_GAME_DIAPER_ROOM, GameScenes::SCENE_DIAPER_ROOM, "Class_Object_DR", NoCounter,

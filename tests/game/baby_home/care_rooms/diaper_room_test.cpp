@@ -40,7 +40,8 @@ TEST_F(DiaperRoomStepsTest, TheThirdSwipeFillsTheHubsDiaperNeedAndTheRoomCongrat
   EXPECT_FALSE(Steps().diaperCompleted->activeSelf());
   rt().Advance(1.2);
   EXPECT_TRUE(Steps().diaperCompleted->activeSelf());
-  EXPECT_EQ(Steps().textSteps->shownText(), "Congratulations!\nYou had completed all steps, please go to the main room.");
+  EXPECT_EQ(Steps().textSteps->shownText(),
+            "Congratulations!\nYou had completed all steps, please go to the main room.");
   EXPECT_TRUE(Steps().buttonGoHomeLong->activeSelf());
   EXPECT_TRUE(Steps().buttonGoHomeAnimator->GetCurrentAnimatorStateInfo(0).IsName("NoseIdle"));
   EXPECT_EQ(PlayedOn("explosion_stars", "Audio_Explosion_Stars"), 1);

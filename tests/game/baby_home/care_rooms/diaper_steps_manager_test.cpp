@@ -2,9 +2,9 @@
 // text and hint hand, and the last one congratulates 1.1 s later, once.
 #include "game/baby_home/care_rooms/diaper_steps_manager.h"
 
-#include <algorithm>
-
 #include <gtest/gtest.h>
+
+#include <algorithm>
 
 #include "engine/testing/test_runtime.h"
 #include "engine/ui/rect_transform.h"

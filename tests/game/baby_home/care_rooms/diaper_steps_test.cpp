@@ -9,8 +9,8 @@ namespace {
 using engine::SwipeDirection;
 
 TEST(DiaperStepsTest, OnlyTheNextSwipeInOrderMovesOn) {
-  const SwipeDirection all[] = {SwipeDirection::Up, SwipeDirection::Down, SwipeDirection::Left,
-                                SwipeDirection::Right, SwipeDirection::None};
+  const SwipeDirection all[] = {SwipeDirection::Up, SwipeDirection::Down, SwipeDirection::Left, SwipeDirection::Right,
+                                SwipeDirection::None};
   const SwipeDirection expected[] = {SwipeDirection::Up, SwipeDirection::Left, SwipeDirection::Right};
   for (int step = DiaperSteps::FIRST_STEP; step <= DiaperSteps::STEPS_DONE; ++step) {
     for (SwipeDirection swipe : all) {
