@@ -1,6 +1,6 @@
 #pragma once
-// The care rooms opened from the real hub in a headless runtime, with short ways to the
-// rooms' components and to the world points a finger taps.
+// The care rooms opened from the real hub in a headless runtime, with short ways to open
+// a room, leave it by its controls, tap its ground and count the sounds it plays.
 #include <algorithm>
 #include <string>
 
