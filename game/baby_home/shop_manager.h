@@ -11,6 +11,12 @@ class Main;
 
 class ShopManager : public engine::Behaviour {
  public:
+  static constexpr const char* EYES_DEFAULT = "tbabEyes_default";
+  static constexpr const char* HAIR_DEFAULT = "tbabHair_default";
+  // Material folders; the care rooms dress their baby from KidsRoom/.
+  static constexpr const char* RESOURCES_EYES_PREFIX = "Eyes/";
+  static constexpr const char* RESOURCES_CLOTHES_KIDS_ROOM_PREFIX = "KidsRoom/";
+
   void InitGradientColors() {}
   void UpdateEyesMaterial(const std::string&) {}
   void UpdateEyesStyle(const std::string&) {}

@@ -8,6 +8,7 @@ void InitScriptM3::Awake() {
   Instance = this;
   DateOfExit = engine::Prefs::GetString("DateOfExit", "");
   lifes = engine::Prefs::GetInt("Lifes", 0);
+  Gems = engine::Prefs::GetInt("Gems", 0);
 }
 
 void InitScriptM3::OnDestroy() {
@@ -27,6 +28,12 @@ void InitScriptM3::AddLife(int count) {
 void InitScriptM3::RestoreLifes() {
   lifes = CapOfLife;
   StoreLives();
+}
+
+void InitScriptM3::AddGems(int count) {
+  Gems += count;
+  engine::Prefs::SetInt("Gems", Gems);
+  engine::Prefs::Save();
 }
 
 void InitScriptM3::SpendBoost(BoostType type) {

@@ -1,19 +1,22 @@
 #pragma once
-// The match-3 economy object of the loaded match-3 scene. Least form: the lives and boost
-// stock the board and the hub reach today, read from and written through to the
-// preference store; the gem balance, the life clock, the first-launch defaults, the saves
-// on pause and quit and the map's level popups come with the economy's own code.
+// The match-3 economy object of the loaded match-3 scene. Least form: the lives, gems and
+// boost stock the board and the hub's rewarded videos reach today, read from and written
+// through to the preference store; the life clock, the first-launch defaults, the saves
+// on pause and quit, the reward popup and the map's level popups come with the economy's
+// own code.
 #include <functional>
 #include <string>
 
 #include "engine/core/component.h"
 #include "engine/routine/routine.h"
+#include "game/ads_services/video_reward_targets.h"
 #include "game/match3_core/boost_type.h"
 
-class InitScriptM3 : public engine::Behaviour {
+class InitScriptM3 : public engine::Behaviour, public game::Match3EconomyRewardTarget {
  public:
   static inline engine::WeakRef<InitScriptM3> Instance;
   static inline int lifes = 0;           // current lives, stored under "Lifes"
+  static inline int Gems = 0;            // gem balance, stored under "Gems"
   static inline std::string DateOfExit;  // the stored exit date text
 
   int CapOfLife = 5;
@@ -22,7 +25,11 @@ class InitScriptM3 : public engine::Behaviour {
 
   // Adds lives up to CapOfLife; stores and saves them.
   void AddLife(int count);
-  void RestoreLifes();
+  void RestoreLifes() override;
+  void AddGems(int count);
+  int RewardedGems() const override { return rewardedGems; }
+  // The reward popup is the menus' part; the gems are added here.
+  void ShowGemsReward(int amount) override { AddGems(amount); }
   // Takes one from the stored stock of the boost, with no lower bound, and saves.
   void SpendBoost(BoostType type);
   // Calls `action` after `seconds` of game time, unless this object is switched off first.

@@ -1,6 +1,7 @@
 #include "game/shared/scene_table.h"
 
 #include "engine/core/scene.h"
+#include "game/baby_home/care_rooms/care_room_scenes.h"
 #include "game/baby_home/hub_scene.h"
 #include "game/baby_home/placeholder_game.h"
 #include "game/match3_core/m3_game_scene.h"
@@ -18,10 +19,7 @@ const SceneEntry PLACEHOLDERS[] = {
     {GameScenes::SCENE_SNAKE, "Snake"},
     {GameScenes::SCENE_BASKETBALL, "Basketball"},
     {GameScenes::SCENE_RACING, "Racing"},
-    {GameScenes::SCENE_KIDS_ROOM, "Kids_Room"},
-    {GameScenes::SCENE_BONUS_ROOM, "Bonus_Room"},
     {GameScenes::SCENE_DOTS, "Dots"},
-    {GameScenes::SCENE_DIAPER_ROOM, "Diaper_Room"},
     {GameScenes::SCENE_MATCH_3_CANDOREL, "Match_3_Candorel"},
 };
 
@@ -30,6 +28,9 @@ const SceneEntry PLACEHOLDERS[] = {
 void RegisterScenes() {
   engine::SceneManager::RegisterScene(GameScenes::SCENE_MAIN, "Main", BuildHubScene);
   engine::SceneManager::RegisterScene(M3_GAME_BUILD_INDEX, GameScenes::SCENE_LEVELS_M3_CANDOREL, BuildM3GameScene);
+  engine::SceneManager::RegisterScene(GameScenes::SCENE_KIDS_ROOM, "Kids_Room", BuildKidsRoomScene);
+  engine::SceneManager::RegisterScene(GameScenes::SCENE_BONUS_ROOM, "Bonus_Room", BuildBonusRoomScene);
+  engine::SceneManager::RegisterScene(GameScenes::SCENE_DIAPER_ROOM, "Diaper_Room", BuildDiaperRoomScene);
   for (const SceneEntry& entry : PLACEHOLDERS) {
     const char* name = entry.name;
     engine::SceneManager::RegisterScene(entry.buildIndex, name,

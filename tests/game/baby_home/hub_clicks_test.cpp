@@ -120,15 +120,14 @@ TEST_P(SceneGameClicksTest, OpensThroughItsButtonAndComesBackThroughItsClose) {
   EXPECT_TRUE(OpenGamesDialog());
 }
 
+// The placeholder games; the care rooms are scenes of their own, opened and closed by
+// tests/game/baby_home/care_rooms/.
 INSTANTIATE_TEST_SUITE_P(
     Hub, SceneGameClicksTest,
     ::testing::Values(SceneGameCase{MainPrefs::BUTTON_GAME_SNAKE, GameSwitcher::SCENE_SNAKE, "Snake"},
                       SceneGameCase{MainPrefs::BUTTON_GAME_BASKETBALL, GameSwitcher::SCENE_BASKETBALL, "Basketball"},
                       SceneGameCase{MainPrefs::BUTTON_GAME_RACING, GameSwitcher::SCENE_RACING, "Racing"},
-                      SceneGameCase{MainPrefs::BUTTON_GAME_KIDS_ROOM, GameSwitcher::SCENE_KIDS_ROOM, "Kids_Room"},
-                      SceneGameCase{MainPrefs::BUTTON_GAME_BONUS_ROOM, GameSwitcher::SCENE_BONUS_ROOM, "Bonus_Room"},
                       SceneGameCase{MainPrefs::BUTTON_GAME_DOTS, GameSwitcher::SCENE_DOTS, "Dots"},
-                      SceneGameCase{MainPrefs::BUTTON_GAME_DIAPER_ROOM, GameSwitcher::SCENE_DIAPER_ROOM, "Diaper_Room"},
                       SceneGameCase{MainPrefs::BUTTON_GAME_MATCH_3_CANDOREL, GameSwitcher::SCENE_MATCH_3_CANDOREL,
                                     "Match_3_Candorel"}),
     [](const auto& info) { return std::string(info.param.root); });

@@ -75,4 +75,14 @@ TEST(InitScriptM3Test, ADelayedCallWaitsGameTimeAndEndsWithItsObject) {
   EXPECT_EQ(calls, 1);
 }
 
+TEST(InitScriptM3Test, AVideosGemRewardIsAddedToTheStoredBalance) {
+  engine::TestRuntime rt;
+  engine::Prefs::SetInt("Gems", 7);
+  InitScriptM3* economy = MakeEconomy();
+  game::Match3EconomyRewardTarget* target = economy;
+  target->ShowGemsReward(target->RewardedGems());
+  EXPECT_EQ(InitScriptM3::Gems, 12);
+  EXPECT_EQ(engine::Prefs::GetInt("Gems"), 12);
+}
+
 }  // namespace
