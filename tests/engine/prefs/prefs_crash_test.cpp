@@ -26,7 +26,9 @@ std::string TextKey(int k) { return "text_" + std::to_string(k); }
 std::string Text(int i) { return std::string(100, 't') + std::to_string(i); }
 
 // Runs in the forked child until it is killed: every Save moves all keys to the next number.
-[[noreturn]] void WriteForever(const std::filesystem::path& path) {
+// After the first Save it tells the parent through `ready`, so every round makes progress
+// however loaded the machine is, and the kill then lands among the saves that follow.
+[[noreturn]] void WriteForever(const std::filesystem::path& path, int ready) {
   PrefsStore store(path);
   for (int i = store.GetInt(IntKey(0), 0) + 1;; ++i) {
     for (int k = 0; k < KEYS; ++k) {
@@ -34,6 +36,12 @@ std::string Text(int i) { return std::string(100, 't') + std::to_string(i); }
       store.SetString(TextKey(k), Text(i));
     }
     if (!store.Save()) _exit(2);
+    if (ready >= 0) {
+      const char byte = 1;
+      if (write(ready, &byte, 1) != 1) _exit(3);
+      close(ready);
+      ready = -1;
+    }
   }
 }
 
@@ -44,11 +52,20 @@ TEST_F(PrefsCrashTest, KillAtAnyMomentLeavesTheLastCommittedStateWhole) {
   std::uniform_int_distribution<int> sleep_us(0, MAX_SLEEP_US);
 
   int last = 0;
-  int rounds_with_progress = 0;
   for (int round = 0; round < ROUNDS; ++round) {
+    int pipe_ends[2];
+    ASSERT_EQ(pipe(pipe_ends), 0);
     const pid_t child = fork();
     ASSERT_GE(child, 0);
-    if (child == 0) WriteForever(PrefsPath());
+    if (child == 0) {
+      close(pipe_ends[0]);
+      WriteForever(PrefsPath(), pipe_ends[1]);
+    }
+    close(pipe_ends[1]);
+    char byte = 0;
+    const bool saved_once = read(pipe_ends[0], &byte, 1) == 1;
+    close(pipe_ends[0]);
+    ASSERT_TRUE(saved_once) << "round " << round << ": the writer never saved";
     std::this_thread::sleep_for(std::chrono::microseconds(sleep_us(random)));
     ASSERT_EQ(kill(child, SIGKILL), 0);
     int status = 0;
@@ -61,15 +78,11 @@ TEST_F(PrefsCrashTest, KillAtAnyMomentLeavesTheLastCommittedStateWhole) {
       ASSERT_EQ(store.GetInt(IntKey(k), 0), value) << "round " << round << ", key " << k;
       ASSERT_EQ(store.GetString(TextKey(k)), value == 0 ? "" : Text(value)) << "round " << round << ", key " << k;
     }
-    ASSERT_GE(value, last) << "round " << round;
-    if (value > last) ++rounds_with_progress;
+    ASSERT_GT(value, last) << "round " << round << ": a save the writer finished was lost";
     last = value;
   }
   EXPECT_TRUE(Errors().empty()) << Errors()[0];
-  // Kills that never land during a Save would prove nothing.
-  EXPECT_GE(rounds_with_progress, ROUNDS / 4);
   RecordProperty("saves", last);
-  RecordProperty("rounds_with_progress", rounds_with_progress);
 }
 
 }  // namespace
