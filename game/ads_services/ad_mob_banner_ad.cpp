@@ -67,16 +67,19 @@ void AdMobBannerAd::AddBannerAdOffset() {
   IsBannerAdLoaded = true;
   for (auto& header : rectHeaders)
     if (header) header->sizeDelta = {header->sizeDelta.x, OFFCET_MAX_Y};
+  if (bannerPlaceholder) bannerPlaceholder->SetActive(true);
 }
 
 void AdMobBannerAd::RemoveBannerSpaceOffset() {
   for (auto& header : rectHeaders)
     if (header) header->sizeDelta = {header->sizeDelta.x, 0};
+  if (bannerPlaceholder) bannerPlaceholder->SetActive(false);
   IsBannerAdLoaded = false;
 }
 
 void AdMobBannerAd::HideBanner() {
   if (bannerView) bannerView->Hide();
+  if (bannerPlaceholder) bannerPlaceholder->SetActive(false);
   IsBannerAdLoaded = false;
 }
 

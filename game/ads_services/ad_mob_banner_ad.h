@@ -35,6 +35,8 @@ class AdMobBannerAd : public engine::Behaviour {
 
   std::unique_ptr<platform::FirstBannerView> bannerView;
   std::vector<engine::WeakRef<engine::RectTransform>> rectHeaders;
+  // Stands where the simulated banner shows, so the room it takes reads as an ad.
+  engine::WeakRef<engine::GameObject> bannerPlaceholder;
   // A banner was loaded (first network) or shown (second network).
   bool IsBannerAdLoaded = false;
   std::string adUnitId;

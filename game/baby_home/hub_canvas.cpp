@@ -29,7 +29,7 @@ using ui::BOTTOM;
 using ui::CENTER;
 using ui::TOP;
 
-const Color PANEL_COLOR = Color::Rgb(255, 255, 255, 225);
+const Color PANEL_COLOR = Color::Rgb(255, 248, 235, 160);
 const Color DISABLED_COLOR = Color::Rgb(170, 170, 170);
 
 // A counter: a caption over a value; returns the value's text.
@@ -191,7 +191,17 @@ void BuildHubCanvas(HubSceneParts& parts, GameObject* mainGame) {
   GameObject* area = ui::CreateStretched("Panel_Safe_Area", canvas);
   // The banner's room is taken from the top: the area shrinks towards its bottom edge.
   ui::RectOf(area)->pivot = {0.5f, 0};
-  if (AdMobBannerAd* banner = parts.main->banner) banner->rectHeaders.push_back(ui::RectOf(area));
+  if (AdMobBannerAd* banner = parts.main->banner) {
+    banner->rectHeaders.push_back(ui::RectOf(area));
+    const float room = -AdMobBannerAd::OFFCET_MAX_Y;
+    engine::Image* bar = ui::CreatePanel("Banner_Placeholder", canvas, engine::Color::Rgb(225, 228, 235),
+                                         {ui::TOP, {0, -room / 2}, {720, room}});
+    bar->raycastTarget = false;
+    ui::CreateLabel("Text_Banner_Placeholder", bar->gameObject(), "Advertisement", 30, {ui::CENTER, {0, 0}, {700, 60}})
+        ->raycastTarget = false;
+    bar->gameObject()->SetActive(false);
+    banner->bannerPlaceholder = bar->gameObject();
+  }
   canvas->AddComponent<SetCanvasBounds>()->panels.push_back(ui::RectOf(area));
   BuildCounters(parts, area);
   BuildNameField(parts, area);
