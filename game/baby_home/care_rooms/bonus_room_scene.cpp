@@ -178,17 +178,8 @@ void BuildBonusRoomScene(engine::Scene&) {
   cursor->gameObject()->SetActive(false);
   nav->cursor = cursor->gameObject();
 
-  engine::Image* background = ui::CreateBackdrop("Panel_Form_Background", canvas, Color::Rgb(0, 0, 0, 150));
-  background->gameObject()->SetActive(false);
-  forms->formBackground = background;
-  GameObject* goHome = room_kit::Dialog("Form_Go_Home", canvas, "Go back home?\nYour coins go to your purse.");
-  room_kit::Control(Names::BUTTON_GO_HOME_OK, goHome, "Go home", Color::Rgb(140, 215, 140),
-                    {ui::CENTER, {-130, -120}, {220, 90}}, *events);
-  room_kit::Control(Names::BUTTON_FORM_X, goHome, "Stay", Color::Rgb(255, 170, 170),
-                    {ui::CENTER, {130, -120}, {220, 90}}, *events);
-  GameObject* allCoins = room_kit::Dialog("Form_Collect_All_Coins", canvas, "You collected all the coins!");
-  room_kit::Control(Names::BUTTON_FORM_X, allCoins, "OK", Color::Rgb(140, 215, 140), {ui::CENTER, {0, -120}, {220, 90}},
-                    *events);
+  auto [goHome, allCoins] =
+      room_kit::CoinRoomDialogSet(canvas, *forms, *events, Names::BUTTON_GO_HOME_OK, Names::BUTTON_FORM_X);
   forms->forms = {goHome, allCoins};
 }
 

@@ -13,6 +13,8 @@
 #include "game/baby_home/care_rooms/blend_shape_manager_kids_room.h"
 #include "game/baby_home/care_rooms/care_room_body.h"
 #include "game/shared/button_dispatcher.h"
+#include "game/shared/dialog_set.h"
+#include "engine/ui/image.h"
 
 namespace game::room_kit {
 namespace {
@@ -188,6 +190,19 @@ engine::SkinnedMeshRenderer* Baby(GameObject* parent, CareRoomBody& body) {
   body.diaperSmellObj = smell;
   body.diaperSmellParticles = puffs;
   return face;
+}
+
+CoinRoomDialogs CoinRoomDialogSet(GameObject* canvas, DialogSet& forms, ButtonDispatcher& dispatcher,
+                                  const char* goHomeOk, const char* close) {
+  engine::Image* background = ui::CreateBackdrop("Panel_Form_Background", canvas, Color::Rgb(0, 0, 0, 150));
+  background->gameObject()->SetActive(false);
+  forms.formBackground = background;
+  GameObject* goHome = Dialog("Form_Go_Home", canvas, "Go back home?\nYour coins go to your purse.");
+  Control(goHomeOk, goHome, "Go home", Color::Rgb(140, 215, 140), {ui::CENTER, {-130, -120}, {220, 90}}, dispatcher);
+  Control(close, goHome, "Stay", Color::Rgb(255, 170, 170), {ui::CENTER, {130, -120}, {220, 90}}, dispatcher);
+  GameObject* allCoins = Dialog("Form_Collect_All_Coins", canvas, "You collected all the coins!");
+  Control(close, allCoins, "OK", Color::Rgb(140, 215, 140), {ui::CENTER, {0, -120}, {220, 90}}, dispatcher);
+  return {goHome, allCoins};
 }
 
 }  // namespace game::room_kit

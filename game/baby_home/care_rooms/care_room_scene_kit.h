@@ -17,6 +17,7 @@ namespace game {
 
 class ButtonDispatcher;
 class CareRoomBody;
+class DialogSet;
 
 namespace room_kit {
 
@@ -33,6 +34,15 @@ engine::GameObject* Control(const std::string& name, engine::GameObject* parent,
                             const char* animator = ui::BUTTON_ANIMATOR);
 // A hidden dialog with "Open" and "Close" states and its text at the top.
 engine::GameObject* Dialog(const std::string& name, engine::GameObject* parent, const std::string& text);
+
+// The dim background of the room's dialogs, handed to `forms`, and the two dialogs the
+// coin rooms share: going home with the coins, and all coins collected.
+struct CoinRoomDialogs {
+  engine::GameObject* goHome;
+  engine::GameObject* allCoins;
+};
+CoinRoomDialogs CoinRoomDialogSet(engine::GameObject* canvas, DialogSet& forms, ButtonDispatcher& dispatcher,
+                                  const char* goHomeOk, const char* close);
 
 // The care-room baby under `parent`, its renderers, hats, sunglasses, girl's accessories,
 // diaper and smell handed to `body`. Returns the face, whose blend shapes 1 and 2 close
