@@ -17,3 +17,18 @@ WaitWhileDestroyPipeline::WaitWhileDestroyPipeline(const std::vector<engine::Obj
 bool WaitForListNull::KeepWaiting() {
   return std::any_of(items.begin(), items.end(), [](const auto& item) { return static_cast<bool>(item); });
 }
+
+WaitForEvent::WaitForEvent(engine::Event<>& event) : event_(&event) {
+  token_ = event.Add([this] { nextMove = true; });
+}
+
+WaitForEvent::~WaitForEvent() {
+  if (token_) event_->Remove(token_);
+}
+
+bool WaitForEvent::KeepWaiting() {
+  if (!nextMove) return true;
+  if (token_) event_->Remove(token_);
+  token_ = 0;
+  return false;
+}

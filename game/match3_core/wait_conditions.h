@@ -3,6 +3,7 @@
 #include <memory>
 #include <vector>
 
+#include "engine/core/event.h"
 #include "engine/core/object.h"
 #include "game/match3_core/destroying_pipeline_m3.h"
 #include "game/match3_core/yield_condition.h"
@@ -36,4 +37,33 @@ class WaitForSecCustom : public YieldCondition {
 
   bool stopWait = true;
   float s;
+};
+
+// Waits until an event has been raised once, then stops listening. The event must outlive
+// the wait (the level's turn and sub-level events do).
+class WaitForEvent : public YieldCondition {
+ public:
+  explicit WaitForEvent(engine::Event<>& event);
+  ~WaitForEvent() override;
+  WaitForEvent(const WaitForEvent&) = delete;
+  WaitForEvent& operator=(const WaitForEvent&) = delete;
+  bool KeepWaiting() override;
+
+  bool nextMove = false;
+
+ private:
+  engine::Event<>* event_;
+  engine::Event<>::Token token_ = 0;
+};
+
+// Given the level's turn-end event: waits for the end of the next turn.
+class WaitForNextMove : public WaitForEvent {
+ public:
+  using WaitForEvent::WaitForEvent;
+};
+
+// Given the level's sub-level event: waits for the next sub-level.
+class WaitForSubLevelChange : public WaitForEvent {
+ public:
+  using WaitForEvent::WaitForEvent;
 };

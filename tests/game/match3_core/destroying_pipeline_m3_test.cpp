@@ -172,4 +172,22 @@ TEST(WaitForListNull, WaitsOnlyWhileAnyListedObjectExists) {
   EXPECT_FALSE(wait.KeepWaiting());
 }
 
+TEST(WaitForEvent, EndsAfterTheEventAndStopsListening) {
+  engine::Event<> onTurnEnd;
+  {
+    WaitForNextMove wait(onTurnEnd);
+    EXPECT_TRUE(wait.KeepWaiting());
+    onTurnEnd.Raise();
+    EXPECT_FALSE(wait.KeepWaiting());
+    EXPECT_TRUE(onTurnEnd.empty());
+  }
+  {
+    // Gone before the event came: its handler goes with it.
+    WaitForSubLevelChange wait(onTurnEnd);
+    EXPECT_FALSE(onTurnEnd.empty());
+  }
+  EXPECT_TRUE(onTurnEnd.empty());
+  onTurnEnd.Raise();
+}
+
 }  // namespace
