@@ -1,4 +1,6 @@
-// One frame of the hub scene, headless, with the baby's needs running.
+// One frame of the hub scene, headless: the baby's needs running under the full screen
+// (counters, activity buttons and other controls, the hidden dialogs, toast and loading
+// screen, the room and the baby of primitives).
 #include <benchmark/benchmark.h>
 
 #include "engine/testing/test_runtime.h"

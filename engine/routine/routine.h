@@ -5,6 +5,7 @@
 #include <coroutine>
 #include <functional>
 #include <memory>
+#include <type_traits>
 
 #include "engine/core/component.h"
 
@@ -80,8 +81,22 @@ inline WaitAwaiter FixedStep() { return {WaitKind::FixedStep}; }
 inline WaitAwaiter Seconds(double s) { return {WaitKind::Seconds, s}; }
 // Unscaled seconds: runs on while the time scale is 0.
 inline WaitAwaiter RealSeconds(double s) { return {WaitKind::RealSeconds, s}; }
+// g++ 12 destroys a co_await expression's temporaries twice, which is harmless only for
+// trivially destructible ones: a condition that captures more than pointers and plain
+// values must be named before the co_await (auto ready = [...] {...}; co_await Until(ready);).
+template <class F>
+constexpr bool SAFE_IN_CO_AWAIT = std::is_lvalue_reference_v<F> || std::is_trivially_destructible_v<F>;
+
 // Checked once per frame from the next frame on.
-inline WaitAwaiter Until(std::function<bool()> pred) { return {WaitKind::Until, 0, std::move(pred)}; }
-inline WaitAwaiter While(std::function<bool()> pred) { return {WaitKind::While, 0, std::move(pred)}; }
+template <class F>
+WaitAwaiter Until(F&& pred) {
+  static_assert(SAFE_IN_CO_AWAIT<F>, "name this condition before co_await (see SAFE_IN_CO_AWAIT)");
+  return {WaitKind::Until, 0, std::function<bool()>(std::forward<F>(pred))};
+}
+template <class F>
+WaitAwaiter While(F&& pred) {
+  static_assert(SAFE_IN_CO_AWAIT<F>, "name this condition before co_await (see SAFE_IN_CO_AWAIT)");
+  return {WaitKind::While, 0, std::function<bool()>(std::forward<F>(pred))};
+}
 
 }  // namespace engine

@@ -165,7 +165,8 @@ std::vector<Canvas*> Canvas::RootCanvases() {
 void Canvas::ForceUpdateCanvases() {
   for (Canvas* c : RootCanvases()) {
     c->FitToScreen();
-    c->gameObject()->VisitSelfAndDescendants(true, [](const GameObject& g) {
+    // Hidden elements catch up when they are read or shown.
+    c->gameObject()->VisitSelfAndDescendants(false, [](const GameObject& g) {
       if (auto* rt = dynamic_cast<RectTransform*>(g.transform())) rt->SyncLayout();
       return true;
     });

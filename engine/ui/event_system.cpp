@@ -125,9 +125,10 @@ void EventSystem::Send(const WeakRef<Component>& target, Pointer& p, Callback ca
 }
 
 void EventSystem::Process() {
-  Canvas::ForceUpdateCanvases();
+  // "Is the pointer over the interface" is answered when asked.
   over_frame_ = -1;
-  MouseOverAnything();
+  if (Input::touchCount() == 0 && pointers_.empty() && ignored_.empty()) return;
+  Canvas::ForceUpdateCanvases();
   std::vector<Touch> touches;
   for (int i = 0; i < Input::touchCount(); ++i) touches.push_back(Input::GetTouch(i));
   std::vector<int> seen;

@@ -26,6 +26,11 @@ namespace {
 
 using engine::Prefs;
 
+// A need's counter: the number followed by "%".
+void SetPercentText(const engine::WeakRef<engine::Text>& text, int value) {
+  if (text) text->text = std::to_string(value) + "%";
+}
+
 int ClampPercent(int value) { return std::clamp(value, 0, CharacterValues::MAX_PERCENT); }
 
 // A whole number of percents from the away time, truncated towards zero.
@@ -42,6 +47,7 @@ void RepairName(std::string& name, const char* fallback) {
 
 void CharacterValues::Initialize(Main* m) {
   main = m;
+  if (textInputName) textInputName->horizontalOverflow = engine::HorizontalWrapMode::Wrap;
   LoadPrefsAndCheckStatus();
 }
 
@@ -107,7 +113,14 @@ void CharacterValues::LoadPrefs() {
 
   HadAwayDecreaseValues();
 
-  characterName = Prefs::GetString(MainPrefs::PREF_CHARACTER_NAME, MainPrefs::MAIN_CHARACTER_NAME_DEFAULT);
+  UpdateGUIMilkCount();
+  UpdateGUIDiaperCount();
+  // The counter shows the loaded purse at once; a roll under way ends there.
+  tempCoins.x = targetCoins.x = static_cast<float>(Coins);
+  isCoinsProcessing = false;
+  DrawCoins();
+  UpdateGUILevelAndXP();
+  UpdateCharacterName();
 
   if (main) {
     ShopManager* shop = main->m_ShopManager;
@@ -149,13 +162,16 @@ void CharacterValues::HadAwayDecreaseValues() {
 
   const double s = std::clamp(TotalSecondsAway, -MAX_SECONDS_AWAY, MAX_SECONDS_AWAY);
   EatPercent = ClampPercent(EatPercent - AwayPercents(s, 60));
+  UpdateGUIEatPercent();
   BathroomPercent = ClampPercent(BathroomPercent - AwayPercents(s, 270));
+  UpdateGUIBathroomPercent();
   UpdateDiaperPercent(AwayPercents(s, 100), false);
   UpdateFunPercent(AwayPercents(s, 85), false);
   if (SleepStatus)
     SleepPercent = ClampPercent(SleepPercent + AwayPercents(s, 30));
   else
     SleepPercent = ClampPercent(SleepPercent - AwayPercents(s, 120));
+  UpdateGUISleepPercent();
   if (main && main->m_IndicatorSystem) main->m_IndicatorSystem->ShowFreeCardIndicators();
 }
 
@@ -224,11 +240,13 @@ void CharacterValues::DecreaseValues() {
   timerIncreaseSleep += dt;
   if (timerDecreaseEat > TIMER_DECREASE_EAT) {
     EatPercent = ClampPercent(EatPercent - 1);
+    UpdateGUIEatPercent();
     timerDecreaseEat = 0;
     CheckForCryDirtyEvents();
   }
   if (timerDecreaseBathroom > TIMER_DECREASE_BATHROOM) {
     BathroomPercent = ClampPercent(BathroomPercent - 1);
+    UpdateGUIBathroomPercent();
     timerDecreaseBathroom = 0;
     CheckForCryDirtyEvents();
   }
@@ -243,12 +261,14 @@ void CharacterValues::DecreaseValues() {
   }
   if (timerDecreaseSleep > TIMER_DECREASE_SLEEP) {
     SleepPercent = ClampPercent(SleepPercent - 1);
+    UpdateGUISleepPercent();
     timerDecreaseSleep = 0;
     CheckForCryDirtyEvents();
   }
   if (timerIncreaseSleep > TIMER_INCREASE_SLEEP) {
     if (SleepStatus) {
       SleepPercent = ClampPercent(SleepPercent + 1);
+      UpdateGUISleepPercent();
       CheckForCryDirtyEvents();
     }
     timerIncreaseSleep = 0;
@@ -267,12 +287,19 @@ void CharacterValues::UpdateCoins(int value, bool increase) {
   }
   targetCoins.x = static_cast<float>(Coins);
   isCoinsProcessing = true;
+  DrawCoins();
+}
+
+// The shown purse, rounded to the nearest integer with halves to the even neighbour.
+void CharacterValues::DrawCoins() {
+  if (textCoins) textCoins->text = std::to_string(static_cast<long>(std::nearbyint(tempCoins.x)));
 }
 
 void CharacterValues::UpdateCoinsCounter() {
   if (!isCoinsProcessing) return;
   const float step = std::min(1.0f, engine::Time::deltaTime() * COINS_SPEED);
   tempCoins.x += (targetCoins.x - tempCoins.x) * step;
+  DrawCoins();
   if (std::abs(targetCoins.x - tempCoins.x) < FLOAT_MIN) isCoinsProcessing = false;
 }
 
@@ -283,6 +310,7 @@ void CharacterValues::UpdateXP(int value) {
     level++;
     if (main && main->m_Forms) main->m_Forms->ShowForm(Forms::FORM_LEVEL_UP);
   }
+  UpdateGUILevelAndXP();
 }
 
 int CharacterValues::ChangeNeed(int current, int value, bool increase, int xpStep) {
@@ -294,24 +322,29 @@ int CharacterValues::ChangeNeed(int current, int value, bool increase, int xpSte
 
 void CharacterValues::UpdateEatPercent(int value, bool increase) {
   EatPercent = ChangeNeed(EatPercent, value, increase, 10);
+  UpdateGUIEatPercent();
 }
 
 void CharacterValues::UpdateBathroomPercent(int value, bool increase) {
   BathroomPercent = ChangeNeed(BathroomPercent, value, increase, 20);
+  UpdateGUIBathroomPercent();
 }
 
 void CharacterValues::UpdateDiaperPercent(int value, bool increase) {
   DiaperPercent = ChangeNeed(DiaperPercent, value, increase, 20);
   CheckAndEnableDiaperSmellParticles();
+  UpdateGUIDiaperPercent();
 }
 
 void CharacterValues::UpdateFunPercent(int value, bool increase) {
   FunPercent = ChangeNeed(FunPercent, value, increase, 24);
+  UpdateGUIFunPercent();
   if (FunPercent == MAX_PERCENT) EnableGUIButtons(true, BUTTON_NO_BUTTON);
 }
 
 void CharacterValues::UpdateSleepPercent(int value, bool increase) {
   SleepPercent = ClampPercent(increase ? SleepPercent + value : SleepPercent - value);
+  UpdateGUISleepPercent();
 }
 
 void CharacterValues::UpdateMilkCount(int value, bool increase) {
@@ -323,6 +356,7 @@ void CharacterValues::UpdateMilkCount(int value, bool increase) {
   } else {
     MilkCount -= value;
   }
+  UpdateGUIMilkCount();
 }
 
 void CharacterValues::UpdateDiaperCount(int value, bool increase) {
@@ -334,6 +368,7 @@ void CharacterValues::UpdateDiaperCount(int value, bool increase) {
   } else {
     DiaperCount -= value;
   }
+  UpdateGUIDiaperCount();
 }
 
 void CharacterValues::UpdateEatEvent() {
@@ -426,9 +461,57 @@ bool CharacterValues::CheckIfIsHungry() {
   return false;
 }
 
-void CharacterValues::EnableGUIButton(bool, int) {}
+void CharacterValues::EnableGUIButton(bool enable, int button) {
+  if (button < 0 || button >= static_cast<int>(guiButtons.size())) return;
+  engine::Button* control = guiButtons[button];
+  if (!control) return;
+  const auto& pictures = enable ? guiButtonsEnabled : guiButtonsDisabled;
+  if (auto* image = control->GetComponent<engine::Image>(); image && button < static_cast<int>(pictures.size()))
+    image->sprite = pictures[button];
+  control->interactable = enable;
+}
 
-void CharacterValues::EnableGUIButtons(bool, int) {}
+void CharacterValues::EnableGUIButtons(bool enable, int button) {
+  for (int i = 0; i < static_cast<int>(guiButtons.size()); ++i) EnableGUIButton(enable, i);
+  if (button != BUTTON_NO_BUTTON) EnableGUIButton(true, button);
+}
+
+void CharacterValues::UpdateGUIEatPercent() { SetPercentText(textEatPercent, EatPercent); }
+void CharacterValues::UpdateGUIBathroomPercent() { SetPercentText(textBathroomPercent, BathroomPercent); }
+void CharacterValues::UpdateGUIDiaperPercent() { SetPercentText(textDiaperPercent, DiaperPercent); }
+void CharacterValues::UpdateGUIFunPercent() { SetPercentText(textFunPercent, FunPercent); }
+void CharacterValues::UpdateGUISleepPercent() { SetPercentText(textSleepPercent, SleepPercent); }
+
+void CharacterValues::UpdateGUILevelAndXP() {
+  if (textLevel) textLevel->text = std::to_string(level);
+  if (textXP) textXP->text = std::to_string(xpPercent) + " xp";
+}
+
+void CharacterValues::UpdateGUIMilkCount() {
+  if (textMilkCount) textMilkCount->text = std::to_string(MilkCount);
+}
+
+void CharacterValues::UpdateGUIDiaperCount() {
+  if (textDiapersCount) textDiapersCount->text = std::to_string(DiaperCount);
+}
+
+void CharacterValues::OnEndEditCharacterName() {
+  if (inputCharacterName) characterName = inputCharacterName->text();
+  Prefs::SetString(MainPrefs::PREF_CHARACTER_NAME, characterName);
+}
+
+void CharacterValues::UpdateCharacterName() {
+  characterName = Prefs::GetString(MainPrefs::PREF_CHARACTER_NAME, MainPrefs::MAIN_CHARACTER_NAME_DEFAULT);
+  if (inputCharacterName) inputCharacterName->SetText(characterName);
+}
+
+void CharacterValues::ShowHintNoMilk() { StartRoutine(IShowHintNoMilk()); }
+
+engine::Routine CharacterValues::IShowHintNoMilk() {
+  if (objHintNoMilk) objHintNoMilk->SetActive(true);
+  co_await engine::Seconds(3);
+  if (objHintNoMilk) objHintNoMilk->SetActive(false);
+}
 
 void CharacterValues::CheckForSleepButtonVideoAd() { ShowSleepButtonVideoAd(SleepPercent < MIN_SLEEP_PERCENT_FOR_VIDEO_AD); }
 

@@ -3,11 +3,18 @@
 // level, the look names, the free-card and bonus-room dates and the name. The only keeper
 // of these values: every game pays the baby through UpdateCoins and UpdateXP. The needs
 // fall while the hub runs and for the time the app was away.
+#include <memory>
 #include <string>
+#include <vector>
 
 #include "engine/core/component.h"
 #include "engine/core/math.h"
+#include "engine/routine/routine.h"
 #include "engine/time/date_time.h"
+#include "engine/ui/button.h"
+#include "engine/ui/image.h"
+#include "engine/ui/input_field.h"
+#include "engine/ui/text.h"
 #include "game/baby_home/load_save_prefs.h"
 
 namespace game {
@@ -99,6 +106,18 @@ class CharacterValues : public engine::Behaviour, public ILoadSavePrefs {
   void ResetBathroomPercent() { UpdateBathroomPercent(BathroomPercent, false); }
   void ResetFunPercent() { UpdateFunPercent(FunPercent, false); }
 
+  void UpdateGUIEatPercent();
+  void UpdateGUIBathroomPercent();
+  void UpdateGUIDiaperPercent();
+  void UpdateGUIFunPercent();
+  void UpdateGUISleepPercent();
+  void UpdateGUILevelAndXP();
+  void UpdateGUIMilkCount();
+  void UpdateGUIDiaperCount();
+  void OnEndEditCharacterName();
+  void UpdateCharacterName();
+  void ShowHintNoMilk();
+
   void Update() override;
   void OnApplicationFocus(bool focus) override;
   void OnApplicationQuit() override;
@@ -151,6 +170,13 @@ class CharacterValues : public engine::Behaviour, public ILoadSavePrefs {
   bool isCoinsProcessing = false;
   bool isSetProtected = false;
 
+  engine::WeakRef<engine::Text> textEatPercent, textBathroomPercent, textDiaperPercent, textFunPercent, textSleepPercent;
+  engine::WeakRef<engine::Text> textLevel, textXP, textMilkCount, textDiapersCount, textCoins;
+  // The activity buttons and their pictures, by the BUTTON_ indices.
+  std::vector<engine::WeakRef<engine::Button>> guiButtons;
+  std::vector<std::shared_ptr<engine::Sprite>> guiButtonsEnabled, guiButtonsDisabled;
+  engine::WeakRef<engine::InputField> inputCharacterName;
+  engine::WeakRef<engine::Text> textInputName;
   engine::WeakRef<engine::GameObject> objHintNoMilk;
   engine::WeakRef<engine::GameObject> sleepButtonVideoAdObj;
   engine::WeakRef<engine::GameObject> diaperSmellObj;
@@ -165,6 +191,8 @@ class CharacterValues : public engine::Behaviour, public ILoadSavePrefs {
   // Need change shared by eat, cleanliness, diaper and fun: one experience point when the
   // unclamped sum is a multiple of `xpStep`; returns the clamped value.
   int ChangeNeed(int current, int value, bool increase, int xpStep);
+  void DrawCoins();
+  engine::Routine IShowHintNoMilk();
 };
 
 }  // namespace game

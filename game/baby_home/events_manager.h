@@ -1,16 +1,28 @@
 #pragma once
-// The hub's two-step button dispatcher, on "Class_Object".
-#include "engine/core/component.h"
+// The hub's two-step button dispatcher, on "Class_Object": the click sound of
+// "Audio_Player", and the game entries and dialogs of the hub. The shop, bathroom, photo,
+// recorder, badge, rating and exit actions join these tables with their components.
+#include <string>
+
+#include "game/shared/button_dispatcher.h"
 
 namespace game {
 
 class Main;
 
-class EventsManager : public engine::Behaviour {
+class EventsManager : public ButtonDispatcher {
  public:
+  // The control of the games dialog that opens the slot machine's in-hub tree, and its
+  // index in GameSwitcher::games.
+  static constexpr const char* BUTTON_GAME_SLOTS = "Button_Game_Slots";
+  static constexpr int GAME_SLOTS = 2;
+
   void Awake() override;
 
   engine::WeakRef<Main> main;
+
+ private:
+  void OpenGame(int game, bool hideMainGame);
 };
 
 }  // namespace game

@@ -1,6 +1,7 @@
 #include "game/baby_home/game_switcher.h"
 
 #include "engine/core/scene.h"
+#include "engine/render/render_settings.h"
 #include "engine/resources/resources.h"
 #include "game/baby_home/character_controller.h"
 #include "game/baby_home/character_values.h"
@@ -76,11 +77,24 @@ void GameSwitcher::ReloadCurrentGame() {
   engine::SceneManager::LoadScene(LastPlayedGame, engine::LoadSceneMode::Additive);
 }
 
-void GameSwitcher::InitEnvironmentSettings() {}
+void GameSwitcher::InitEnvironmentSettings() {
+  skyColor = engine::RenderSettings::ambientSkyColor();
+  equatorColor = engine::RenderSettings::ambientEquatorColor();
+  groundColor = engine::RenderSettings::ambientGroundColor();
+  isFog = engine::RenderSettings::fog();
+  fogDensity = engine::RenderSettings::fogDensity();
+}
 
-void GameSwitcher::ResetEnvironmentLightning() {}
+void GameSwitcher::ResetEnvironmentLightning() {
+  engine::RenderSettings::SetAmbientSkyColor(skyColor);
+  engine::RenderSettings::SetAmbientEquatorColor(equatorColor);
+  engine::RenderSettings::SetAmbientGroundColor(groundColor);
+}
 
-void GameSwitcher::ResetFog() {}
+void GameSwitcher::ResetFog() {
+  engine::RenderSettings::SetFog(isFog);
+  engine::RenderSettings::SetFogDensity(fogDensity);
+}
 
 void GameSwitcher::UpdateCoins(int coins) {
   if (main && main->m_CharacterValues) main->m_CharacterValues->UpdateCoins(coins, true);

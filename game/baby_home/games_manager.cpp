@@ -6,14 +6,19 @@
 #include "game/baby_home/hint.h"
 #include "game/baby_home/indicator_system.h"
 #include "game/baby_home/main.h"
+#include "game/shared/main_prefs.h"
 
 namespace game {
+
+void GamesManager::Initialize(Main* m) { main = m; }
 
 void GamesManager::ShowAllGames() {
   IsGamesFromOpened = true;
   if (!main) return;
   if (main->m_Forms) main->m_Forms->ShowForm(Forms::FORM_GAMES);
   if (main->m_IndicatorSystem) main->m_IndicatorSystem->ShowBonusRoomIndicators(true);
+  if (main->m_CharacterValues && main->m_CharacterValues->CheckDiaperPercent() && animatorButtonDiaper)
+    animatorButtonDiaper->Play(MainPrefs::ANIM_NOSE_IDLE);
 }
 
 void GamesManager::HideAllGames() {

@@ -1,6 +1,7 @@
 #pragma once
 // The games dialog and the entry checks of the bonus room and the diaper room, on
 // "Class_Object".
+#include "engine/animation/animator.h"
 #include "engine/core/component.h"
 
 namespace game {
@@ -9,7 +10,7 @@ class Main;
 
 class GamesManager : public engine::Behaviour {
  public:
-  void Initialize(Main* m) { main = m; }
+  void Initialize(Main* m);
   void ShowAllGames();
   void HideAllGames();
   // Opens the bonus room at most once an hour; refused while the baby sleeps.
@@ -18,6 +19,8 @@ class GamesManager : public engine::Behaviour {
   void OpenDiaperRoom();
 
   engine::WeakRef<Main> main;
+  // The diaper-room button of the games dialog: it plays "NoseIdle" while the diaper needs a change.
+  engine::WeakRef<engine::Animator> animatorButtonDiaper;
   bool IsGamesFromOpened = false;
 };
 

@@ -7,6 +7,8 @@
 #include "engine/core/game_object.h"
 #include "engine/render/texture.h"
 #include "engine/routine/routine.h"
+#include "engine/ui/raw_image.h"
+#include "engine/ui/text.h"
 
 namespace game {
 
@@ -36,9 +38,8 @@ class Hint : public engine::Behaviour {
   engine::Routine ShowHint(Icon icon, std::string text);
 
   engine::WeakRef<engine::GameObject> hint;
-  // What the toast shows now.
-  Icon shownIcon;
-  std::string shownText;
+  engine::WeakRef<engine::RawImage> hintIcon;
+  engine::WeakRef<engine::Text> hintText;
   engine::RoutineHandle numerator;
 
   Icon iconCoin, iconVideo, iconNoMilk, iconSleep, emoticonCry, iconDirty, iconRec, iconNoDiaper, iconCoinsM3;

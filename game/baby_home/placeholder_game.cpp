@@ -3,23 +3,50 @@
 #include "game/baby_home/game_switcher.h"
 #include "game/baby_home/main.h"
 #include "game/shared/main_prefs.h"
+#include "game/shared/ui_factory.h"
 
 namespace game {
+namespace {
+
+GameSwitcher* FindSwitcher() {
+  engine::GameObject* object = engine::GameObject::Find(MainPrefs::GAME_SWITCHER);
+  return object ? object->GetComponent<GameSwitcher>() : nullptr;
+}
+
+}  // namespace
 
 void PlaceholderGame::Start() {
+  if (inHub) return;
   engine::GameObject* hub = engine::GameObject::Find(MainPrefs::CLASS_OBJECT);
   Main* main = hub ? hub->GetComponent<Main>() : nullptr;
   if (main && main->m_GameSwitcher) main->m_GameSwitcher->HideLoading();
 }
 
 void PlaceholderGame::CloseGame() {
-  engine::GameObject* object = engine::GameObject::Find(MainPrefs::GAME_SWITCHER);
-  if (GameSwitcher* switcher = object ? object->GetComponent<GameSwitcher>() : nullptr) switcher->CloseTheGame(0);
+  GameSwitcher* switcher = FindSwitcher();
+  if (!switcher) return;
+  if (inHub)
+    switcher->CloseTheGame();
+  else
+    switcher->CloseTheGame(coinsOnLeaving);
+}
+
+PlaceholderGame* BuildPlaceholderScreen(engine::GameObject* root, const std::string& title, bool inHub) {
+  auto* game = root->AddComponent<PlaceholderGame>();
+  game->inHub = inHub;
+  ui::CreateBackdrop("Background", root, engine::Color::Rgb(120, 170, 220));
+  ui::CreateLabel("Title", root, title, 48, {ui::CENTER, {0, 200}, {640, 120}});
+  ui::CreateLabel("Soon", root, "Coming soon", 30, {ui::CENTER, {0, 80}, {640, 80}});
+  engine::Button* close = ui::CreateControl(PlaceholderGame::BUTTON_CLOSE_GAME, root, "Back to the baby",
+                                            engine::Color::Rgb(255, 190, 80), {ui::CENTER, {0, -160}, {360, 110}});
+  close->onClick.Add([game = engine::WeakRef<PlaceholderGame>(game)](engine::GameObject*) {
+    if (game) game->CloseGame();
+  });
+  return game;
 }
 
 void BuildPlaceholderGameScene(engine::Scene&, const char* title) {
-  engine::GameObject* root = engine::GameObject::Create(title);
-  root->AddComponent<PlaceholderGame>();
+  BuildPlaceholderScreen(ui::CreateCanvas(title, nullptr, 0), title, false);
 }
 
 }  // namespace game

@@ -1,5 +1,8 @@
 #include "game/match3_core/level_data.h"
 
+#include <algorithm>
+
+#include "engine/log/log.h"
 #include "game/match3_core/level_json_reader.h"
 #include "game/match3_core/level_limits.h"
 
@@ -22,6 +25,27 @@ void LevelData::CheckLayers() {
 void LevelData::LoadTargetObject(std::shared_ptr<const TargetEditorScriptable> list) {
   targetEditorObject = std::move(list);
   targetEditorArray = targetEditorObject ? targetEditorObject->targets : std::vector<TargetContainer>{};
+}
+
+LevelData LevelData::DeepCopy(int level) const {
+  LevelData copy = *this;
+  copy.levelNum = level;
+  copy.Name = "Level " + std::to_string(level);
+  copy.targetObject = nullptr;
+  copy.TargetCounters.clear();
+  copy.subTargetsContainers.clear();
+  for (const auto& sub : subTargetsContainers) copy.subTargetsContainers.push_back(sub.DeepCopy());
+  if (target && !targetEditorArray.empty()) {
+    auto shared = std::find_if(targetEditorArray.begin(), targetEditorArray.end(),
+                               [&](const TargetContainer& t) { return t.name == target->name; });
+    if (shared != targetEditorArray.end()) {
+      copy.target = *shared;
+    } else {
+      engine::Log::Warning(copy.Name + ": target kind \"" + target->name +
+                           "\" is not in the shared target list; the stored kind is kept");
+    }
+  }
+  return copy;
 }
 
 LevelData ReadLevelData(const LevelJsonReader& in, int levelNum) {

@@ -53,6 +53,11 @@ struct LevelData {
   void CheckLayers();
   // Takes the shared target list.
   void LoadTargetObject(std::shared_ptr<const TargetEditorScriptable> list);
+  // A copy for playing level `level`, numbered and named for it, with fresh fields and
+  // sub-targets and no target object or counters yet. Its target kind becomes the shared
+  // list's kind of the same name; when the list has none, the stored kind stays and a
+  // warning is logged.
+  LevelData DeepCopy(int level) const;
 };
 
 // Reads a stored level record; the level number names it in messages and

@@ -2,8 +2,10 @@
 
 #include <algorithm>
 
+#include "engine/animation/animator.h"
 #include "engine/log/log.h"
 #include "engine/time/time.h"
+#include "game/shared/main_prefs.h"
 
 namespace game {
 
@@ -19,20 +21,25 @@ void DialogSet::ShowForm(int index) {
     return;
   }
   form->SetActive(true);
-  if (formBackground) formBackground->SetActive(true);
+  if (formBackground) formBackground->gameObject()->SetActive(true);
+  if (auto* animator = form->GetComponent<engine::Animator>()) animator->Play(MainPrefs::ANIMATION_OPEN, -1, 0);
   currentFormIndex = index;
   isFormShowed = true;
-  if (!tintsBackground) return;
+  if (!tintsBackground || !formBackground) return;
   const bool shop = std::find(formsWithShopColor.begin(), formsWithShopColor.end(), index) != formsWithShopColor.end();
-  backgroundColor = shop ? colorFormShop : colorAllForms;
+  formBackground->color = shop ? colorFormShop : colorAllForms;
 }
 
-void DialogSet::HideForm() { isClosingForm = true; }
+void DialogSet::HideForm() {
+  if (engine::GameObject* form = FormAt(currentFormIndex))
+    if (auto* animator = form->GetComponent<engine::Animator>()) animator->Play(MainPrefs::ANIMATION_CLOSE, -1, 0);
+  isClosingForm = true;
+}
 
 void DialogSet::HideFormFast() {
   for (auto& form : forms)
     if (form) form->SetActive(false);
-  if (formBackground) formBackground->SetActive(false);
+  if (formBackground) formBackground->gameObject()->SetActive(false);
   closeFormTimer = 0;
   isClosingForm = false;
   isFormShowed = false;

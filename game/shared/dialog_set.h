@@ -6,6 +6,7 @@
 
 #include "engine/core/game_object.h"
 #include "engine/core/math.h"
+#include "engine/ui/image.h"
 
 namespace game {
 
@@ -28,9 +29,7 @@ class DialogSet : public engine::Behaviour {
   bool tintsBackground = true;
 
   std::vector<engine::WeakRef<engine::GameObject>> forms;
-  engine::WeakRef<engine::GameObject> formBackground;
-  // The background's colour as shown now.
-  engine::Color backgroundColor = engine::Color::Clear();
+  engine::WeakRef<engine::Image> formBackground;
   int currentFormIndex = 0;
   bool isClosingForm = false;
   bool isFormShowed = false;

@@ -3,6 +3,7 @@
 #include "engine/core/scene.h"
 #include "game/baby_home/hub_scene.h"
 #include "game/baby_home/placeholder_game.h"
+#include "game/match3_core/m3_game_scene.h"
 
 namespace game {
 namespace {
@@ -28,6 +29,7 @@ const SceneEntry PLACEHOLDERS[] = {
 
 void RegisterScenes() {
   engine::SceneManager::RegisterScene(GameScenes::SCENE_MAIN, "Main", BuildHubScene);
+  engine::SceneManager::RegisterScene(M3_GAME_BUILD_INDEX, GameScenes::SCENE_LEVELS_M3_CANDOREL, BuildM3GameScene);
   for (const SceneEntry& entry : PLACEHOLDERS) {
     const char* name = entry.name;
     engine::SceneManager::RegisterScene(entry.buildIndex, name,

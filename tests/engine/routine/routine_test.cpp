@@ -138,5 +138,31 @@ TEST(RoutineTest, ARoutineSwitchingOffItsObjectEndsAtItsNextWait) {
   EXPECT_EQ(s->after, 1);
 }
 
+class Waiter : public Behaviour {
+ public:
+  bool flag = false;
+  int done = 0;
+  Routine Run(WeakRef<GameObject> watched) {
+    co_await Until([this] { return flag; });  // captures a pointer only: fine inline
+    auto gone = [watched] { return !watched; };  // owns a reference: named first
+    co_await Until(gone);
+    ++done;
+  }
+};
+
+TEST(RoutineTest, ConditionsCapturingOwnedValuesWaitWhenNamed) {
+  TestRuntime rt;
+  auto* w = GameObject::Create("W")->AddComponent<Waiter>();
+  GameObject* target = GameObject::Create("Target");
+  w->StartRoutine(w->Run(target));
+  rt.Step(2);
+  w->flag = true;
+  rt.Step(2);
+  EXPECT_EQ(w->done, 0);
+  Destroy(target);
+  rt.Step(2);
+  EXPECT_EQ(w->done, 1);
+}
+
 }  // namespace
 }  // namespace engine

@@ -271,7 +271,7 @@ TEST_F(CharacterValuesTest, FeedingUsesSipsThenABottle) {
   EXPECT_EQ(v.EatPercent, 2);
   EXPECT_EQ(v.MilkCount, 0);
   EXPECT_EQ(v.Minus1MilkCount, 100);
-  EXPECT_EQ(hint().shownText, Hint::HINT_TEXT_MILK_BOTTLE_EMPTY);
+  EXPECT_EQ(ToastText(), Hint::HINT_TEXT_MILK_BOTTLE_EMPTY);
 }
 
 }  // namespace

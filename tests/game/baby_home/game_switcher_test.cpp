@@ -17,13 +17,12 @@ using engine::SceneManager;
 using GameSwitcherTest = HubTest;
 
 engine::GameObject* MainGame(GameSwitcher& s) { return s.mainGame.get(); }
-bool LoadingShown(GameSwitcher& s) { return s.loading->activeSelf(); }
 
 TEST_F(GameSwitcherTest, OpeningASceneGameShowsLoadingSavesThenLoadsItNextToTheHub) {
   StartHub();
   values().Coins = 55;
   switcher().OpenTheGame(GameSwitcher::SCENE_BASKETBALL, true);
-  EXPECT_TRUE(LoadingShown(switcher())) << "the loading screen comes on at once";
+  EXPECT_TRUE(LoadingShown()) << "the loading screen comes on at once";
   EXPECT_FALSE(switcher().IsSmallGameOpened);
   EXPECT_NE(engine::Prefs::GetInt(MainPrefs::PREF_COINS), 55);
 
@@ -37,7 +36,7 @@ TEST_F(GameSwitcherTest, OpeningASceneGameShowsLoadingSavesThenLoadsItNextToTheH
   rt().Step();  // the scene is built; its root takes the loading screen down on its first frame
   EXPECT_NE(SceneManager::GetSceneByBuildIndex(GameSwitcher::SCENE_BASKETBALL), nullptr);
   EXPECT_NE(SceneManager::GetSceneByBuildIndex(GameSwitcher::SCENE_MAIN), nullptr) << "the hub stays loaded";
-  EXPECT_FALSE(LoadingShown(switcher()));
+  EXPECT_FALSE(LoadingShown());
 }
 
 TEST_F(GameSwitcherTest, ClosingASceneGameUnloadsItCreditsCoinsAndAsksForAnInterstitial) {
@@ -69,7 +68,7 @@ TEST_F(GameSwitcherTest, InHubGamesSwitchWhileTheHubStaysVisible) {
   for (int game : {GameSwitcher::GAME_BRAIN_GAME, GameSwitcher::GAME_TIC_TAC_TOE, 2}) {
     switcher().OpenTheGame(game, false);
     rt().Step();
-    EXPECT_FALSE(LoadingShown(switcher()));
+    EXPECT_FALSE(LoadingShown());
     EXPECT_TRUE(MainGame(switcher())->activeSelf());
     EXPECT_EQ(switcher().LastPlayedGame, game);
     for (int i = 0; i < 3; ++i) EXPECT_EQ(switcher().games[i]->activeSelf(), i == game) << game;
@@ -115,8 +114,8 @@ TEST_F(GameSwitcherTest, BonusRoomOpensAtMostOnceAnHour) {
   StartHub();
   values().SleepStatus = true;
   gamesManager().OpenOrWaitForBonusRoom();
-  EXPECT_EQ(hint().shownText, Hint::HINT_TEXT_THE_BABY_IS_SLEEPING);
-  hint().shownText.clear();
+  EXPECT_EQ(ToastText(), Hint::HINT_TEXT_THE_BABY_IS_SLEEPING);
+  ToastText().clear();
 
   values().SleepStatus = false;
   gamesManager().ShowAllGames();
@@ -132,7 +131,7 @@ TEST_F(GameSwitcherTest, BonusRoomOpensAtMostOnceAnHour) {
   gamesManager().OpenOrWaitForBonusRoom();
   rt().Step(2);
   EXPECT_FALSE(switcher().IsSmallGameOpened) << "within the hour nothing happens";
-  EXPECT_TRUE(hint().shownText.empty()) << "and no toast is shown";
+  EXPECT_TRUE(ToastText().empty()) << "and no toast is shown";
 }
 
 struct DiaperRoomCase {
@@ -154,11 +153,11 @@ TEST_P(DiaperRoomTest, ChecksRunInTheirOrder) {
   gamesManager().OpenDiaperRoom();
   rt().Step(2);
   if (c.toast) {
-    EXPECT_EQ(hint().shownText, c.toast);
+    EXPECT_EQ(ToastText(), c.toast);
     EXPECT_EQ(values().DiaperCount, c.diapers) << "no diaper is used when the room refuses";
     EXPECT_FALSE(switcher().IsSmallGameOpened);
   } else {
-    EXPECT_TRUE(hint().shownText.empty());
+    EXPECT_TRUE(ToastText().empty());
     EXPECT_EQ(values().DiaperCount, c.diapers - 1);
     EXPECT_EQ(switcher().LastPlayedGame, GameSwitcher::SCENE_DIAPER_ROOM);
     EXPECT_NE(SceneManager::GetSceneByBuildIndex(GameSwitcher::SCENE_DIAPER_ROOM), nullptr);

@@ -2,13 +2,16 @@
 // The real hub scene in a headless runtime, with short ways to its components.
 #include <unistd.h>
 
+#include <algorithm>
 #include <filesystem>
+#include <functional>
 #include <memory>
 #include <optional>
 #include <string>
 
 #include <gtest/gtest.h>
 
+#include "engine/audio/audio_system.h"
 #include "engine/testing/test_runtime.h"
 #include "engine/time/clock.h"
 #include "game/baby_home/character_controller.h"
@@ -42,9 +45,17 @@ class HubTest : public ::testing::Test {
   // Starts (or restarts) the runtime on the same data folder and loads the hub. With a
   // clock, the wall clock is set there before the hub loads.
   engine::TestRuntime& StartHub(std::optional<engine::DateTime> clock = std::nullopt) {
+    StartRuntime(clock);
+    return LoadHub();
+  }
+  // The two halves of StartHub, for tests that change settings before the hub loads.
+  engine::TestRuntime& StartRuntime(std::optional<engine::DateTime> clock = std::nullopt) {
     rt_.reset();
     rt_ = std::make_unique<engine::TestRuntime>(engine::TestRuntime::Options{.dataDir = dataDir_});
     if (clock) engine::Clock::SetFixed(*clock);
+    return *rt_;
+  }
+  engine::TestRuntime& LoadHub() {
     rt_->LoadScene(GameScenes::SCENE_MAIN);
     return *rt_;
   }
@@ -59,6 +70,29 @@ class HubTest : public ::testing::Test {
   Hint& hint() { return *main().m_Hint; }
   GamesManager& gamesManager() { return *main().m_GamesManager; }
   bool FormShown(int index) { return forms().forms[index] && forms().forms[index]->activeSelf(); }
+  // What the toast shows.
+  std::string& ToastText() { return hint().hintText->text; }
+  bool ToastShown() { return hint().hint->activeSelf(); }
+  bool LoadingShown() { return switcher().loading->activeSelf(); }
+
+  // Clicks a control as a finger would and runs frames until `until` holds (at most 3 s);
+  // false when the control cannot be clicked or `until` never holds.
+  bool ClickUntil(const std::string& name, const std::function<bool()>& until) {
+    return rt_->Click(name) && rt_->RunUntil(until, 3);
+  }
+  // Opens the games dialog by its button and waits until it has grown to its size.
+  bool OpenGamesDialog() {
+    if (!ClickUntil(MainPrefs::BUTTON_GAMES, [this] { return FormShown(Forms::FORM_GAMES); })) return false;
+    rt_->Advance(0.3);
+    return true;
+  }
+  // How often a clip has played on "Audio_Player".
+  long Played(const std::string& clip) {
+    const auto& plays = engine::AudioSystem::Current().plays();
+    return std::count_if(plays.begin(), plays.end(), [&](const engine::AudioPlay& p) {
+      return p.clip == clip && p.source == MainPrefs::AUDIO_PLAYER;
+    });
+  }
 
   std::filesystem::path dataDir_;
   std::unique_ptr<engine::TestRuntime> rt_;

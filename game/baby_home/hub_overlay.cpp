@@ -1,0 +1,88 @@
+// The hub's canvases above its screen: the in-hub games, and the toast and loading screen
+// above everything.
+#include <string>
+
+#include "engine/render/texture.h"
+#include "engine/ui/raw_image.h"
+#include "game/baby_home/game_switcher.h"
+#include "game/baby_home/hint.h"
+#include "game/baby_home/hub_scene_parts.h"
+#include "game/baby_home/placeholder_game.h"
+#include "game/baby_home/tablet_mode.h"
+#include "game/shared/ui_factory.h"
+
+namespace game {
+namespace {
+
+using engine::Color;
+using engine::GameObject;
+
+// Above the hub's screen and dialogs; the toast and loading screen go above the games.
+constexpr int IN_HUB_GAMES_SORTING_ORDER = 10;
+constexpr int OVERLAY_SORTING_ORDER = 100;
+
+Hint::Icon Icon(const char* name, const Color& color) { return engine::Texture2D::Solid(color, 8, 8, name); }
+
+GameObject* Canvas(const HubSceneParts& parts, const char* name, int sortingOrder) {
+  GameObject* canvas = ui::CreateCanvas(name, nullptr, sortingOrder);
+  parts.tablet->scallers.push_back(canvas->GetComponent<engine::CanvasScaler>());
+  return canvas;
+}
+
+void BuildToast(Hint* hint, GameObject* canvas) {
+  engine::Image* panel =
+      ui::CreatePanel("Hint", canvas, Color::Rgb(255, 255, 255, 235), {ui::TOP, {0, -400}, {640, 130}});
+  GameObject* toast = panel->gameObject();
+  // The toast only tells; presses go through to the controls below it.
+  panel->raycastTarget = false;
+  ui::Animate(toast, ui::DIALOG_ANIMATOR);
+  hint->hint = toast;
+  auto* icon =
+      ui::CreateElement("Hint_Icon", toast, {ui::CENTER, {-255, 0}, {90, 90}})->AddComponent<engine::RawImage>();
+  icon->raycastTarget = false;
+  hint->hintIcon = icon;
+  engine::Text* text = ui::CreateLabel("Hint_Text", toast, "", 26, {ui::CENTER, {50, 0}, {500, 120}});
+  text->horizontalOverflow = engine::HorizontalWrapMode::Wrap;
+  hint->hintText = text;
+  toast->SetActive(false);
+
+  hint->iconCoin = Icon("Icon_Coin", Color::Rgb(250, 200, 40));
+  hint->iconVideo = Icon("Icon_Video", Color::Rgb(90, 140, 250));
+  hint->iconNoMilk = Icon("Icon_No_Milk", Color::Rgb(250, 250, 250));
+  hint->iconSleep = Icon("Icon_Sleep", Color::Rgb(120, 110, 220));
+  hint->emoticonCry = Icon("Emoticon_Cry", Color::Rgb(100, 180, 250));
+  hint->iconDirty = Icon("Icon_Dirty", Color::Rgb(140, 110, 70));
+  hint->iconRec = Icon("Icon_Rec", Color::Rgb(240, 70, 90));
+  hint->iconNoDiaper = Icon("Icon_No_Diaper", Color::Rgb(230, 230, 255));
+  hint->iconCoinsM3 = Icon("Icon_Coins_M3", Color::Rgb(250, 170, 40));
+}
+
+void BuildLoading(GameSwitcher* switcher, GameObject* canvas) {
+  // The loading screen takes every press while it is up.
+  engine::Image* loading = ui::CreateBackdrop("Loading", canvas, Color::Rgb(70, 110, 170));
+  ui::CreateLabel("Label", loading->gameObject(), "Loading...", 48, {ui::CENTER, {0, 0}, {600, 120}});
+  loading->gameObject()->SetActive(false);
+  switcher->loading = loading->gameObject();
+}
+
+}  // namespace
+
+void BuildInHubGames(const HubSceneParts& parts) {
+  GameObject* canvas = Canvas(parts, "In_Hub_Games", IN_HUB_GAMES_SORTING_ORDER);
+  const std::pair<const char*, const char*> trees[] = {
+      {"Game_Brain_Game", "Guess the Number"}, {"Game_Tic_Tac_Toe", "Tic-Tac-Toe"}, {"Game_Slots", "Slots"}};
+  for (const auto& [name, title] : trees) {
+    GameObject* tree = ui::CreateStretched(name, canvas);
+    BuildPlaceholderScreen(tree, title, true);
+    tree->SetActive(false);
+    parts.switcher->games.push_back(tree);
+  }
+}
+
+void BuildHubOverlay(const HubSceneParts& parts) {
+  GameObject* canvas = Canvas(parts, "Canvas_Overlay", OVERLAY_SORTING_ORDER);
+  BuildToast(parts.hint, canvas);
+  BuildLoading(parts.switcher, canvas);
+}
+
+}  // namespace game

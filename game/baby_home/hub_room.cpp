@@ -1,0 +1,155 @@
+// The hub's 3D room: lighting, camera and light, the main room, the bathroom and the baby
+// made of primitives.
+#include <memory>
+#include <string>
+
+#include "engine/audio/audio_listener.h"
+#include "engine/core/transform.h"
+#include "engine/render/camera.h"
+#include "engine/render/light.h"
+#include "engine/render/material.h"
+#include "engine/render/mesh.h"
+#include "engine/render/mesh_filter.h"
+#include "engine/render/mesh_renderer.h"
+#include "engine/render/render_settings.h"
+#include "game/baby_home/character_controller.h"
+#include "game/baby_home/character_values.h"
+#include "game/baby_home/hub_scene_parts.h"
+#include "game/baby_home/main.h"
+#include "game/baby_home/main_scene_switcher.h"
+#include "game/baby_home/soap_movement.h"
+#include "game/shared/main_prefs.h"
+
+namespace game {
+namespace {
+
+using engine::Color;
+using engine::GameObject;
+using engine::Vector3;
+
+std::shared_ptr<engine::Material> Paint(const char* name, const Color& color) {
+  auto material = std::make_shared<engine::Material>("Standard", name);
+  material->color = color;
+  return material;
+}
+
+// A primitive under `parent`: its mesh, one material, a local position and scale.
+GameObject* Shape(const char* name, GameObject* parent, std::shared_ptr<engine::Mesh> mesh,
+                  std::shared_ptr<engine::Material> material, Vector3 position, Vector3 scale,
+                  Vector3 euler = {0, 0, 0}) {
+  GameObject* object = GameObject::Create(name, parent);
+  object->AddComponent<engine::MeshFilter>()->sharedMesh = std::move(mesh);
+  object->AddComponent<engine::MeshRenderer>()->SetSharedMaterial(std::move(material));
+  object->transform()->localPosition = position;
+  object->transform()->localScale = scale;
+  object->transform()->localRotation = engine::Quat::Euler(euler);
+  return object;
+}
+
+// The hub's own lighting; GameSwitcher records it at start and puts it back after each game.
+void SetHubLighting() {
+  engine::RenderSettings::SetAmbientMode(engine::AmbientMode::Trilight);
+  engine::RenderSettings::SetAmbientSkyColor(Color::Rgb(205, 215, 235));
+  engine::RenderSettings::SetAmbientEquatorColor(Color::Rgb(175, 165, 155));
+  engine::RenderSettings::SetAmbientGroundColor(Color::Rgb(95, 85, 75));
+  engine::RenderSettings::SetFog(false);
+  engine::RenderSettings::SetFogDensity(0.01f);
+}
+
+void BuildCameraAndLight(const HubSceneParts& parts, GameObject* mainGame) {
+  GameObject* cameraObject = GameObject::Create(MainPrefs::MAIN_CAMERA, mainGame);
+  cameraObject->tag = "MainCamera";
+  // Far enough back that the whole baby shows between the counters and the activity row.
+  cameraObject->transform()->localPosition = {-0.131f, 0.35f, -4.5f};
+  auto* camera = cameraObject->AddComponent<engine::Camera>();
+  camera->fieldOfView = 50;
+  camera->clearFlags = engine::CameraClearFlags::SolidColor;
+  camera->backgroundColor = Color::Rgb(250, 228, 236);
+  parts.main->mainScreneAudioListener = cameraObject->AddComponent<engine::AudioListener>();
+
+  GameObject* light = GameObject::Create("Directional_Light", mainGame);
+  light->transform()->localRotation = engine::Quat::Euler(50, -30, 0);
+  auto* sun = light->AddComponent<engine::Light>();
+  sun->type = engine::LightType::Directional;
+  sun->color = Color::Rgb(255, 246, 232);
+  sun->intensity = 1.1f;
+}
+
+void BuildMainRoom(GameObject* room) {
+  Shape("Floor", room, engine::Mesh::Plane(), Paint("Floor_Default", Color::Rgb(214, 176, 132)), {-0.131f, -0.12f, -2},
+        {0.4f, 1, 0.4f});
+  Shape("Wall", room, engine::Mesh::Cube(), Paint("Wall_Default", Color::Rgb(250, 214, 226)), {-0.131f, 0.9f, -1.2f},
+        {4, 2.2f, 0.05f});
+  Shape("Bed", room, engine::Mesh::Cube(), Paint("Sheet_Default", Color::Rgb(170, 210, 250)), {-0.131f, -0.08f, -2.3f},
+        {1.1f, 0.08f, 0.7f});
+  Shape("Pillow", room, engine::Mesh::Capsule(), Paint("Pillow_Default", Color::Rgb(255, 255, 255)),
+        {-0.131f, 0.0f, -2.1f}, {0.45f, 0.06f, 0.15f}, {0, 0, 90});
+}
+
+void BuildBathroom(GameObject* bathroom) {
+  Shape("Bath_Wall", bathroom, engine::Mesh::Cube(), Paint("Bathwall_Default", Color::Rgb(190, 230, 240)),
+        {-0.131f, 0.9f, -1.2f}, {4, 2.2f, 0.05f});
+  Shape("Bathtub", bathroom, engine::Mesh::Cube(), Paint("Bathtub_Default", Color::Rgb(255, 255, 255)),
+        {-0.131f, -0.3f, -2.3f}, {1.2f, 0.35f, 0.7f});
+  Shape("Bathwater", bathroom, engine::Mesh::Cube(), Paint("Bathwater_Default", Color::Rgb(120, 190, 240, 200)),
+        {-0.131f, -0.1f, -2.3f}, {1.1f, 0.04f, 0.6f});
+}
+
+// The baby, about 0.8 units tall, facing the camera (-Z): body, head with eyes and hair,
+// arms, legs and diaper.
+void BuildBabyFigure(GameObject* baby) {
+  auto skin = Paint("Baby_Skin", Color::Rgb(255, 213, 181));
+  auto clothes = Paint(MainPrefs::VALUE_CLOTHES_DEFAULT_WHITE, Color::Rgb(245, 245, 250));
+  auto eyes = Paint("tbabEyes_default", Color::Rgb(70, 120, 70));
+  auto hair = Paint("tbabHair_default", Color::Rgb(235, 200, 120));
+  auto mouth = Paint("Baby_Mouth", Color::Rgb(220, 110, 120));
+  auto diaper = Paint("Baby_Diaper", Color::Rgb(255, 255, 255));
+  auto sphere = engine::Mesh::Sphere();
+  auto capsule = engine::Mesh::Capsule();
+
+  Shape("Body", baby, capsule, clothes, {0, 0.12f, 0}, {0.3f, 0.14f, 0.24f});
+  GameObject* head = Shape("Head", baby, sphere, skin, {0, 0.45f, 0}, {0.34f, 0.34f, 0.32f});
+  // Features are placed in the head's unit space (its radius is 0.5).
+  Shape("Eye_Left", head, sphere, eyes, {-0.17f, 0.07f, -0.44f}, {0.12f, 0.14f, 0.08f});
+  Shape("Eye_Right", head, sphere, eyes, {0.17f, 0.07f, -0.44f}, {0.12f, 0.14f, 0.08f});
+  Shape("Mouth", head, sphere, mouth, {0, -0.2f, -0.45f}, {0.16f, 0.06f, 0.06f});
+  Shape("Hair", head, sphere, hair, {0, 0.3f, 0.04f}, {0.86f, 0.42f, 0.86f});
+  Shape("Arm_Left", baby, capsule, skin, {-0.22f, 0.16f, 0}, {0.08f, 0.1f, 0.08f}, {0, 0, -35});
+  Shape("Arm_Right", baby, capsule, skin, {0.22f, 0.16f, 0}, {0.08f, 0.1f, 0.08f}, {0, 0, 35});
+  Shape("Diaper", baby, sphere, diaper, {0, -0.04f, 0}, {0.3f, 0.16f, 0.24f});
+  Shape("Leg_Left", baby, capsule, skin, {-0.09f, -0.13f, -0.02f}, {0.1f, 0.1f, 0.1f});
+  Shape("Leg_Right", baby, capsule, skin, {0.09f, -0.13f, -0.02f}, {0.1f, 0.1f, 0.1f});
+}
+
+}  // namespace
+
+void BuildHubRoom(const HubSceneParts& parts, GameObject* mainGame) {
+  SetHubLighting();
+  BuildCameraAndLight(parts, mainGame);
+
+  MainSceneSwitcher* rooms = parts.rooms;
+  GameObject* mainRoom = GameObject::Create("Main_Scene", mainGame);
+  BuildMainRoom(mainRoom);
+  GameObject* gradient =
+      Shape("Wall_Gradient", mainRoom, engine::Mesh::Quad(), Paint("Wall_Gradient", Color::Rgb(255, 240, 245, 160)),
+            {-0.131f, 0.9f, -1.23f}, {4, 2.2f, 1});
+  GameObject* bathroom = GameObject::Create("Bathroom_Scene", mainGame);
+  BuildBathroom(bathroom);
+  parts.main->soapMovement = GameObject::Create("Soap", bathroom)->AddComponent<SoapMovement>();
+  bathroom->SetActive(false);
+
+  GameObject* baby = GameObject::Create(MainPrefs::BABY_FBX, mainGame);
+  baby->AddComponent<CharacterController>();
+  baby->transform()->localPosition = rooms->positionMainScene;
+  BuildBabyFigure(baby);
+  GameObject* smell = GameObject::Create("Diaper_Smell", baby);
+  smell->SetActive(false);
+  parts.values->diaperSmellObj = smell;
+
+  rooms->transformBaby = baby->transform();
+  rooms->mainScene = mainRoom;
+  rooms->bathroomScene = bathroom;
+  rooms->gradientObj = gradient;
+}
+
+}  // namespace game

@@ -1,0 +1,47 @@
+#pragma once
+// The parts of the hub scene's builder; hub_scene.cpp holds the outline and calls them.
+#include "engine/core/game_object.h"
+
+namespace game {
+
+class CharacterValues;
+class EventsManager;
+class Forms;
+class GameSwitcher;
+class GamesManager;
+class Hint;
+class IndicatorSystem;
+class Main;
+class MainSceneSwitcher;
+class TabletMode;
+
+// The hub components the parts fill with scene references.
+struct HubSceneParts {
+  Main* main = nullptr;
+  CharacterValues* values = nullptr;
+  EventsManager* events = nullptr;
+  Forms* forms = nullptr;
+  Hint* hint = nullptr;
+  IndicatorSystem* indicators = nullptr;
+  GamesManager* gamesManager = nullptr;
+  GameSwitcher* switcher = nullptr;
+  MainSceneSwitcher* rooms = nullptr;
+  // Set by BuildHubCanvas; the other canvases add their scalers to it.
+  TabletMode* tablet = nullptr;
+};
+
+// The hub's lighting, the camera and light, the main room and bathroom, and the baby made
+// of primitives, all under `mainGame`.
+void BuildHubRoom(const HubSceneParts& parts, engine::GameObject* mainGame);
+// "Canvas_Main" under `mainGame`: the counters, the activity buttons and other controls,
+// the dialogs and the full-screen panels.
+void BuildHubCanvas(HubSceneParts& parts, engine::GameObject* mainGame);
+// Dialogs 0-9 over their dimming background, under the hub's canvas.
+void BuildHubDialogs(const HubSceneParts& parts, engine::GameObject* canvas);
+// The canvas above every game: the toast and the loading screen (after BuildHubCanvas).
+void BuildHubOverlay(const HubSceneParts& parts);
+// The canvas of the in-hub games: number guessing, tic-tac-toe and slots, by game index
+// (after BuildHubCanvas).
+void BuildInHubGames(const HubSceneParts& parts);
+
+}  // namespace game

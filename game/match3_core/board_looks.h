@@ -1,0 +1,34 @@
+#pragma once
+// The board's pictures, drawn in code and named like the resources the level data and
+// the goals refer to ("Items/item_2", "Blocks/solid_1"): squares, walls, block looks,
+// items of each colour and kind, and the splash sheet. Each is drawn once, on first use,
+// and never changed, so every runtime of the process shares it. Main thread only.
+#include <memory>
+#include <string>
+#include <string_view>
+
+#include "engine/render/texture.h"
+
+class BoardLooks {
+ public:
+  // The picture of that name, or none for a name the board has no picture for.
+  static std::shared_ptr<engine::Sprite> Get(const std::string& name);
+  // The colour of item colour `color` (0 to MAX_COLORS - 1).
+  static engine::Color ItemColor(int color);
+
+  // Sizes, in world units at scale 1: a square and its layers are drawn at SQUARE_LOCAL
+  // units inside a square object scaled to the square pitch; an item at ITEM_UNITS
+  // inside an object the board scales by 0.42.
+  static constexpr float SQUARE_LOCAL = 1.95f;
+  static constexpr float ITEM_UNITS = 2.4f;
+
+  // The splash sheet: tile 0 is white, tile c + 1 shows item colour c.
+  static constexpr int SPLASH_TILES = 7;
+  static constexpr std::string_view SQUARE_SPRITE = "Board/square_0";
+  static constexpr std::string_view SQUARE_SPRITE_1 = "Board/square_1";
+  static constexpr std::string_view BORDER_SPRITE = "Board/border";
+  static constexpr std::string_view SPLASH_SHEET = "Effects/splash_sheet";
+
+ private:
+  static std::shared_ptr<engine::Sprite> Make(const std::string& name);
+};

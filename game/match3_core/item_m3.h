@@ -1,0 +1,148 @@
+#pragma once
+// One piece on the match-3 board. Items come from the object pool; the state here is
+// what the board, the fall, the match finder and the destroy flow share. The kind's
+// own behaviour lives in the subclass that the item's template uses, which also
+// implements IItemInterface.
+#include <functional>
+#include <memory>
+#include <optional>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "engine/animation/animator.h"
+#include "engine/core/math.h"
+#include "engine/render/sprite_renderer.h"
+#include "game/match3_core/item_for_editor.h"
+#include "game/match3_core/item_interface.h"
+#include "game/match3_core/item_mono_behaviour.h"
+#include "game/match3_core/level_data_enums.h"
+
+class FieldBoardM3;
+class IColorableComponent;
+class SquareM3;
+
+class ItemM3 : public ItemMonoBehaviour {
+ public:
+  // One point of a fall path.
+  struct Waypoint {
+    Waypoint(engine::Vector3 position, SquareM3* square);
+    engine::Vector3 destPosition;
+    engine::WeakRef<SquareM3> square;  // none for a bare position
+    bool instant = false;              // the square is a teleport exit
+  };
+
+  int instanceID = 0;
+  bool Combinable = true;
+  bool CombinableWithBonus = true;
+  int scoreForItem = 10;
+  engine::WeakRef<SquareM3> square;
+  engine::WeakRef<SquareM3> previousSquare;
+  bool needFall = false;  // assigned a new square; must move there
+  engine::WeakRef<FieldBoardM3> field;
+  bool dragThis = false;
+  engine::Vector3 switchDirection{0, 0, 0};
+  engine::WeakRef<ItemM3> switchItem;  // also the exploding item during a destroy
+  bool falling = false;
+  ItemsTypesM3 nextType = ItemsTypesM3::NONE;
+  ItemsTypesM3 currentType = ItemsTypesM3::NONE;
+  // Writing another kind here asks for a conversion on the next frame.
+  ItemsTypesM3 debugType = ItemsTypesM3::NONE;
+  engine::WeakRef<engine::GameObject> itemAnimTransform;
+  bool canBePooled = false;
+  int COLORView = 0;
+  int COLOR = 0;
+  engine::WeakRef<engine::Animator> anim;
+  bool destroying = false;
+  bool animationFinished = false;
+  float xScale = 1;
+  float yScale = 1;
+  bool tutorialItem = false;  // placed by the level data
+  bool tutorialUsableItem = false;
+  bool globalExplEffect = false;
+  bool destroyNext = false;
+  bool dontDestroyOnThisMove = false;
+  std::optional<ItemForEditor> itemForEditor;
+  bool dontDestroyForThisCombine = false;  // set for 0.5 to 0.8 s after a kind change
+  int fallingID = 0;
+  engine::Vector3 defaultTransformPosition{0, 0, 0};
+  engine::Vector3 defaultTransformScale{1, 1, 1};
+  engine::Quaternion defaultTransformRotation{1, 0, 0, 0};
+  engine::WeakRef<IColorableComponent> colorableComponent;
+  engine::WeakRef<ItemM3> explodedItem;
+  bool destroycoroutineStarted = false;
+
+  bool Explodable() const;
+  void SetExplodable(bool value);
+  ItemsTypesM3 NextType() const { return nextType; }
+  void SetNextType(ItemsTypesM3 type) { nextType = type; }
+  // The colour component's colour, or the object's hash code without one, so that such
+  // an item never equals another item's colour.
+  int color() const;
+  void SetColor(int value);
+  bool JustCreatedItem() const { return justCreatedItem_; }
+  // True puts the item's renderers on "Item mask", false back on the default layer.
+  void SetJustCreatedItem(bool value);
+  const std::vector<engine::SpriteRenderer*>& sprRenderer();
+
+  // Resets the item for (re)use.
+  virtual void InitItem();
+  // The swap effect of the kind.
+  virtual void Check(ItemM3* /*item1*/, ItemM3* /*item2*/) {}
+  virtual void OnStopFall() {}
+
+  // A new random colour for a new item.
+  void GenColor();
+  // Turns the item into a new item of NextType on its square; nothing without one.
+  void ChangeType(std::function<void(ItemM3*)> callback, bool dontDestroyForThisCombine, bool destroyBlock);
+  // Applies every pending kind of the item's board while the game is being played.
+  void CheckAndChangeTypes();
+  // Asks for the item's destruction: score, sound, particles, then the kind's Destroy.
+  void DestroyItem(bool showScore, bool particles, ItemM3* explodedItem, bool explEffect);
+  void StopDestroy();
+  // Quiet removal without score or target count.
+  void SmoothDestroy();
+  void PlayDestroyAnimation(const std::string& animName);
+  void ResetAnimTransform();
+  void Hide(bool hide);
+  void HideSprites(bool hide);
+  IItemInterface* GetTopItemInterface() const;
+  std::shared_ptr<engine::Sprite> GetSprite() const;
+  engine::SpriteRenderer* GetSpriteRenderer();
+  std::vector<engine::SpriteRenderer*> GetSpriteRenderers();
+  bool IsBottom() const;
+  void OnColorChanged(int c) { COLOR = c; }
+
+  // Falls. The board's own movement (curves, side falls, following) comes with the fall
+  // routine; until then an item steps straight onto the square it claims.
+  void CheckSquareBelow();
+  void ReplaceCurrentSquareToFalling(SquareM3* newSquare);
+  std::vector<Waypoint> GenerateWaypoints(SquareM3* targetSquare);
+  void StartFallingTo(std::vector<Waypoint> waypoints);
+
+  void Awake() override;
+  void OnEnable() override;
+  void Start() override;
+  void Update() override;
+
+ private:
+  engine::Routine ChangeTypeRoutine(std::function<void(ItemM3*)> callback, bool dontDestroy, bool destroyBlock);
+  engine::Routine DestroyRoutine(bool showScore, bool particles, bool explEffect);
+  engine::Routine RareUpdate();
+  engine::Routine SmoothDestroyRoutine();
+  engine::Routine AnimAwake();
+  void FallTo(std::vector<Waypoint> waypoints);
+
+  bool justCreatedItem_ = false;
+  std::vector<engine::SpriteRenderer*> spriteRenderers_;
+  std::shared_ptr<engine::AnimatorController> keptController_;
+  engine::RoutineHandle rareUpdate_;
+};
+
+// An item at rest stands this far in front of its square.
+inline constexpr float ITEM_DEPTH = 0.2f;
+// The board shows every item it places at this scale.
+inline constexpr float ITEM_SCALE = 0.42f;
+// Items created above the board are drawn on this layer until they are inside.
+inline constexpr std::string_view ITEM_MASK_LAYER = "Item mask";
+inline constexpr std::string_view REPLACE_EFFECT_PATH = "Prefabs/Effects/Replace";

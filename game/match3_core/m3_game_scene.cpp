@@ -1,0 +1,62 @@
+#include "game/match3_core/m3_game_scene.h"
+
+#include <cmath>
+#include <vector>
+
+#include "engine/audio/audio_source.h"
+#include "engine/core/transform.h"
+#include "engine/render/camera.h"
+#include "game/match3_core/board_templates.h"
+#include "game/match3_core/level_manager_m3.h"
+#include "game/match3_core/object_pooler.h"
+#include "game/match3_meta/init_script_m3.h"
+#include "game/match3_meta/orientation_game_camera_handle.h"
+#include "game/match3_meta/sound_base_m3.h"
+
+namespace {
+
+// A short falling tone: the game's sounds are made, not recorded.
+std::shared_ptr<const engine::AudioClip> Tone(const char* name, float hz, float seconds) {
+  constexpr int RATE = 22050;
+  std::vector<float> samples(static_cast<std::size_t>(RATE * seconds));
+  for (std::size_t i = 0; i < samples.size(); ++i) {
+    const float t = static_cast<float>(i) / RATE;
+    const float fade = 1 - t / seconds;
+    samples[i] = 0.3f * fade * fade * std::sin(2 * 3.14159265f * hz * (1 - 0.3f * t / seconds) * t);
+  }
+  return engine::AudioClip::Create(name, std::move(samples), 1, RATE);
+}
+
+}  // namespace
+
+void BuildM3GameScene(engine::Scene&) {
+  RegisterBoardTemplates();
+
+  engine::GameObject::Create("InitScript")->AddComponent<InitScriptM3>();
+  engine::GameObject::Create("Pooled Objects")->AddComponent<ObjectPooler>();
+
+  engine::GameObject* level = engine::GameObject::Create("Level");
+  engine::GameObject* fields = engine::GameObject::Create("FieldsParent", level);
+
+  engine::GameObject* cameraObject = engine::GameObject::Create("Main Camera");
+  cameraObject->tag = "MainCamera";
+  cameraObject->transform()->localPosition = {0, 0, -10};
+  auto* camera = cameraObject->AddComponent<engine::Camera>();
+  camera->orthographic = true;
+  camera->orthographicSize = 5.3f;
+  camera->clearFlags = engine::CameraClearFlags::SolidColor;
+  camera->backgroundColor = engine::Color::Rgb(120, 86, 170);
+  auto* fit = cameraObject->AddComponent<OrientationGameCameraHandle>();
+  auto* manager = cameraObject->AddComponent<LevelManagerM3>();
+  manager->FieldBoardPrefab = std::string(FIELD_BOARD_TEMPLATE);
+  manager->FieldsParent = fields;
+  manager->orientationGameCameraHandle = fit;
+
+  engine::GameObject* sound = engine::GameObject::Create("SoundBase");
+  sound->AddComponent<engine::AudioSource>();
+  auto* effects = sound->AddComponent<SoundBaseM3>();
+  effects->destroy = {Tone("destroy_0", 880, 0.12f), Tone("destroy_1", 990, 0.12f)};
+  effects->drop = {Tone("drop_0", 330, 0.06f)};
+  effects->wrongMatch = Tone("wrongMatch", 220, 0.25f);
+  effects->appearStipedColorBomb = Tone("appearStipedColorBomb", 1320, 0.3f);
+}

@@ -1,0 +1,37 @@
+#pragma once
+// The match-3 economy object of the loaded match-3 scene. Least form: the lives and boost
+// stock the board and the hub reach today, read from and written through to the
+// preference store; the gem balance, the life clock, the first-launch defaults, the saves
+// on pause and quit and the map's level popups come with the economy's own code.
+#include <functional>
+#include <string>
+
+#include "engine/core/component.h"
+#include "engine/routine/routine.h"
+#include "game/match3_core/boost_type.h"
+
+class InitScriptM3 : public engine::Behaviour {
+ public:
+  static inline engine::WeakRef<InitScriptM3> Instance;
+  static inline int lifes = 0;           // current lives, stored under "Lifes"
+  static inline std::string DateOfExit;  // the stored exit date text
+
+  int CapOfLife = 5;
+  bool losingLifeEveryGame = false;  // when false, a won level gives back its life
+  int rewardedGems = 5;              // gems one rewarded video gives
+
+  // Adds lives up to CapOfLife; stores and saves them.
+  void AddLife(int count);
+  void RestoreLifes();
+  // Takes one from the stored stock of the boost, with no lower bound, and saves.
+  void SpendBoost(BoostType type);
+  // Calls `action` after `seconds` of game time, unless this object is switched off first.
+  void delayedCall(float seconds, std::function<void()> action);
+
+  void Awake() override;
+  void OnDestroy() override;
+
+ private:
+  engine::Routine DelayedCall(float seconds, std::function<void()> action);
+  void StoreLives();
+};
