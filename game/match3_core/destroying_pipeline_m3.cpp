@@ -4,6 +4,7 @@
 
 #include "engine/core/game_object.h"
 #include "engine/log/log.h"
+#include "engine/time/time.h"
 
 namespace {
 
@@ -46,8 +47,15 @@ void DestroyingPipelineM3::DestroyItems(const std::vector<engine::Object*>& item
 
 engine::Routine DestroyingPipelineM3::Wait(std::shared_ptr<YieldCondition> condition) {
   if (!condition->KeepWaiting()) co_return;
+  const double start = engine::Time::time();
   auto released = std::make_shared<bool>(false);
-  co_await WaitOnAtMost(condition, MAX_WAIT_SECONDS, released);
+  auto keep = [condition, start, released] {
+    if (!condition->KeepWaiting()) return false;
+    if (engine::Time::time() - start < MAX_WAIT_SECONDS) return true;
+    *released = true;
+    return false;
+  };
+  co_await engine::While(keep);
   if (*released) engine::Log::Warning("Destroy queue: a wait did not end in time and was given up");
 }
 
@@ -62,13 +70,27 @@ engine::Routine DestroyingPipelineM3::Run() {
         std::vector<engine::Object*> existing = Existing(bunch.items);
         if (!existing.empty()) checkSquares(existing);
       }
-      if (bunch.delays.before) co_await Wait(bunch.delays.before);
-      for (const auto& item : bunch.items) {
-        if (bunch.delays.beforeevery) co_await Wait(bunch.delays.beforeevery());
-        if (item && destroyItem) destroyItem(*item.get());
-        if (bunch.delays.afterevery) co_await Wait(bunch.delays.afterevery());
+      // Each wait is named before its co_await: this compiler frees a temporary that owns
+      // a value inside a co_await expression twice.
+      if (bunch.delays.before) {
+        engine::Routine wait = Wait(bunch.delays.before);
+        co_await std::move(wait);
       }
-      if (bunch.delays.after) co_await Wait(bunch.delays.after);
+      for (const auto& item : bunch.items) {
+        if (bunch.delays.beforeevery) {
+          engine::Routine wait = Wait(bunch.delays.beforeevery());
+          co_await std::move(wait);
+        }
+        if (item && destroyItem) destroyItem(*item.get());
+        if (bunch.delays.afterevery) {
+          engine::Routine wait = Wait(bunch.delays.afterevery());
+          co_await std::move(wait);
+        }
+      }
+      if (bunch.delays.after) {
+        engine::Routine wait = Wait(bunch.delays.after);
+        co_await std::move(wait);
+      }
       std::function<void()> callback = std::move(bunch.callback);
       pipeline.pop_front();
       if (callback) callback();

@@ -9,6 +9,7 @@
 
 #include "engine/core/component.h"
 #include "engine/core/object.h"
+#include "engine/routine/routine.h"
 #include "game/match3_core/yield_condition.h"
 
 struct Delays {

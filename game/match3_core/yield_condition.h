@@ -3,8 +3,6 @@
 #include <functional>
 #include <memory>
 
-#include "engine/routine/routine.h"
-
 class YieldCondition {
  public:
   virtual ~YieldCondition() = default;
@@ -14,13 +12,8 @@ class YieldCondition {
 // Makes a fresh condition, so every item of a group waits on its own.
 using YieldFactory = std::function<std::unique_ptr<YieldCondition>()>;
 
-// Awaitable form: `co_await WaitOn(condition)`. The condition is shared so that it lives
-// as long as the routine waits on it.
-inline engine::WaitAwaiter WaitOn(std::shared_ptr<YieldCondition> condition) {
-  return engine::While([condition] { return condition->KeepWaiting(); });
+// The predicate for engine::While. Name it before the co_await, since it owns the
+// condition: `auto keep = KeepWaitingOn(c); co_await engine::While(keep);`.
+inline auto KeepWaitingOn(std::shared_ptr<YieldCondition> condition) {
+  return [condition] { return condition->KeepWaiting(); };
 }
-
-// Like WaitOn, but gives up after `limit` seconds of game time; returns through `released`
-// whether it gave up.
-engine::WaitAwaiter WaitOnAtMost(std::shared_ptr<YieldCondition> condition, double limit,
-                                 std::shared_ptr<bool> released);

@@ -134,7 +134,8 @@ TEST_F(PipelineTest, SecondQueueRemovesItself) {
 class Turn : public engine::Behaviour {
  public:
   engine::Routine Play(std::vector<Object*> items) {
-    co_await WaitOn(std::make_shared<WaitWhileDestroyPipeline>(items, Delays{}));
+    auto keep = KeepWaitingOn(std::make_shared<WaitWhileDestroyPipeline>(items, Delays{}));
+    co_await engine::While(keep);
     finished = true;
   }
   bool finished = false;
