@@ -7,7 +7,9 @@
 #include <utility>
 #include <vector>
 
+#include "game/match3_core/destroying_pipeline_m3.h"
 #include "game/match3_core/item_m3.h"
+#include "game/match3_core/m3_game_scene.h"
 #include "game/match3_core/square_m3.h"
 #include "tests/game/match3_core/board_fixture.h"
 
@@ -61,6 +63,23 @@ TEST_F(CombineManagerBoard, WallAndFallingItemBreakLines) {
   ASSERT_EQ(finder.GetCombinedItems(*board).size(), 1u);
   board->GetSquare(1, 0)->Item()->falling = true;
   EXPECT_TRUE(finder.GetCombinedItems(*board).empty());
+}
+
+TEST_F(CombineManagerBoard, FoundGroupGoesThroughTheDestroyQueueAndScores) {
+  FieldBoardM3* board = Paint({"BAAAC", "CDCDB", "DCDCA"});
+  DestroyingPipelineM3* queue = AddDestroyingPipeline();
+  LevelManagerM3::Score = 0;
+  CombineManager finder;
+  const std::vector<Combine> groups = finder.GetCombines(*board);
+  ASSERT_EQ(groups.size(), 1u);
+  std::vector<engine::Object*> items(groups[0].items.begin(), groups[0].items.end());
+  const int each = groups[0].items[0]->scoreForItem;
+  bool done = false;
+  queue->DestroyItems(items, {}, [&] { done = true; });
+  ASSERT_TRUE(world.rt.RunUntil([&] { return done; }, 1));
+  EXPECT_TRUE(world.rt.RunUntil([&] { return !board->GetSquare(1, 0)->Item() && !board->GetSquare(3, 0)->Item(); }, 2));
+  EXPECT_EQ(LevelManagerM3::Score, 3 * each);
+  EXPECT_NE(board->GetSquare(0, 0)->Item(), nullptr);
 }
 
 }  // namespace
