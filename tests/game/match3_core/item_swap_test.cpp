@@ -4,8 +4,10 @@
 #include <vector>
 
 #include "engine/core/transform.h"
+#include "engine/time/random.h"
 #include "game/match3_core/destroying_pipeline_m3.h"
 #include "game/match3_core/item_m3.h"
+#include "game/match3_core/item_wait_conditions.h"
 #include "game/match3_core/m3_game_scene.h"
 #include "game/match3_core/square_m3.h"
 #include "tests/game/match3_core/board_fixture.h"
@@ -17,6 +19,7 @@ namespace {
 class ItemSwap : public testing::Test {
  protected:
   void SetUp() override {
+    engine::Random::InitState(42);
     board = world.Build(FieldFromRows({"v v v v", "v v v v", "v v v v"}));
     world.rt.Step();
     const std::vector<std::string> colours = {"ABAC", "CADB", "DCBD"};
@@ -43,6 +46,10 @@ TEST_F(ItemSwap, SwapThatMakesALineDestroysItAndCountsTheMove) {
   EXPECT_EQ(world.manager->moveID, 1);
   EXPECT_EQ(world.manager->levelData->limit, 19);
   EXPECT_NE(At(3, 0), nullptr);
+  // Nothing is left falling or half destroyed.
+  EXPECT_FALSE(WaitWhileFall(board).KeepWaiting());
+  EXPECT_FALSE(WaitWhileDestroying(board).KeepWaiting());
+  EXPECT_TRUE(DestroyingPipelineM3::THIS()->pipeline.empty());
 }
 
 TEST_F(ItemSwap, SwapWithoutALineIsUndone) {
