@@ -17,8 +17,8 @@
 
 namespace {
 
-constexpr float SWAP_SPEED = 5;         // a swap takes 1 / SWAP_SPEED seconds
-constexpr float DRAGGED_DEPTH = 0.3f;   // the dragged item travels in front of the other
+constexpr float SWAP_SPEED = 5;        // a swap takes 1 / SWAP_SPEED seconds
+constexpr float DRAGGED_DEPTH = 0.3f;  // the dragged item travels in front of the other
 
 engine::Vector3 Ahead(SquareM3* square, float depth) {
   const engine::Vector3 p = square->transform()->position();
@@ -136,7 +136,8 @@ engine::Routine ItemM3::Switching() {
   const bool accepted = IsSwapAccepted(check);
   if (!accepted) {
     Exchange(this, first.get(), other.get(), second.get());
-    if (SoundBaseM3* sound = SoundBaseM3::Instance.get(); sound && sound->wrongMatch) sound->PlayOneShot(sound->wrongMatch);
+    if (SoundBaseM3* sound = SoundBaseM3::Instance.get(); sound && sound->wrongMatch)
+      sound->PlayOneShot(sound->wrongMatch);
     for (double start = engine::Time::time();;) {
       const float t = std::min(1.f, static_cast<float>((engine::Time::time() - start) * SWAP_SPEED));
       animate(t, true);

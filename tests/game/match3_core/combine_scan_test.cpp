@@ -77,7 +77,10 @@ const std::vector<ScanCase> SCAN_CASES = {
     {"NothingJoinsAfterMulticolour", {"MAA"}, {"000"}, {}},
     {"MulticolourJoinsBefore", {"AAM"}, {"111"}, {{3, 1, 3, ItemsTypesM3::NONE}}},
     {"NotCombinableBreaksLine", {"AA!AA"}, {"00000"}, {}},
-    {"TwoSeparateLines", {"AAAB", "CDCD", "BBBA"}, {"1110", "0000", "2220"}, {{3, 1, 3, ItemsTypesM3::NONE}, {3, 1, 3, ItemsTypesM3::NONE}}},
+    {"TwoSeparateLines",
+     {"AAAB", "CDCD", "BBBA"},
+     {"1110", "0000", "2220"},
+     {{3, 1, 3, ItemsTypesM3::NONE}, {3, 1, 3, ItemsTypesM3::NONE}}},
     {"EmptySquareBreaksLine", {"AA.AA"}, {"00000"}, {}},
 };
 
@@ -119,7 +122,8 @@ TEST(CombineScan, ReusedScanForgetsThePreviousBoard) {
   CombineScan scan(FixtureMatcher);
   ASSERT_EQ(scan.GetCombines(GridFromAscii({"AAAB"})).size(), 1u);
   EXPECT_TRUE(scan.GetCombines(GridFromAscii({"ABAB"})).empty());
-  EXPECT_EQ(scan.GetCombinedItems(GridFromAscii({"BAAA"})), (std::vector<std::vector<CellPos>>{{{1, 0}, {2, 0}, {3, 0}}}));
+  EXPECT_EQ(scan.GetCombinedItems(GridFromAscii({"BAAA"})),
+            (std::vector<std::vector<CellPos>>{{{1, 0}, {2, 0}, {3, 0}}}));
 }
 
 TEST(CombineGroup, ConvertToCombineCountsDistinctLines) {
