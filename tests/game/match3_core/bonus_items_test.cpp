@@ -101,6 +101,18 @@ INSTANTIATE_TEST_SUITE_P(Kinds, StripedItemLine,
                          testing::Values(LineCase{ItemsTypesM3::HORIZONTAL_STRIPED, BonusItems::Rows({2})},
                                          LineCase{ItemsTypesM3::VERTICAL_STRIPED, BonusItems::Cols({3})}));
 
+TEST_F(BonusItems, LinesAndBlocksChainThroughTheBonusesTheyHit) {
+  ItemM3* row = Place(3, 2, ItemsTypesM3::HORIZONTAL_STRIPED);
+  Place(1, 2, ItemsTypesM3::VERTICAL_STRIPED);
+  Place(5, 2, ItemsTypesM3::PACKAGE);
+  Record();
+  row->DestroyItem(true, true, nullptr, false);
+  world.rt.Advance(2);
+  // Column 4 falls into the row's gap before the package explodes, so the block also
+  // takes the item that stood at (4, 0).
+  EXPECT_EQ(Cleared(), Union(Union(Rows({2}), Cols({1})), Union(Block(4, 5, 1, 3), {{4, 0}})));
+}
+
 TEST_F(BonusItems, PackageExplodesItsBlockAfterAPause) {
   ItemM3* package = Place(2, 2, ItemsTypesM3::PACKAGE);
   Record();
