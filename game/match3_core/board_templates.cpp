@@ -12,10 +12,13 @@
 #include "engine/render/sprite_renderer.h"
 #include "engine/resources/resources.h"
 #include "game/match3_core/board_looks.h"
+#include "game/match3_core/bonus_areas.h"
 #include "game/match3_core/field_board_m3.h"
 #include "game/match3_core/field_topology.h"
 #include "game/match3_core/icolorable_component.h"
+#include "game/match3_core/item_package.h"
 #include "game/match3_core/item_simple.h"
+#include "game/match3_core/item_striped.h"
 #include "game/match3_core/layered_block_m3.h"
 #include "game/match3_core/level_assets.h"
 #include "game/match3_core/level_limits.h"
@@ -124,7 +127,13 @@ const ItemTemplate ITEM_TEMPLATES[] = {
 void BuildItem(GameObject& g, const ItemTemplate& t) {
   g.layer = ITEM_LAYER;
   g.AddComponent<engine::CircleCollider2D>()->radius = ITEM_COLLIDER_RADIUS / ITEM_SCALE;
-  auto* item = g.AddComponent<ItemSimple>();
+  ItemSimple* item = nullptr;
+  if (IsStriped(t.kind))
+    item = g.AddComponent<ItemStriped>();
+  else if (t.kind == ItemsTypesM3::PACKAGE)
+    item = g.AddComponent<ItemPackage>();
+  else
+    item = g.AddComponent<ItemSimple>();
   item->currentType = t.kind;
   item->debugType = t.kind;
   item->Combinable = t.combinable;

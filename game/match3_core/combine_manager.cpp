@@ -1,57 +1,69 @@
 #include "game/match3_core/combine_manager.h"
 
 #include "game/match3_core/field_board_m3.h"
+#include "game/match3_core/item_m3.h"
+#include "game/match3_core/square_m3.h"
 
 namespace {
 
-// Items that may join a line: resting, not being destroyed, matched by colour.
-ItemM3* Candidate(SquareM3* square) {
-  if (!square) return nullptr;
-  ItemM3* item = square->Item();
-  if (!item || item->destroying || item->falling) return nullptr;
-  return item;
+CombineGrid GridOf(const FieldBoardM3& field) {
+  CombineGrid grid(field.fieldData.maxCols, field.fieldData.maxRows);
+  for (int row = 0; row < grid.Rows(); ++row) {
+    for (int col = 0; col < grid.Cols(); ++col) {
+      SquareM3* square = field.GetSquare(col, row);
+      ItemM3* item = square ? square->Item() : nullptr;
+      CombineCell& cell = grid.At({col, row});
+      cell.hasItem = item != nullptr;
+      if (!item) continue;
+      cell.busy = item->destroying || item->falling;
+      cell.combinable = item->Combinable;
+      cell.color = item->color();
+      cell.endsLine = item->currentType == ItemsTypesM3::INGREDIENT || item->currentType == ItemsTypesM3::MULTICOLOR;
+      cell.openLeft = square->GetNeighborLeft(true) != nullptr;
+      cell.openTop = square->GetNeighborTop(true) != nullptr;
+    }
+  }
+  return grid;
 }
 
-// The neighbour's item joins the line when both match by colour and the neighbour is
-// neither an ingredient nor a multicolour item.
-bool CheckColor(ItemM3* item, ItemM3* neighbour) {
-  return neighbour && item->Combinable && neighbour->Combinable && item->color() == neighbour->color() &&
-         neighbour->currentType != ItemsTypesM3::INGREDIENT && neighbour->currentType != ItemsTypesM3::MULTICOLOR;
+Combine ToCombine(const CombineGroup& group, const FieldBoardM3& field) {
+  Combine combine;
+  for (CellPos p : group.items) {
+    SquareM3* square = field.GetSquare(p.col, p.row);
+    if (square && square->Item()) combine.items.push_back(square->Item());
+  }
+  combine.hCount = group.hCount;
+  combine.vCount = group.vCount;
+  combine.color = group.color;
+  combine.nextType = group.nextType;
+  return combine;
+}
+
+std::vector<Combine> ToCombines(const std::vector<CombineGroup>& groups, const FieldBoardM3& field) {
+  std::vector<Combine> combines;
+  combines.reserve(groups.size());
+  for (const CombineGroup& group : groups) combines.push_back(ToCombine(group, field));
+  return combines;
 }
 
 }  // namespace
 
 std::vector<Combine> CombineManager::GetCombines(const FieldBoardM3& field, std::vector<Combine>& allFound,
                                                  ItemsTypesM3) {
-  allFound.clear();
-  const int rows = field.fieldData.maxRows;
-  const int cols = field.fieldData.maxCols;
-  for (bool vertical : {false, true}) {
-    const int lines = vertical ? cols : rows;
-    const int length = vertical ? rows : cols;
-    for (int line = 0; line < lines; ++line) {
-      Combine run;
-      for (int k = 0; k < length; ++k) {
-        SquareM3* square = vertical ? field.GetSquare(line, k) : field.GetSquare(k, line);
-        ItemM3* item = Candidate(square);
-        if (!item) {
-          if (run.IsMatch()) allFound.push_back(run);
-          run = Combine();
-          continue;
-        }
-        SquareM3* before = vertical ? square->GetNeighborTop(true) : square->GetNeighborLeft(true);
-        if (run.items.empty() || !CheckColor(item, Candidate(before)) || run.items.back() != Candidate(before)) {
-          if (run.IsMatch()) allFound.push_back(run);
-          run = Combine();
-          run.hCount = run.vCount = 1;
-        } else {
-          ++(vertical ? run.vCount : run.hCount);
-        }
-        run.items.push_back(item);
-        run.color = item->color();
-      }
-      if (run.IsMatch()) allFound.push_back(run);
-    }
-  }
-  return allFound;
+  std::vector<CombineGroup> found;
+  const std::vector<CombineGroup> groups = scan_.GetCombines(GridOf(field), found);
+  allFound = ToCombines(found, field);
+  return ToCombines(groups, field);
+}
+
+std::vector<Combine> CombineManager::GetCombines(const FieldBoardM3& field) {
+  std::vector<Combine> allFound;
+  return GetCombines(field, allFound);
+}
+
+std::vector<std::vector<ItemM3*>> CombineManager::GetCombinedItems(const FieldBoardM3& field) {
+  std::vector<std::vector<ItemM3*>> lists;
+  for (Combine& combine : GetCombines(field))
+    if (!combine.items.empty()) lists.push_back(std::move(combine.items));
+  return lists;
 }

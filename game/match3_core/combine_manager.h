@@ -1,16 +1,29 @@
 #pragma once
-// Finds the lines of three or more same-coloured items on a board. This is the least
-// the board's start needs: every straight run of a row or a column. Joining crossing
-// lines and choosing the bonus a group makes come with the match finder's own code.
+// Finds the groups of three or more same-coloured items of a board: reads the board into
+// the scan's grid and hands the scan's groups back as items. One is kept per scene.
+#include <utility>
 #include <vector>
 
 #include "game/match3_core/combine.h"
+#include "game/match3_core/combine_scan.h"
 
 class FieldBoardM3;
 
 class CombineManager {
  public:
-  // The groups of the board; `allFound` gets every match met on the way.
+  // Without a pattern matcher no group earns a bonus kind.
+  explicit CombineManager(BonusPatternMatcher matcher = {}) : scan_(std::move(matcher)) {}
+
+  // The final groups of the board; `allFound` gets every line of three or more met
+  // before joining and reduction. Every caller prefers no bonus kind, so `prioritise`
+  // changes nothing.
   std::vector<Combine> GetCombines(const FieldBoardM3& field, std::vector<Combine>& allFound,
                                    ItemsTypesM3 prioritise = ItemsTypesM3::NONE);
+  std::vector<Combine> GetCombines(const FieldBoardM3& field);
+
+  // The item lists of the final groups that hold any.
+  std::vector<std::vector<ItemM3*>> GetCombinedItems(const FieldBoardM3& field);
+
+ private:
+  CombineScan scan_;
 };

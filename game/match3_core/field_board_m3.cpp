@@ -10,6 +10,7 @@
 #include "engine/time/random.h"
 #include "game/match3_core/combine_manager.h"
 #include "game/match3_core/icolorable_component.h"
+#include "game/match3_core/item_wait_conditions.h"
 #include "game/match3_core/level_manager_m3.h"
 
 namespace {
@@ -348,14 +349,8 @@ engine::Routine FieldBoardM3::DeleteMatches() {
     }
   }
   for (ItemM3* item : GetItems(false, nullptr, true)) item->Hide(false);
-  std::vector<engine::WeakRef<ItemM3>> snapshot;
-  for (ItemM3* item : GetItems()) snapshot.emplace_back(item);
   // Named: a capturing lambda built inside the co_await is freed twice by this compiler.
-  const std::function<bool()> anyFalling = [snapshot] {
-    return std::any_of(snapshot.begin(), snapshot.end(), [](const auto& item) {
-      return item && item->gameObject()->activeInHierarchy() && item->falling;
-    });
-  };
+  const auto anyFalling = KeepWaitingOn(std::make_shared<WaitWhileFall>(this));
   co_await engine::While(anyFalling);
   if (LevelManagerM3* current = LevelManagerM3::THIS.get()) current->SetGameStatus(GameStateM3::WaitForPopup);
 }

@@ -116,6 +116,13 @@ class ItemM3 : public ItemMonoBehaviour {
   // Falls. The board's own movement (curves, side falls, following) comes with the fall
   // routine; until then an item steps straight onto the square it claims.
   void CheckSquareBelow();
+
+  // The swap. SwitchDirection takes the drag's start minus the pointer's position now and,
+  // past the least drag, picks the neighbour and starts Switching on the level controller.
+  void SwitchDirection(engine::Vector3 delta);
+  engine::Routine Switching();
+  void ResetDrag();
+  engine::WeakRef<SquareM3> neighborSquare;
   void ReplaceCurrentSquareToFalling(SquareM3* newSquare);
   std::vector<Waypoint> GenerateWaypoints(SquareM3* targetSquare);
   void StartFallingTo(std::vector<Waypoint> waypoints);

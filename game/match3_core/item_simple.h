@@ -1,6 +1,6 @@
 #pragma once
-// The plain coloured item. Until the bonus kinds have their own classes, their
-// templates carry this kind with their own currentType.
+// The plain coloured item; the templates of kinds without a class of their own carry it
+// with their own currentType.
 #include "game/match3_core/item_m3.h"
 
 class ItemSimple : public ItemM3, public IItemInterface {

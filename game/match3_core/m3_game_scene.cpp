@@ -7,6 +7,8 @@
 #include "engine/core/transform.h"
 #include "engine/render/camera.h"
 #include "game/match3_core/board_templates.h"
+#include "game/match3_core/destroying_pipeline_m3.h"
+#include "game/match3_core/item_m3.h"
 #include "game/match3_core/level_manager_m3.h"
 #include "game/match3_core/object_pooler.h"
 #include "game/match3_meta/init_script_m3.h"
@@ -29,11 +31,21 @@ std::shared_ptr<const engine::AudioClip> Tone(const char* name, float hz, float 
 
 }  // namespace
 
+DestroyingPipelineM3* AddDestroyingPipeline() {
+  auto* queue = engine::GameObject::Create("DestroyingPipeline")->AddComponent<DestroyingPipelineM3>();
+  queue->destroyItem = [](engine::Object& object) {
+    if (auto* item = dynamic_cast<ItemM3*>(&object)) item->DestroyItem(true, true, nullptr, false);
+  };
+  return queue;
+}
+
 void BuildM3GameScene(engine::Scene&) {
   RegisterBoardTemplates();
 
   engine::GameObject::Create("InitScript")->AddComponent<InitScriptM3>();
   engine::GameObject::Create("Pooled Objects")->AddComponent<ObjectPooler>();
+
+  AddDestroyingPipeline();
 
   engine::GameObject* level = engine::GameObject::Create("Level");
   engine::GameObject* fields = engine::GameObject::Create("FieldsParent", level);

@@ -8,3 +8,8 @@
 inline constexpr int M3_GAME_BUILD_INDEX = 9;
 
 void BuildM3GameScene(engine::Scene& scene);
+
+class DestroyingPipelineM3;
+// The scene's destroy queue, bound to the board's items: each queued item is asked to
+// destroy itself with its score shown and its particles.
+DestroyingPipelineM3* AddDestroyingPipeline();

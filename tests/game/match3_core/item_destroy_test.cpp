@@ -133,8 +133,8 @@ TEST_F(ItemDestroyTest, APendingKindLeavesANewItemOfThatKindOnTheSquare) {
   world_.rt.Advance(0.9);
   EXPECT_FALSE(made->dontDestroyForThisCombine);
   made->DestroyItem(true, true, nullptr, false);
-  world_.rt.Step(5);
-  EXPECT_FALSE(made->gameObject()->activeSelf());
+  // A package goes back to the pool at the end of its explosion.
+  EXPECT_TRUE(world_.rt.RunUntil([&] { return !made->gameObject()->activeSelf(); }, 2));
 }
 
 TEST_F(ItemDestroyTest, AKindChangeWithoutAnItemOfTheKindLetsTheDestroyFinish) {

@@ -1,0 +1,173 @@
+// The swap of two neighbouring items: ItemM3's drag direction and swap routine.
+#include <algorithm>
+#include <cmath>
+#include <memory>
+
+#include "engine/core/transform.h"
+#include "engine/time/time.h"
+#include "game/match3_core/bonus_areas.h"
+#include "game/match3_core/combine_manager.h"
+#include "game/match3_core/field_board_m3.h"
+#include "game/match3_core/item_m3.h"
+#include "game/match3_core/item_movement_rules.h"
+#include "game/match3_core/level_manager_m3.h"
+#include "game/match3_core/square_m3.h"
+#include "game/match3_core/wait_conditions.h"
+#include "game/match3_meta/sound_base_m3.h"
+
+namespace {
+
+constexpr float SWAP_SPEED = 5;        // a swap takes 1 / SWAP_SPEED seconds
+constexpr float DRAGGED_DEPTH = 0.3f;  // the dragged item travels in front of the other
+
+engine::Vector3 Ahead(SquareM3* square, float depth) {
+  const engine::Vector3 p = square->transform()->position();
+  return {p.x, p.y, p.z - depth};
+}
+
+// The groups of the board that hold either swapped item.
+std::vector<Combine> MatchesAround(const FieldBoardM3& field, ItemM3* a, ItemM3* b) {
+  LevelManagerM3* manager = LevelManagerM3::THIS.get();
+  CombineManager local;
+  CombineManager& finder = manager ? manager->CombineManager() : local;
+  std::vector<Combine> found = finder.GetCombines(field);
+  std::erase_if(found, [&](const Combine& c) {
+    return std::find(c.items.begin(), c.items.end(), a) == c.items.end() &&
+           std::find(c.items.begin(), c.items.end(), b) == c.items.end();
+  });
+  return found;
+}
+
+void Exchange(ItemM3* a, SquareM3* aSquare, ItemM3* b, SquareM3* bSquare) {
+  aSquare->SetItem(a);
+  bSquare->SetItem(b);
+  a->square = aSquare;
+  b->square = bSquare;
+}
+
+bool IsBonus(ItemsTypesM3 kind) {
+  return IsStriped(kind) || kind == ItemsTypesM3::PACKAGE || kind == ItemsTypesM3::MULTICOLOR;
+}
+
+}  // namespace
+
+void ItemM3::ResetDrag() {
+  dragThis = false;
+  neighborSquare = nullptr;
+  switchItem = nullptr;
+  switchDirection = {0, 0, 0};
+  if (LevelManagerM3* manager = LevelManagerM3::THIS.get()) manager->dragBlocked = false;
+}
+
+void ItemM3::SwitchDirection(engine::Vector3 delta) {
+  if (std::sqrt(delta.x * delta.x + delta.y * delta.y) <= MIN_DRAG_DISTANCE) return;
+  // Equal offsets choose no side and keep the neighbour chosen before.
+  const SwapDirection chosen = SwapDirectionOf({delta.x, delta.y});
+  LevelManagerM3* manager = LevelManagerM3::THIS.get();
+  if (manager) manager->dragBlocked = true;
+  switchItem = nullptr;
+  switchDirection = {chosen.switchDirection.x, chosen.switchDirection.y, 0};
+  if (square) {
+    switch (chosen.neighbour) {
+      case SwapSide::Left:
+        neighborSquare = square->GetNeighborLeft();
+        break;
+      case SwapSide::Right:
+        neighborSquare = square->GetNeighborRight();
+        break;
+      case SwapSide::Bottom:
+        neighborSquare = square->GetNeighborBottom();
+        break;
+      case SwapSide::Top:
+        neighborSquare = square->GetNeighborTop();
+        break;
+      case SwapSide::None:
+        break;
+    }
+  }
+  if (neighborSquare) switchItem = neighborSquare->Item();
+  if (!switchItem || !manager || !switchItem->square || !switchItem->square->CanGoOut()) {
+    ResetDrag();
+    return;
+  }
+  manager->StartRoutine(Switching());
+}
+
+engine::Routine ItemM3::Switching() {
+  const engine::WeakRef<ItemM3> self(this);
+  const engine::WeakRef<ItemM3> other = switchItem;
+  const engine::WeakRef<SquareM3> first = square;
+  const engine::WeakRef<SquareM3> second = neighborSquare;
+  FieldBoardM3* board = field.get();
+  if (switchDirection == engine::Vector3(0, 0, 0) || !second || !first || !other || !board) {
+    ResetDrag();
+    co_return;
+  }
+  Exchange(this, second.get(), other.get(), first.get());
+  std::vector<Combine> combines2 = MatchesAround(*board, this, other.get());
+  const engine::Vector3 startPos = transform()->position();
+  auto animate = [&](float t, bool back) {
+    const engine::Vector3 there = Ahead(second.get(), DRAGGED_DEPTH);
+    const engine::Vector3 otherThere = Ahead(second.get(), ITEM_DEPTH);
+    if (back) {
+      transform()->SetPosition(there + (startPos - there) * t);
+      if (other) other->transform()->SetPosition(startPos + (otherThere - startPos) * t);
+      return;
+    }
+    transform()->SetPosition(startPos + (there - startPos) * t);
+    const bool multicolor =
+        currentType == ItemsTypesM3::MULTICOLOR || (other && other->currentType == ItemsTypesM3::MULTICOLOR);
+    if (other && !multicolor) other->transform()->SetPosition(otherThere + (startPos - otherThere) * t);
+  };
+  for (double start = engine::Time::time();;) {
+    const float t = std::min(1.f, static_cast<float>((engine::Time::time() - start) * SWAP_SPEED));
+    animate(t, false);
+    if (t >= 1) break;
+    co_await engine::FixedStep();
+  }
+  if (!self || !other || !first || !second) co_return;
+
+  SwapCheck check;
+  check.dragged = {currentType, CombinableWithBonus};
+  check.other = {other->currentType, other->CombinableWithBonus};
+  check.makesMatch = !combines2.empty();
+  check.isSwitchBonus = IsBonus(currentType) && IsBonus(other->currentType);
+  LevelManagerM3* manager = LevelManagerM3::THIS.get();
+  const bool accepted = IsSwapAccepted(check);
+  if (!accepted) {
+    Exchange(this, first.get(), other.get(), second.get());
+    if (SoundBaseM3* sound = SoundBaseM3::Instance.get(); sound && sound->wrongMatch)
+      sound->PlayOneShot(sound->wrongMatch);
+    for (double start = engine::Time::time();;) {
+      const float t = std::min(1.f, static_cast<float>((engine::Time::time() - start) * SWAP_SPEED));
+      animate(t, true);
+      if (t >= 1) break;
+      co_await engine::FixedStep();
+    }
+    if (self) ResetDrag();
+    co_return;
+  }
+  if (manager) {
+    if (manager->levelData && manager->levelData->limitType == LIMIT::MOVES) --manager->levelData->limit;
+    ++manager->moveID;
+  }
+  Check(this, other.get());
+  for (const Combine& combine : combines2) {
+    if (combine.nextType == ItemsTypesM3::NONE) continue;
+    // The bonus is made where the player moved.
+    if (self && combine.color == color())
+      SetNextType(combine.nextType);
+    else if (other && combine.color == other->color())
+      other->SetNextType(combine.nextType);
+  }
+  if (!(check.isSwitchBonus && check.dragged.combinableWithBonus && check.other.combinableWithBonus)) {
+    std::vector<engine::Object*> items;
+    for (const Combine& combine : combines2)
+      for (ItemM3* item : combine.items) items.push_back(item);
+    if (manager) manager->FindMatches();
+    Delays delays;
+    delays.after = std::make_shared<WaitForSecCustom>();
+    const auto groupDone = KeepWaitingOn(std::make_shared<WaitWhileDestroyPipeline>(items, delays));
+    co_await engine::While(groupDone);
+  }
+}

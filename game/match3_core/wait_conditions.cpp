@@ -1,0 +1,34 @@
+#include "game/match3_core/wait_conditions.h"
+
+#include <algorithm>
+
+#include "engine/log/log.h"
+
+WaitWhileDestroyPipeline::WaitWhileDestroyPipeline(const std::vector<engine::Object*>& items, Delays delays) {
+  DestroyingPipelineM3* queue = DestroyingPipelineM3::THIS();
+  if (!queue) {
+    engine::Log::Warning("Destroy queue missing: a group was not destroyed");
+    *currentDestroyFinished = true;
+    return;
+  }
+  queue->DestroyItems(items, std::move(delays), [finished = currentDestroyFinished] { *finished = true; });
+}
+
+bool WaitForListNull::KeepWaiting() {
+  return std::any_of(items.begin(), items.end(), [](const auto& item) { return static_cast<bool>(item); });
+}
+
+WaitForEvent::WaitForEvent(engine::Event<>& event) : event_(&event) {
+  token_ = event.Add([this] { nextMove = true; });
+}
+
+WaitForEvent::~WaitForEvent() {
+  if (token_) event_->Remove(token_);
+}
+
+bool WaitForEvent::KeepWaiting() {
+  if (!nextMove) return true;
+  if (token_) event_->Remove(token_);
+  token_ = 0;
+  return false;
+}
