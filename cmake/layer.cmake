@@ -16,4 +16,9 @@ endfunction()
 
 function(bimbly_warnings target)
   target_compile_options(${target} PRIVATE -Wall -Wextra -Werror -Wno-missing-field-initializers)
+  # g++ 12 at -O2/-O3 reports std::string concatenation in libstdc++ as overlapping
+  # memcpy (a known false positive of -Wrestrict); the debug build keeps the warning.
+  if(CMAKE_CXX_COMPILER_ID STREQUAL "GNU" AND CMAKE_CXX_COMPILER_VERSION VERSION_LESS 13)
+    target_compile_options(${target} PRIVATE $<$<NOT:$<CONFIG:Debug>>:-Wno-restrict>)
+  endif()
 endfunction()
