@@ -179,9 +179,9 @@ void MarkEnterPoints(FieldData& field) {
   }
 }
 
-FieldData BuildField(const FieldSpec& spec) {
+FieldData BuildField(const FieldRecipe& recipe) {
   std::vector<std::vector<CellToken>> grid;
-  for (const auto& row : spec.rows) {
+  for (const auto& row : recipe.rows) {
     std::vector<CellToken> cells;
     for (const auto& token : Tokens(row)) cells.push_back(ParseCell(token));
     if (!grid.empty() && cells.size() != grid.front().size()) throw std::invalid_argument("rows of unequal length");
@@ -190,14 +190,14 @@ FieldData BuildField(const FieldSpec& spec) {
   FieldData field;
   field.maxRows = static_cast<int>(grid.size());
   field.maxCols = grid.empty() ? 0 : static_cast<int>(grid.front().size());
-  field.bombTimer = spec.bombTimer;
+  field.bombTimer = recipe.bombTimer;
   field.levelSquares.clear();
   for (int r = 0; r < field.maxRows; ++r) {
     for (int c = 0; c < field.maxCols; ++c) {
       field.levelSquares.push_back(BuildSquare(grid[static_cast<std::size_t>(r)][static_cast<std::size_t>(c)], r, c, grid));
     }
   }
-  for (const auto& teleport : spec.teleports) {
+  for (const auto& teleport : recipe.teleports) {
     const auto at = [&](glm::ivec2 rc) -> SquareBlocks& {
       return field.levelSquares.at(static_cast<std::size_t>(rc.y + rc.x * field.maxCols));
     };
@@ -216,7 +216,7 @@ int KindIndex(const TargetEditorScriptable& shared, const std::string& name) {
   throw std::invalid_argument("no target kind " + name);
 }
 
-SpriteList GoalSprites(const GoalSpec& goal) {
+SpriteList GoalSprites(const GoalRecipe& goal) {
   std::vector<std::string> looks;
   if (goal.kind == "CollectItems") {
     looks = {ItemColorSprite(goal.color)};
@@ -255,22 +255,22 @@ void Put(std::vector<std::string>& rows, int row, int col, const std::string& to
   rows[static_cast<std::size_t>(row)] = text;
 }
 
-BuiltLevel BuildLevel(int levelNum, const LevelSpec& spec, const TargetEditorScriptable& shared) {
+BuiltLevel BuildLevel(int levelNum, const LevelRecipe& recipe, const TargetEditorScriptable& shared) {
   BuiltLevel built{LevelData(levelNum), {}};
   LevelData& level = built.level;
-  level.limitType = spec.limitType;
-  level.limit = spec.limit;
-  level.colorLimit = spec.colors;
-  level.enableMarmalade = spec.marmalade;
-  level.selectedTutorial = spec.tutorial;
+  level.limitType = recipe.limitType;
+  level.limit = recipe.limit;
+  level.colorLimit = recipe.colors;
+  level.enableMarmalade = recipe.marmalade;
+  level.selectedTutorial = recipe.tutorial;
   SetStars(level, levelNum);
-  for (const auto& field : spec.fields) level.fields.push_back(BuildField(field));
+  for (const auto& field : recipe.fields) level.fields.push_back(BuildField(field));
   for (std::size_t f = 0; f < level.fields.size(); ++f) level.fields[f].subLevel = static_cast<int>(f) + 1;
 
-  if (spec.goals.empty()) throw std::invalid_argument("a level without goals");
-  level.targetIndex = KindIndex(shared, spec.goals.front().kind);
+  if (recipe.goals.empty()) throw std::invalid_argument("a level without goals");
+  level.targetIndex = KindIndex(shared, recipe.goals.front().kind);
   level.target = shared.targets[static_cast<std::size_t>(level.targetIndex)];
-  for (const auto& goal : spec.goals) {
+  for (const auto& goal : recipe.goals) {
     TargetObject entry;
     entry.targetType.type = KindIndex(shared, goal.kind);
     entry.sprites = GoalSprites(goal);
@@ -278,7 +278,7 @@ BuiltLevel BuildLevel(int levelNum, const LevelSpec& spec, const TargetEditorScr
     entry.CountDrawer.count = kind.setCount == SetCount::FromLevel ? 0 : goal.count;
     entry.ShowTheScoreForStar.ShowTheScore = goal.showScore;
     built.goals.targets.push_back(entry);
-    if (goal.kind == spec.goals.front().kind) {
+    if (goal.kind == recipe.goals.front().kind) {
       const std::string prefab = kind.prefabs.empty() ? std::string() : kind.prefabs.front();
       level.subTargetsContainers.emplace_back(prefab, entry.CountDrawer.count, entry.sprites.front().icon);
     }

@@ -1,11 +1,11 @@
 #pragma once
-// Turns authored level specs into the stored level records.
+// Turns authored level recipes into the stored level records.
 #include <string>
 
 #include "game/match3_core/level_data.h"
 #include "game/match3_core/target_editor_scriptable.h"
 #include "game/match3_core/target_level.h"
-#include "tools/level_gen/level_spec.h"
+#include "tools/level_gen/level_recipe.h"
 
 // The shared list of target kinds every level's goals index.
 TargetEditorScriptable SharedTargets();
@@ -15,5 +15,5 @@ struct BuiltLevel {
   TargetLevel goals;
 };
 
-// Throws std::invalid_argument for a spec it cannot read (an unknown token or kind).
-BuiltLevel BuildLevel(int levelNum, const LevelSpec& spec, const TargetEditorScriptable& shared);
+// Throws std::invalid_argument for a recipe it cannot read (an unknown token or kind).
+BuiltLevel BuildLevel(int levelNum, const LevelRecipe& recipe, const TargetEditorScriptable& shared);

@@ -42,17 +42,21 @@ bool Check(int n, const std::string& levelText, const std::string& goalsText, co
 }  // namespace
 
 int main(int argc, char** argv) {
+  if (argc > 2 || (argc == 2 && argv[1][0] == '-')) {
+    std::cerr << "usage: bimbly_level_gen [ASSETS_DIR]   (writes ASSETS_DIR/Levels; default: the source tree's assets)\n";
+    return 2;
+  }
   const fs::path assets = argc > 1 ? fs::path(argv[1]) : fs::path(BIMBLY_ASSETS_DIR);
   const fs::path levels = assets / "Levels";
   const TargetEditorScriptable shared = SharedTargets();
-  const auto specs = ShippedLevels();
+  const auto recipes = ShippedLevels();
 
   std::vector<std::pair<std::string, std::string>> texts;
   bool sound = true;
-  for (std::size_t i = 0; i < specs.size(); ++i) {
+  for (std::size_t i = 0; i < recipes.size(); ++i) {
     const int n = static_cast<int>(i) + 1;
     try {
-      BuiltLevel built = BuildLevel(n, specs[i], shared);
+      BuiltLevel built = BuildLevel(n, recipes[i], shared);
       texts.emplace_back(WriteLevelContainer(LevelContainer{std::move(built.level)}), WriteTargetLevel(built.goals));
       sound = Check(n, texts.back().first, texts.back().second, shared) && sound;
     } catch (const std::invalid_argument& e) {

@@ -19,30 +19,30 @@
 
 #include "game/match3_core/level_data_enums.h"
 
-struct TeleportSpec {
+struct TeleportRecipe {
   glm::ivec2 entrance;  // row, column
   glm::ivec2 exit;      // row, column
 };
 
-struct FieldSpec {
+struct FieldRecipe {
   std::vector<std::string> rows;
-  std::vector<TeleportSpec> teleports;
+  std::vector<TeleportRecipe> teleports;
   int bombTimer = 15;
 };
 
-struct GoalSpec {
+struct GoalRecipe {
   std::string kind;  // a name of the shared target list
   int count = 0;     // to collect; stars for Stars; ignored for goals counted from the level
   int color = -1;    // CollectItems: the item colour
   bool showScore = false;
 };
 
-struct LevelSpec {
+struct LevelRecipe {
   LIMIT limitType = LIMIT::MOVES;
   int limit = 25;
   int colors = 5;
-  std::vector<GoalSpec> goals;  // the first names the level's target kind
-  std::vector<FieldSpec> fields;
+  std::vector<GoalRecipe> goals;  // the first names the level's target kind
+  std::vector<FieldRecipe> fields;
   bool marmalade = false;
   int tutorial = 0;
 };
@@ -53,4 +53,4 @@ std::vector<std::string> Fill(int rows, int cols, const std::string& token);
 void Put(std::vector<std::string>& rows, int row, int col, const std::string& token);
 
 // The shipped levels, level 1 first.
-std::vector<LevelSpec> ShippedLevels();
+std::vector<LevelRecipe> ShippedLevels();

@@ -1,44 +1,44 @@
-#include "tools/level_gen/level_spec.h"
+#include "tools/level_gen/level_recipe.h"
 
 // Forty levels, easiest first: new square kinds, flows and goals come one at a time,
 // then mix; colours rise from 3 to 6 and the limit tightens against the goals.
 namespace {
 
-GoalSpec Collect(int color, int count) { return {.kind = "CollectItems", .count = count, .color = color}; }
-GoalSpec Blocks(const char* kind) { return {.kind = kind}; }
-GoalSpec Ingredients(int count) { return {.kind = "Ingredients", .count = count}; }
-GoalSpec Stars(int stars, bool score = false) { return {.kind = "Stars", .count = stars, .showScore = score}; }
+GoalRecipe Collect(int color, int count) { return {.kind = "CollectItems", .count = count, .color = color}; }
+GoalRecipe Blocks(const char* kind) { return {.kind = kind}; }
+GoalRecipe Ingredients(int count) { return {.kind = "Ingredients", .count = count}; }
+GoalRecipe Stars(int stars, bool score = false) { return {.kind = "Stars", .count = stars, .showScore = score}; }
 
-LevelSpec Moves(int limit, int colors, std::vector<GoalSpec> goals, std::vector<FieldSpec> fields) {
+LevelRecipe Moves(int limit, int colors, std::vector<GoalRecipe> goals, std::vector<FieldRecipe> fields) {
   return {.limitType = LIMIT::MOVES, .limit = limit, .colors = colors, .goals = std::move(goals), .fields = std::move(fields)};
 }
 
-LevelSpec Time(int seconds, int colors, std::vector<GoalSpec> goals, std::vector<FieldSpec> fields) {
+LevelRecipe Time(int seconds, int colors, std::vector<GoalRecipe> goals, std::vector<FieldRecipe> fields) {
   return {.limitType = LIMIT::TIME, .limit = seconds, .colors = colors, .goals = std::move(goals), .fields = std::move(fields)};
 }
 
 std::vector<std::string> Board(int rows, int cols, const char* flow = "v") { return Fill(rows, cols, flow); }
 
-struct CellSpec {
+struct CellRecipe {
   int row;
   int col;
   const char* token;
 };
 
-std::vector<std::string> With(std::vector<std::string> rows, std::initializer_list<CellSpec> cells) {
+std::vector<std::string> With(std::vector<std::string> rows, std::initializer_list<CellRecipe> cells) {
   for (const auto& cell : cells) Put(rows, cell.row, cell.col, cell.token);
   return rows;
 }
 
-LevelSpec Tutorial(LevelSpec spec, int tutorial) {
-  spec.tutorial = tutorial;
-  return spec;
+LevelRecipe Tutorial(LevelRecipe recipe, int tutorial) {
+  recipe.tutorial = tutorial;
+  return recipe;
 }
 
 }  // namespace
 
-std::vector<LevelSpec> ShippedLevels() {
-  std::vector<LevelSpec> levels;
+std::vector<LevelRecipe> ShippedLevels() {
+  std::vector<LevelRecipe> levels;
 
   // 1-2: plain boards, three colours.
   levels.push_back(Tutorial(Moves(20, 3, {Collect(0, 10)}, {{Board(5, 5)}}), 1));
@@ -152,10 +152,10 @@ std::vector<LevelSpec> ShippedLevels() {
 
   // 26: marmalades from the start help spread jelly.
   {
-    LevelSpec spec = Moves(26, 5, {Blocks("JellyBlock")},
+    LevelRecipe recipe = Moves(26, 5, {Blocks("JellyBlock")},
                            {{With(Board(8, 8), {{7, 0, "vJ"}, {7, 7, "vJ"}, {0, 3, "vJ"}, {0, 4, "vJ"}})}});
-    spec.marmalade = true;
-    levels.push_back(spec);
+    recipe.marmalade = true;
+    levels.push_back(recipe);
   }
 
   // 27: caged jelly.
