@@ -9,6 +9,7 @@
 #include <string>
 #include <vector>
 
+#include "engine/animation/animation_curve.h"
 #include "engine/core/component.h"
 #include "engine/core/event.h"
 #include "game/match3_core/combine_manager.h"
@@ -36,6 +37,11 @@ class LevelManagerM3 : public engine::Behaviour {
   int combo = 0;
   std::shared_ptr<LevelData> levelData;
   std::vector<engine::WeakRef<FieldBoardM3>> fieldBoards;
+  // Falling speed (units per second, before the fall's own factor) by the time since a
+  // fall began. It must stay positive or items would stop in mid-air; the scene may set
+  // its own.
+  engine::AnimationCurve fallingCurve = engine::AnimationCurve::Linear(0, 4, 1, 8);
+  float waitAfterFall = 0.02f;  // seconds a landed item rests before it looks further
   std::string FieldBoardPrefab;  // resource path of the board template
   engine::WeakRef<engine::GameObject> FieldsParent;
   engine::WeakRef<OrientationGameCameraHandle> orientationGameCameraHandle;
