@@ -5,6 +5,7 @@
 // turn loop and the boosts come with the controller's own code; until the map and the
 // menus exist, the scene starts the level stored under "OpenLevel" on its first frame
 // when no level was given before it.
+#include <algorithm>
 #include <memory>
 #include <string>
 #include <vector>
@@ -14,6 +15,7 @@
 #include "engine/core/event.h"
 #include "game/match3_core/combine_manager.h"
 #include "game/match3_core/field_board_m3.h"
+#include "game/match3_core/game_blocker.h"
 #include "game/match3_core/game_state_m3.h"
 #include "game/match3_core/level_data.h"
 
@@ -52,8 +54,11 @@ class LevelManagerM3 : public engine::Behaviour {
   // The board of the current sub-level, or none.
   FieldBoardM3* field() const;
   bool enableMarmalade() const { return levelData && levelData->enableMarmalade; }
-  // Falls are held while a blocker is up; blockers come with the fall routine.
-  bool StopFall() const { return false; }
+  // Falls are held while a blocker is up.
+  std::vector<engine::WeakRef<GameBlocker>> _stopFall;
+  bool StopFall() const {
+    return std::any_of(_stopFall.begin(), _stopFall.end(), [](const auto& b) { return static_cast<bool>(b); });
+  }
   bool DragBlocked() const { return dragBlocked; }
   ::CombineManager& CombineManager() { return combineManager_; }
 

@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <cmath>
 #include <string>
 #include <vector>
 
@@ -7,6 +9,7 @@
 #include "engine/time/random.h"
 #include "game/match3_core/combine_manager.h"
 #include "game/match3_core/destroying_pipeline_m3.h"
+#include "game/match3_core/game_blocker.h"
 #include "game/match3_core/item_m3.h"
 #include "game/match3_core/item_wait_conditions.h"
 #include "game/match3_core/m3_game_scene.h"
@@ -58,6 +61,49 @@ TEST(ItemFall, SwapCollapsesAndRefillsToARestingBoard) {
   EXPECT_EQ(world.manager->moveID, 1);
 }
 
+// A blocker freezes a running fall where it is and holds new ones; the fall resumes from
+// there once the blocker goes, its pause cut out of the timing.
+TEST(ItemFall, BlockerPausesAFallThatResumesWhereItStopped) {
+  engine::Random::InitState(3);
+  BoardWorld world;
+  FieldBoardM3* board = world.Build(FieldFromRows({"v", "v", "v", "v"}));
+  world.rt.Step();
+  SquareM3* bottom = board->GetSquare(0, 3);
+  ItemM3* taken = bottom->Item();
+  ItemM3* faller = board->GetSquare(0, 2)->Item();
+  ItemM3* top = board->GetSquare(0, 0)->Item();
+  bottom->SetItem(nullptr);
+  taken->DestroyBehaviour();
+  world.rt.Step(2);
+  ASSERT_TRUE(faller->falling);
+
+  for (int pause = 0; pause < 2; ++pause) {
+    ASSERT_TRUE(faller->falling) << "pause " << pause;
+    auto* blocker = engine::GameObject::Create("Blocker")->AddComponent<GameBlocker>();
+    world.rt.Step();
+    ASSERT_TRUE(world.manager->StopFall());
+    const engine::Vector3 frozen = faller->transform()->position();
+    const engine::Vector3 topFrozen = top->transform()->position();
+    const bool topWasResting = !top->falling;
+    world.rt.Advance(0.5);
+    EXPECT_EQ(faller->transform()->position(), frozen) << "pause " << pause;
+    EXPECT_EQ(top->transform()->position(), topFrozen) << "pause " << pause;
+    if (topWasResting) {
+      EXPECT_FALSE(top->falling) << "a new fall started under a blocker";
+    }
+    blocker->SetEnabled(false);  // a disabled blocker removes itself
+    world.rt.Step();
+    EXPECT_FALSE(world.manager->StopFall());
+    world.rt.Step(2);
+    EXPECT_LT(faller->transform()->position().y, frozen.y) << "the fall goes on from where it stopped";
+    // Had the pause counted as fall time, the item would be at the end already.
+    EXPECT_GT(faller->transform()->position().y, bottom->transform()->position().y + 0.01f) << "pause " << pause;
+  }
+  ASSERT_TRUE(world.rt.RunUntil([&] { return !WaitWhileFall(board).KeepWaiting() && faller->fallingID == 0; }, 5));
+  EXPECT_EQ(bottom->Item(), faller);
+  EXPECT_NEAR(faller->transform()->position().y, bottom->transform()->position().y, 1e-3);
+}
+
 struct Move {
   const char* from;
   const char* to;
@@ -102,6 +148,13 @@ TEST_P(ItemFallCase, ItemsEndOnTheirSquares) {
   ASSERT_NE(taken, nullptr);
   emptied->SetItem(nullptr);
   taken->DestroyBehaviour();
+
+  // A fall takes time: a frame later the first item is on its way, not yet there.
+  world.rt.Step(2);
+  EXPECT_TRUE(std::any_of(movers.begin(), movers.end(), [&](ItemM3* m) {
+    const engine::Vector3 home = m->square->transform()->position();
+    return m->falling && std::abs(m->transform()->position().y - home.y) > 0.05f;
+  })) << c.name;
 
   ASSERT_TRUE(world.rt.RunUntil([&] {
     for (std::size_t i = 0; i < movers.size(); ++i)
