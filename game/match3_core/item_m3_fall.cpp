@@ -23,6 +23,7 @@ constexpr float SEGMENT_DONE_AT = 0.9f;    // part of a segment after which the 
 constexpr float TELEPORT_JUMP = 2;         // an exit this far from its item makes it reappear
 constexpr float LANDING_PAUSE = 0.2f;      // seconds before a landed item looks for groups
 constexpr float LOUD_DROP_DISTANCE = 0.5f; // a shorter last segment lands quietly
+constexpr float MIN_FALL_SPEED = 1;        // a curve at or below zero would leave items in mid-air
 
 bool FallStopped() {
   LevelManagerM3* manager = LevelManagerM3::THIS.get();
@@ -137,8 +138,7 @@ void ItemM3::StartFallingSides() {
 engine::Routine ItemM3::FallingCor(std::vector<Waypoint> waypoints, bool animate, std::function<void()> callback) {
   if (fallingID > 0) co_return;
   ++fallingID;
-  LevelManagerM3* manager = LevelManagerM3::THIS.get();
-  if (manager) manager->FindMatches();
+  if (LevelManagerM3* manager = LevelManagerM3::THIS.get()) manager->FindMatches();
   needFall = false;
   falling = true;
 
@@ -158,8 +158,9 @@ engine::Routine ItemM3::FallingCor(std::vector<Waypoint> waypoints, bool animate
     float fracJourney = 0;
     for (;;) {
       const double now = engine::Time::time();
+      LevelManagerM3* manager = LevelManagerM3::THIS.get();
       const float curve = manager ? manager->fallingCurve.Evaluate(static_cast<float>(now - startTimeGlobal)) : 0;
-      const float speed = curve * SIDE_FALL;
+      const float speed = std::max(curve * SIDE_FALL, MIN_FALL_SPEED);
       // A curve that dips must not pull the item back along its segment.
       fracJourney = std::max(fracJourney, static_cast<float>(now - startTime) * speed / distance);
       const float t = std::clamp(fracJourney, 0.0f, 1.0f);
@@ -219,6 +220,7 @@ engine::Routine ItemM3::FallingCor(std::vector<Waypoint> waypoints, bool animate
   StopFallFinished();
   if (!square || square->Item() != this) co_return;  // back in the pool
 
+  LevelManagerM3* manager = LevelManagerM3::THIS.get();
   co_await engine::Seconds(manager ? manager->waitAfterFall : 0);
   transform()->SetPosition(destPos);
   CheckSquareBelow();
