@@ -1,7 +1,10 @@
 #include "game/match3_core/combine_manager.h"
 
+#include <algorithm>
+
 #include "game/match3_core/field_board_m3.h"
 #include "game/match3_core/item_m3.h"
+#include "game/match3_core/level_manager_m3.h"
 #include "game/match3_core/square_m3.h"
 
 namespace {
@@ -66,4 +69,17 @@ std::vector<std::vector<ItemM3*>> CombineManager::GetCombinedItems(const FieldBo
   for (Combine& combine : GetCombines(field))
     if (!combine.items.empty()) lists.push_back(std::move(combine.items));
   return lists;
+}
+
+std::vector<Combine> MatchesAround(const FieldBoardM3& field, ItemM3* a, ItemM3* b) {
+  LevelManagerM3* manager = LevelManagerM3::THIS.get();
+  CombineManager local;
+  CombineManager& finder = manager ? manager->CombineManager() : local;
+  std::vector<Combine> found = finder.GetCombines(field);
+  std::erase_if(found, [&](const Combine& c) {
+    const bool hasA = std::find(c.items.begin(), c.items.end(), a) != c.items.end();
+    const bool hasB = b && std::find(c.items.begin(), c.items.end(), b) != c.items.end();
+    return !hasA && !hasB;
+  });
+  return found;
 }

@@ -8,6 +8,7 @@
 #include "game/match3_core/combine_scan.h"
 
 class FieldBoardM3;
+class ItemM3;
 
 class CombineManager {
  public:
@@ -27,3 +28,7 @@ class CombineManager {
  private:
   CombineScan scan_;
 };
+
+// The groups of the board that hold `a` or `b`, found by the scene's finder when there is
+// one.
+std::vector<Combine> MatchesAround(const FieldBoardM3& field, ItemM3* a, ItemM3* b = nullptr);

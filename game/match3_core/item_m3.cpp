@@ -16,8 +16,6 @@ namespace {
 
 GameStateM3 State() { return LevelManagerM3::GetGameStatus(); }
 
-engine::Vector3 InFront(const engine::Vector3& p) { return {p.x, p.y, p.z - ITEM_DEPTH}; }
-
 }  // namespace
 
 ItemM3::Waypoint::Waypoint(engine::Vector3 position, SquareM3* s)
@@ -328,56 +326,3 @@ engine::Routine ItemM3::SmoothDestroyRoutine() {
   DestroyBehaviour();
 }
 
-// ---- falls ----
-
-void ItemM3::CheckSquareBelow() {
-  if (!falling && square) square->CheckFallOut();
-}
-
-void ItemM3::ReplaceCurrentSquareToFalling(SquareM3* newSquare) {
-  SquareM3* old = square.get();
-  newSquare->SetItem(this);
-  if (old) old->SetItem(nullptr);
-  needFall = true;
-  previousSquare = old;
-  square = newSquare;
-  if (!(JustCreatedItem() && currentType == ItemsTypesM3::NONE)) StartFallingTo(GenerateWaypoints(newSquare));
-}
-
-std::vector<ItemM3::Waypoint> ItemM3::GenerateWaypoints(SquareM3* targetSquare) {
-  std::vector<Waypoint> waypoints;
-  if (!targetSquare) return waypoints;
-  if (FieldBoardM3* board = field.get()) {
-    waypoints = board->GetWaypoints(previousSquare.get(), targetSquare, {});
-    if (waypoints.empty() && !targetSquare->isEnterPoint) {
-      waypoints = board->GetWaypoints(targetSquare->enterSquare.get(), targetSquare, {});
-    }
-  }
-  if (waypoints.empty()) {
-    const engine::Vector3 at = InFront(targetSquare->transform()->position());
-    waypoints.emplace_back(at, nullptr);
-    waypoints.emplace_back(at, nullptr);
-  }
-  return waypoints;
-}
-
-void ItemM3::StartFallingTo(std::vector<Waypoint> waypoints) {
-  if (falling || !needFall || fallingID != 0) return;
-  falling = true;
-  FallTo(std::move(waypoints));
-}
-
-void ItemM3::FallTo(std::vector<Waypoint> waypoints) {
-  ++fallingID;
-  if (LevelManagerM3* manager = LevelManagerM3::THIS.get()) manager->FindMatches();
-  needFall = false;
-  SetJustCreatedItem(false);
-  if (previousSquare && previousSquare->Item() == this) previousSquare->SetItem(nullptr);
-  const engine::Vector3 dest = !waypoints.empty() ? InFront(waypoints.back().destPosition)
-                               : square           ? InFront(square->transform()->position())
-                                                  : transform()->position();
-  transform()->SetPosition({dest.x, dest.y, square ? square->transform()->position().z - ITEM_DEPTH : dest.z});
-  fallingID = 0;
-  falling = false;
-  if (!square || square->Item() != this) DestroyBehaviour();
-}

@@ -113,9 +113,17 @@ class ItemM3 : public ItemMonoBehaviour {
   bool IsBottom() const;
   void OnColorChanged(int c) { COLOR = c; }
 
-  // Falls. The board's own movement (curves, side falls, following) comes with the fall
-  // routine; until then an item steps straight onto the square it claims.
+  // Falls: a resting item looks each frame for a square to fall to, straight along the
+  // squares' directions or diagonally past what blocks it.
   void CheckSquareBelow();
+  void CheckNearEmptySquares();
+  // Whether no new item can come down into `checkingSquare`.
+  static bool GetBarrierBefore(const SquareM3* checkingSquare);
+  bool CheckNearSquare(bool nearEmptySquareDetected, SquareM3* checkingSquare);
+  void StartFallingSides();
+  void StartFalling();
+  // Ends the moving part of a fall; an item whose square was taken away goes to the pool.
+  void StopFallFinished();
 
   // The swap. SwitchDirection takes the drag's start minus the pointer's position now and,
   // past the least drag, picks the neighbour and starts Switching on the level controller.
@@ -138,7 +146,8 @@ class ItemM3 : public ItemMonoBehaviour {
   engine::Routine RareUpdate();
   engine::Routine SmoothDestroyRoutine();
   engine::Routine AnimAwake();
-  void FallTo(std::vector<Waypoint> waypoints);
+  engine::Routine FallingCor(std::vector<Waypoint> waypoints, bool animate, std::function<void()> callback);
+  void LandingMatchCheck();
 
   bool justCreatedItem_ = false;
   std::vector<engine::SpriteRenderer*> spriteRenderers_;
@@ -148,6 +157,7 @@ class ItemM3 : public ItemMonoBehaviour {
 
 // An item at rest stands this far in front of its square.
 inline constexpr float ITEM_DEPTH = 0.2f;
+inline engine::Vector3 InFront(const engine::Vector3& p) { return {p.x, p.y, p.z - ITEM_DEPTH}; }
 // The board shows every item it places at this scale.
 inline constexpr float ITEM_SCALE = 0.42f;
 // Items created above the board are drawn on this layer until they are inside.

@@ -25,19 +25,6 @@ engine::Vector3 Ahead(SquareM3* square, float depth) {
   return {p.x, p.y, p.z - depth};
 }
 
-// The groups of the board that hold either swapped item.
-std::vector<Combine> MatchesAround(const FieldBoardM3& field, ItemM3* a, ItemM3* b) {
-  LevelManagerM3* manager = LevelManagerM3::THIS.get();
-  CombineManager local;
-  CombineManager& finder = manager ? manager->CombineManager() : local;
-  std::vector<Combine> found = finder.GetCombines(field);
-  std::erase_if(found, [&](const Combine& c) {
-    return std::find(c.items.begin(), c.items.end(), a) == c.items.end() &&
-           std::find(c.items.begin(), c.items.end(), b) == c.items.end();
-  });
-  return found;
-}
-
 void Exchange(ItemM3* a, SquareM3* aSquare, ItemM3* b, SquareM3* bSquare) {
   aSquare->SetItem(a);
   bSquare->SetItem(b);

@@ -5,14 +5,17 @@
 // turn loop and the boosts come with the controller's own code; until the map and the
 // menus exist, the scene starts the level stored under "OpenLevel" on its first frame
 // when no level was given before it.
+#include <algorithm>
 #include <memory>
 #include <string>
 #include <vector>
 
+#include "engine/animation/animation_curve.h"
 #include "engine/core/component.h"
 #include "engine/core/event.h"
 #include "game/match3_core/combine_manager.h"
 #include "game/match3_core/field_board_m3.h"
+#include "game/match3_core/game_blocker.h"
 #include "game/match3_core/game_state_m3.h"
 #include "game/match3_core/level_data.h"
 
@@ -36,6 +39,11 @@ class LevelManagerM3 : public engine::Behaviour {
   int combo = 0;
   std::shared_ptr<LevelData> levelData;
   std::vector<engine::WeakRef<FieldBoardM3>> fieldBoards;
+  // Falling speed (units per second, before the fall's own factor) by the time since a
+  // fall began. It must stay positive or items would stop in mid-air; the scene may set
+  // its own.
+  engine::AnimationCurve fallingCurve = engine::AnimationCurve::Linear(0, 4, 1, 8);
+  float waitAfterFall = 0.02f;  // seconds a landed item rests before it looks further
   std::string FieldBoardPrefab;  // resource path of the board template
   engine::WeakRef<engine::GameObject> FieldsParent;
   engine::WeakRef<OrientationGameCameraHandle> orientationGameCameraHandle;
@@ -46,8 +54,11 @@ class LevelManagerM3 : public engine::Behaviour {
   // The board of the current sub-level, or none.
   FieldBoardM3* field() const;
   bool enableMarmalade() const { return levelData && levelData->enableMarmalade; }
-  // Falls are held while a blocker is up; blockers come with the fall routine.
-  bool StopFall() const { return false; }
+  // Falls are held while a blocker is up.
+  std::vector<engine::WeakRef<GameBlocker>> _stopFall;
+  bool StopFall() const {
+    return std::any_of(_stopFall.begin(), _stopFall.end(), [](const auto& b) { return static_cast<bool>(b); });
+  }
   bool DragBlocked() const { return dragBlocked; }
   ::CombineManager& CombineManager() { return combineManager_; }
 

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <set>
 #include <string>
 #include <utility>
@@ -75,6 +76,22 @@ class BonusItems : public testing::Test {
     return cells;
   }
 
+  // The squares cleared once all of `expected` are. Items that fall into the gaps later
+  // may land in new lines of their own, which are not the bonus's doing.
+  Cells ClearedWhenDone(const Cells& expected, double timeout) {
+    if (expected.empty()) {
+      world.rt.Advance(timeout);
+      return Cleared();
+    }
+    world.rt.RunUntil(
+        [&] {
+          const Cells now = Cleared();
+          return std::includes(now.begin(), now.end(), expected.begin(), expected.end());
+        },
+        timeout);
+    return Cleared();
+  }
+
   BoardWorld world;
   FieldBoardM3* board = nullptr;
   std::vector<engine::WeakRef<ItemM3>> before;
@@ -92,8 +109,7 @@ TEST_P(StripedItemLine, ClearsItsLineAndEveryItemScores) {
   Record();
   LevelManagerM3::Score = 0;
   striped->DestroyItem(true, true, nullptr, false);
-  world.rt.Advance(1.5);
-  EXPECT_EQ(Cleared(), GetParam().cleared);
+  EXPECT_EQ(ClearedWhenDone(GetParam().cleared, 1.5), GetParam().cleared);
   EXPECT_EQ(LevelManagerM3::Score, static_cast<int>(GetParam().cleared.size()) * striped->scoreForItem);
 }
 
@@ -115,6 +131,11 @@ TEST_F(BonusItems, LinesAndBlocksChainThroughTheBonusesTheyHit) {
 
 TEST_F(BonusItems, PackageExplodesItsBlockAfterAPause) {
   ItemM3* package = Place(2, 2, ItemsTypesM3::PACKAGE);
+  // Diagonal colour stripes: the columns that fall while the package still explodes make
+  // no new line, so every clear is the package's.
+  for (int row = 0; row < 5; ++row)
+    for (int col = 0; col < 6; ++col)
+      if (ItemM3* item = board->GetSquare(col, row)->Item(); item != package) item->SetColor((col + row) % 3);
   Record();
   package->DestroyItem(true, true, nullptr, false);
   world.rt.Advance(0.2);
@@ -125,8 +146,7 @@ TEST_F(BonusItems, PackageExplodesItsBlockAfterAPause) {
   EXPECT_EQ(Cleared(), block);
   // Hit again while exploding: no second explosion.
   package->DestroyItem(true, true, nullptr, false);
-  world.rt.Advance(1.0);
-  EXPECT_EQ(Cleared(), Block(1, 3, 1, 3));
+  EXPECT_EQ(ClearedWhenDone(Block(1, 3, 1, 3), 1.0), Block(1, 3, 1, 3));
   EXPECT_FALSE(package->gameObject()->activeSelf());
 }
 
@@ -152,8 +172,7 @@ TEST_P(SwappedPair, SetsOffItsEffect) {
   ItemM3* other = Place(3, 2, GetParam().other);
   Record();
   dragged->Check(dragged, other);
-  world.rt.Advance(1.5);
-  EXPECT_EQ(Cleared(), GetParam().cleared);
+  EXPECT_EQ(ClearedWhenDone(GetParam().cleared, 1.5), GetParam().cleared);
 }
 
 using K = ItemsTypesM3;

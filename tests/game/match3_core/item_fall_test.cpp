@@ -1,0 +1,178 @@
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <cmath>
+#include <string>
+#include <vector>
+
+#include "engine/core/transform.h"
+#include "engine/time/random.h"
+#include "game/match3_core/combine_manager.h"
+#include "game/match3_core/destroying_pipeline_m3.h"
+#include "game/match3_core/game_blocker.h"
+#include "game/match3_core/item_m3.h"
+#include "game/match3_core/item_wait_conditions.h"
+#include "game/match3_core/m3_game_scene.h"
+#include "game/match3_core/square_m3.h"
+#include "tests/game/match3_core/board_fixture.h"
+
+namespace {
+
+// Every playable square holds a resting item standing on it, and no item moves.
+bool Settled(const FieldBoardM3* board) {
+  for (const auto& s : board->squaresArray) {
+    if (!s || s->IsNone()) continue;
+    ItemM3* item = s->Item();
+    if (!item || item->falling || item->needFall || item->fallingID != 0 || item->destroying) return false;
+    const engine::Vector3 rest = InFront(s->transform()->position());
+    const engine::Vector3 at = item->transform()->position();
+    if (std::abs(at.x - rest.x) > 1e-3f || std::abs(at.y - rest.y) > 1e-3f) return false;
+  }
+  return true;
+}
+
+// A swap on a board that refills from its top row: the line goes, the columns collapse,
+// new items come in, and any cascade runs out before the board rests.
+TEST(ItemFall, SwapCollapsesAndRefillsToARestingBoard) {
+  engine::Random::InitState(42);
+  BoardWorld world;
+  FieldBoardM3* board = world.Build(FieldFromRows({"v* v* v* v*", "v v v v", "v v v v"}));
+  world.rt.Step();
+  auto at = [&](int col, int row) { return board->GetSquare(col, row)->Item(); };
+  const std::vector<std::string> colours = {"ABAC", "CADB", "DCBD"};
+  for (int row = 0; row < 3; ++row)
+    for (int col = 0; col < 4; ++col) at(col, row)->SetColor(colours[row][col] - 'A');
+  AddDestroyingPipeline();
+  world.manager->SetGameStatus(GameStateM3::Playing);
+  LevelManagerM3::Score = 0;
+  const int each = at(0, 0)->scoreForItem;
+
+  at(1, 1)->SwitchDirection({0, -0.5f, 0});  // pointer moved up: swap with the item above
+  // The top row's line of three goes first, before anything refilled can match.
+  ASSERT_TRUE(world.rt.RunUntil([&] { return LevelManagerM3::Score >= 3 * each; }, 3));
+  EXPECT_EQ(LevelManagerM3::Score, 3 * each);
+  ASSERT_TRUE(world.rt.RunUntil([&] {
+    return Settled(board) && !WaitWhileFall(board).KeepWaiting() && !WaitWhileDestroying(board).KeepWaiting() &&
+           DestroyingPipelineM3::THIS()->pipeline.empty() && CombineManager().GetCombines(*board).empty();
+  }, 15)) << "an item was left moving or a line was left standing";
+
+  EXPECT_EQ(LevelManagerM3::Score % each, 0);
+  EXPECT_GE(LevelManagerM3::Score, 3 * each);
+  EXPECT_EQ(world.manager->moveID, 1);
+}
+
+// A blocker freezes a running fall where it is and holds new ones; the fall resumes from
+// there once the blocker goes, its pause cut out of the timing.
+TEST(ItemFall, BlockerPausesAFallThatResumesWhereItStopped) {
+  engine::Random::InitState(3);
+  BoardWorld world;
+  FieldBoardM3* board = world.Build(FieldFromRows({"v", "v", "v", "v"}));
+  world.rt.Step();
+  SquareM3* bottom = board->GetSquare(0, 3);
+  ItemM3* taken = bottom->Item();
+  ItemM3* faller = board->GetSquare(0, 2)->Item();
+  ItemM3* top = board->GetSquare(0, 0)->Item();
+  bottom->SetItem(nullptr);
+  taken->DestroyBehaviour();
+  world.rt.Step(2);
+  ASSERT_TRUE(faller->falling);
+
+  for (int pause = 0; pause < 2; ++pause) {
+    ASSERT_TRUE(faller->falling) << "pause " << pause;
+    auto* blocker = engine::GameObject::Create("Blocker")->AddComponent<GameBlocker>();
+    world.rt.Step();
+    ASSERT_TRUE(world.manager->StopFall());
+    const engine::Vector3 frozen = faller->transform()->position();
+    const engine::Vector3 topFrozen = top->transform()->position();
+    const bool topWasResting = !top->falling;
+    world.rt.Advance(0.5);
+    EXPECT_EQ(faller->transform()->position(), frozen) << "pause " << pause;
+    EXPECT_EQ(top->transform()->position(), topFrozen) << "pause " << pause;
+    if (topWasResting) {
+      EXPECT_FALSE(top->falling) << "a new fall started under a blocker";
+    }
+    blocker->SetEnabled(false);  // a disabled blocker removes itself
+    world.rt.Step();
+    EXPECT_FALSE(world.manager->StopFall());
+    world.rt.Step(2);
+    EXPECT_LT(faller->transform()->position().y, frozen.y) << "the fall goes on from where it stopped";
+    // Had the pause counted as fall time, the item would be at the end already.
+    EXPECT_GT(faller->transform()->position().y, bottom->transform()->position().y + 0.01f) << "pause " << pause;
+  }
+  ASSERT_TRUE(world.rt.RunUntil([&] { return !WaitWhileFall(board).KeepWaiting() && faller->fallingID == 0; }, 5));
+  EXPECT_EQ(bottom->Item(), faller);
+  EXPECT_NEAR(faller->transform()->position().y, bottom->transform()->position().y, 1e-3);
+}
+
+struct Move {
+  const char* from;
+  const char* to;
+};
+
+struct FallCase {
+  const char* name;
+  std::vector<std::string> rows;
+  std::vector<std::pair<glm::ivec2, glm::ivec2>> teleports;  // entrance, exit as (column, row)
+  glm::ivec2 emptied;                                         // the square whose item is taken
+  std::vector<Move> moves;                                    // where items that were there end
+  std::vector<const char*> emptyAfter;
+};
+
+const FallCase FALL_CASES[] = {
+    // The entrance flows into a hole; its item goes through to the exit two squares down,
+    // reappears just behind it and falls in.
+    {"ThroughTeleport", {"v", "#", "v", "v"}, {{{0, 0}, {0, 2}}}, {0, 3}, {{"0,0", "2,0"}, {"2,0", "3,0"}}, {"0,0"}},
+    // Nothing can come down into the square under the hole, so the item beside it slides in.
+    {"DiagonalPastAHole", {"v v", "v #", "v v"}, {}, {1, 2}, {{"1,0", "2,1"}, {"0,0", "1,0"}}, {"0,0"}},
+};
+
+class ItemFallCase : public testing::TestWithParam<FallCase> {};
+
+TEST_P(ItemFallCase, ItemsEndOnTheirSquares) {
+  const FallCase& c = GetParam();
+  engine::Random::InitState(7);
+  BoardWorld world;
+  FieldData field = FieldFromRows(c.rows);
+  for (const auto& [from, to] : c.teleports)
+    field.levelSquares[static_cast<std::size_t>(from.x + from.y * field.maxCols)].teleportCoordinatesLinked = to;
+  FieldBoardM3* board = world.Build(field, 5);
+  world.rt.Step();
+  auto cell = [&](const char* rc) { return board->GetSquare(rc[2] - '0', rc[0] - '0'); };
+  std::vector<ItemM3*> movers;
+  for (const Move& m : c.moves) {
+    movers.push_back(cell(m.from)->Item());
+    ASSERT_NE(movers.back(), nullptr) << m.from;
+  }
+  SquareM3* emptied = board->GetSquare(c.emptied.x, c.emptied.y);
+  ItemM3* taken = emptied->Item();
+  ASSERT_NE(taken, nullptr);
+  emptied->SetItem(nullptr);
+  taken->DestroyBehaviour();
+
+  // A fall takes time: a frame later the first item is on its way, not yet there.
+  world.rt.Step(2);
+  EXPECT_TRUE(std::any_of(movers.begin(), movers.end(), [&](ItemM3* m) {
+    const engine::Vector3 home = m->square->transform()->position();
+    return m->falling && std::abs(m->transform()->position().y - home.y) > 0.05f;
+  })) << c.name;
+
+  ASSERT_TRUE(world.rt.RunUntil([&] {
+    for (std::size_t i = 0; i < movers.size(); ++i)
+      if (movers[i]->square.get() != cell(c.moves[i].to) || movers[i]->falling || movers[i]->needFall) return false;
+    return !WaitWhileFall(board).KeepWaiting();
+  }, 5)) << c.name;
+  world.rt.Advance(0.5);
+  for (std::size_t i = 0; i < movers.size(); ++i) {
+    SquareM3* to = cell(c.moves[i].to);
+    EXPECT_EQ(to->Item(), movers[i]) << c.moves[i].to;
+    EXPECT_NEAR(movers[i]->transform()->position().x, to->transform()->position().x, 1e-3);
+    EXPECT_NEAR(movers[i]->transform()->position().y, to->transform()->position().y, 1e-3);
+    EXPECT_EQ(movers[i]->fallingID, 0);
+  }
+  for (const char* rc : c.emptyAfter) EXPECT_EQ(cell(rc)->Item(), nullptr) << rc;
+}
+
+INSTANTIATE_TEST_SUITE_P(Falls, ItemFallCase, testing::ValuesIn(FALL_CASES),
+                         [](const auto& info) { return std::string(info.param.name); });
+
+}  // namespace
