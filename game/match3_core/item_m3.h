@@ -122,6 +122,12 @@ class ItemM3 : public ItemMonoBehaviour {
   bool CheckNearSquare(bool nearEmptySquareDetected, SquareM3* checkingSquare);
   void StartFallingSides();
   void StartFalling();
+  // Whether the falling item `hit`, found just ahead, is to be waited for: it is farther
+  // from this item than this item's square, in a flow of the same direction.
+  bool ShouldSkipItem(const ItemM3& hit) const;
+  // A falling item just ahead along the segment from `startPos` to `destPos` that this one
+  // follows in the same flow (the 0.8 ray on the layer "Item").
+  bool IsBehindFallingItem(const engine::Vector3& startPos, const engine::Vector3& destPos) const;
   // Ends the moving part of a fall; an item whose square was taken away goes to the pool.
   void StopFallFinished();
 

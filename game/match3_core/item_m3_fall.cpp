@@ -4,8 +4,12 @@
 #include <cmath>
 
 #include "engine/core/transform.h"
+#include "engine/physics/colliders_2d.h"
+#include "engine/physics/layer_mask.h"
+#include "engine/physics/physics_2d.h"
 #include "engine/time/random.h"
 #include "engine/time/time.h"
+#include "game/match3_core/board_templates.h"
 #include "game/match3_core/combine_manager.h"
 #include "game/match3_core/field_board_m3.h"
 #include "game/match3_core/item_m3.h"
@@ -24,6 +28,8 @@ constexpr float TELEPORT_JUMP = 2;         // an exit this far from its item mak
 constexpr float LANDING_PAUSE = 0.2f;      // seconds before a landed item looks for groups
 constexpr float LOUD_DROP_DISTANCE = 0.5f; // a shorter last segment lands quietly
 constexpr float MIN_FALL_SPEED = 1;        // a curve at or below zero would leave items in mid-air
+constexpr float FOLLOW_RAY_BACK = 0.5f;    // the following ray starts this far behind the item
+constexpr float FOLLOW_RAY_LENGTH = 0.8f;  // and reaches this far
 
 bool FallStopped() {
   LevelManagerM3* manager = LevelManagerM3::THIS.get();
@@ -133,6 +139,39 @@ void ItemM3::StartFallingSides() {
   StartRoutine(FallingCor(std::move(waypoints), true, nullptr));
 }
 
+// ---- following a falling item ----
+
+bool ItemM3::ShouldSkipItem(const ItemM3& hit) const {
+  const SquareM3* own = square.get();
+  const SquareM3* ahead = hit.square.get();
+  if (!own || !ahead) return false;
+  const engine::Vector3 here = transform()->position();
+  const float a = glm::length(ahead->transform()->position() - here);
+  const float b = glm::length(own->transform()->position() - here);
+  return a > b && SameDirection(own->direction, ahead->direction);
+}
+
+bool ItemM3::IsBehindFallingItem(const engine::Vector3& startPos, const engine::Vector3& destPos) const {
+  const auto unit = [](engine::Vector2 v) {
+    const float len = glm::length(v);
+    return len < 1e-5f ? engine::Vector2{0, 0} : v / len;
+  };
+  const engine::Vector2 dir = unit({destPos.x - startPos.x, destPos.y - startPos.y});
+  if (dir == engine::Vector2{0, 0}) return false;
+  const engine::Vector3 p = transform()->position();
+  const engine::Vector2 origin = engine::Vector2{p.x, p.y} - dir * FOLLOW_RAY_BACK;
+  const int mask = engine::LayerMask::GetMask({std::string(ITEM_PHYSICS_LAYER)});
+  for (const auto& hit : engine::Physics2D::Linecast(origin, origin + dir * FOLLOW_RAY_LENGTH, mask, 2)) {
+    const ItemM3* ahead = hit.collider ? hit.collider->GetComponent<ItemM3>() : nullptr;
+    if (ahead == this) continue;
+    if (!ahead || !ahead->falling || !ahead->square) return false;
+    const engine::Vector3 s = ahead->square->transform()->position();
+    return SameDirection(dir, unit({s.x - startPos.x, s.y - startPos.y})) &&
+           SameDirection(dir, ahead->square->direction) && ShouldSkipItem(*ahead);
+  }
+  return false;
+}
+
 // ---- the fall routine ----
 
 engine::Routine ItemM3::FallingCor(std::vector<Waypoint> waypoints, bool animate, std::function<void()> callback) {
@@ -158,6 +197,15 @@ engine::Routine ItemM3::FallingCor(std::vector<Waypoint> waypoints, bool animate
     float fracJourney = 0;
     for (;;) {
       const double now = engine::Time::time();
+      if (IsBehindFallingItem(startPos, destPos)) {
+        // Wait behind the item ahead: the segment starts again from here when it moves on.
+        startPos = transform()->position();
+        startTime = startTimeGlobal = now;
+        distance = Distance2D(startPos, destPos);
+        fracJourney = 0;
+        co_await engine::EndOfFrame();
+        continue;
+      }
       LevelManagerM3* manager = LevelManagerM3::THIS.get();
       const float curve = manager ? manager->fallingCurve.Evaluate(static_cast<float>(now - startTimeGlobal)) : 0;
       const float speed = std::max(curve * SIDE_FALL, MIN_FALL_SPEED);

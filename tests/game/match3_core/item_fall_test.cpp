@@ -175,4 +175,33 @@ TEST_P(ItemFallCase, ItemsEndOnTheirSquares) {
 INSTANTIATE_TEST_SUITE_P(Falls, ItemFallCase, testing::ValuesIn(FALL_CASES),
                          [](const auto& info) { return std::string(info.param.name); });
 
+// Items falling down one column into two freed squares keep their distance: each waits
+// behind the falling item ahead instead of running into it.
+TEST(ItemFall, AnItemWaitsBehindTheFallingItemAhead) {
+  engine::Random::InitState(11);
+  BoardWorld world;
+  FieldBoardM3* board = world.Build(FieldFromRows({"v*", "v", "v", "v", "v"}), 5);
+  world.rt.Step();
+  for (int row : {3, 4}) {
+    SquareM3* freed = board->GetSquare(0, row);
+    ItemM3* taken = freed->Item();
+    freed->SetItem(nullptr);
+    taken->DestroyBehaviour();
+  }
+  float closest = 1e9f;
+  bool moved = false;
+  ASSERT_TRUE(world.rt.RunUntil([&] {
+    std::vector<float> ys;
+    for (ItemM3* item : board->GetItems()) {
+      if (!item->gameObject()->activeInHierarchy()) continue;
+      ys.push_back(item->transform()->position().y);
+      moved = moved || item->falling;
+    }
+    std::sort(ys.begin(), ys.end());
+    for (std::size_t i = 1; i < ys.size(); ++i) closest = std::min(closest, ys[i] - ys[i - 1]);
+    return moved && Settled(board) && !WaitWhileFall(board).KeepWaiting();
+  }, 8));
+  EXPECT_GT(closest, 0.25f);
+}
+
 }  // namespace
