@@ -5,6 +5,7 @@
 #include "engine/log/log.h"
 #include "game/match3_core/level_json_reader.h"
 #include "game/match3_core/level_limits.h"
+#include "game/match3_core/target_counter.h"
 
 LevelData::LevelData(int currentLevel) : Name("Level " + std::to_string(currentLevel)), levelNum(currentLevel) {}
 
@@ -108,4 +109,17 @@ nlohmann::ordered_json ToJson(const LevelData& level) {
   auto& fields = j["fields"] = nlohmann::ordered_json::array();
   for (const auto& field : level.fields) fields.push_back(ToJson(field));
   return j;
+}
+
+bool LevelData::IsTotalTargetReached() const {
+  return std::all_of(TargetCounters.begin(), TargetCounters.end(), [](const auto& c) { return c->IsTotalTargetReached(); });
+}
+
+bool LevelData::IsTargetReachedSublevel() const {
+  return std::all_of(TargetCounters.begin(), TargetCounters.end(),
+                     [](const auto& c) { return c->IsTargetReachedSublevel(); });
+}
+
+bool LevelData::WaitForMoveOut() const {
+  return std::any_of(TargetCounters.begin(), TargetCounters.end(), [](const auto& c) { return c->NotFinishUntilMoveOut; });
 }

@@ -58,6 +58,13 @@ struct LevelData {
   // list's kind of the same name; when the list has none, the stored kind stays and a
   // warning is logged.
   LevelData DeepCopy(int level) const;
+
+  // Every counter's total target is met (true without counters).
+  bool IsTotalTargetReached() const;
+  // Every counter's target on the current field is met.
+  bool IsTargetReachedSublevel() const;
+  // Some goal counts only when items leave the board.
+  bool WaitForMoveOut() const;
 };
 
 // Reads a stored level record; the level number names it in messages and

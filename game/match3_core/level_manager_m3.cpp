@@ -8,10 +8,24 @@
 #include "game/match3_core/loading_manager.h"
 #include "game/match3_meta/orientation_game_camera_handle.h"
 
-engine::Event<>& LevelManagerM3::OnLevelLoaded() {
-  static engine::Event<> event;
-  return event;
-}
+#define STATE_EVENT(NAME)                 \
+  engine::Event<>& LevelManagerM3::NAME() { \
+    static engine::Event<> event;           \
+    return event;                           \
+  }
+STATE_EVENT(OnMapState)
+STATE_EVENT(OnEnterGame)
+STATE_EVENT(OnLevelLoaded)
+STATE_EVENT(OnWaitForTutorial)
+STATE_EVENT(OnMenuPlay)
+STATE_EVENT(OnSublevelChanged)
+STATE_EVENT(OnMenuComplete)
+STATE_EVENT(OnStartPlay)
+STATE_EVENT(OnWin)
+STATE_EVENT(OnLose)
+STATE_EVENT(OnTurnEnd)
+STATE_EVENT(OnCombo)
+#undef STATE_EVENT
 
 void LevelManagerM3::Awake() { THIS = this; }
 
@@ -113,3 +127,23 @@ void LevelManagerM3::CheckStars() {
   if (Score >= levelData->star2 && stars <= 1) stars = 2;
   if (Score >= levelData->star3 && stars <= 2) stars = 3;
 }
+
+void LevelManagerM3::SetCurrentSubLevel(int value) {
+  currentSubLevel = value;
+  if (levelData) levelData->currentSublevelIndex = value - 1;
+}
+
+void LevelManagerM3::Update() {
+  HandleHotkeys();
+  HandleInput();
+}
+
+void LevelManagerM3::MenuPlayEvent() { OnMenuPlay().Raise(); }
+void LevelManagerM3::EnableMap(bool) {}
+void LevelManagerM3::ChangeSubLevel() {}
+engine::Routine LevelManagerM3::AnimateField(float, float, float, float) { co_return; }
+void LevelManagerM3::GameStart() {}
+void LevelManagerM3::CheckWinLose() {}
+void LevelManagerM3::UpdateBabyCoins() {}
+void LevelManagerM3::RestartLevel() {}
+void LevelManagerM3::HandleHotkeys() {}
