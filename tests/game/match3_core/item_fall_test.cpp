@@ -204,4 +204,36 @@ TEST(ItemFall, AnItemWaitsBehindTheFallingItemAhead) {
   EXPECT_GT(closest, 0.25f);
 }
 
+// An item that catches up with a slower falling one stops behind it and goes on from
+// where it stood once the one ahead has moved on. The item ahead is held in mid-fall.
+TEST(ItemFall, AnItemCatchingUpWaitsBehindASlowerOneAndResumes) {
+  engine::Random::InitState(11);
+  BoardWorld world;
+  FieldBoardM3* board = world.Build(FieldFromRows({"v*", "v", "v", "v", "v"}), 5);
+  world.rt.Step();
+  SquareM3* landing = board->GetSquare(0, 3);
+  SquareM3* bottom = board->GetSquare(0, 4);
+  const float pitch = landing->transform()->position().y - bottom->transform()->position().y;
+  ItemM3* ahead = bottom->Item();
+  ahead->falling = true;
+  ahead->transform()->SetPosition(InFront(landing->transform()->position()) - engine::Vector3{0, 0.3f * pitch, 0});
+  ItemM3* follower = board->GetSquare(0, 2)->Item();
+  ItemM3* freed = landing->Item();
+  landing->SetItem(nullptr);
+  freed->DestroyBehaviour();
+
+  float closest = 1e9f;
+  world.rt.StepSeconds(1.5f);
+  for (int frame = 0; frame < 30; ++frame, world.rt.Step())
+    closest = std::min(closest, follower->transform()->position().y - ahead->transform()->position().y);
+  EXPECT_GT(closest, 0.4f * pitch) << "the follower ran into the item ahead";
+  EXPECT_TRUE(follower->falling);
+
+  ahead->transform()->SetPosition(InFront(bottom->transform()->position()));
+  ahead->falling = false;
+  ASSERT_TRUE(world.rt.RunUntil([&] { return Settled(board) && !WaitWhileFall(board).KeepWaiting(); }, 5))
+      << "the follower never went on after the item ahead moved away";
+  EXPECT_EQ(landing->Item(), follower);
+}
+
 }  // namespace
