@@ -179,7 +179,8 @@ void LevelManagerM3::HandleInput() {
     const int mask = engine::LayerMask::GetMask({std::string(ITEM_PHYSICS_LAYER)});
     engine::Collider2D* hit = engine::Physics2D::OverlapPoint({at.x, at.y}, mask);
     if (ItemM3* item = hit ? hit->GetComponent<ItemM3>() : nullptr) PressItem(item);
-  } else if (PointerReleased()) {
+  }
+  if (PointerReleased()) {
     if (ItemM3* item = lastTouchedItem.get()) {
       item->dragThis = false;
       item->switchDirection = {0, 0, 0};
