@@ -4,6 +4,7 @@
 #include "game/match3_core/field_board_m3.h"
 #include "game/match3_core/icolorable_component.h"
 #include "game/match3_core/item_wait_conditions.h"
+#include "game/match3_core/level_limits.h"
 #include "game/match3_core/level_manager_m3.h"
 #include "game/match3_core/square_m3.h"
 
@@ -37,6 +38,32 @@ bool SwapMakesLine(const FieldBoardM3& board, ItemM3* a, ItemM3* b) {
 }
 
 }  // namespace
+
+std::optional<Combine> GetMarmaladeCombines(const FieldBoardM3& board) {
+  const auto holds = [](const SquareM3* square, int color) {
+    const ItemM3* item = square ? square->Item() : nullptr;
+    return item && item->Combinable && item->color() == color;
+  };
+  for (int color = 0; color < MAX_COLORS; ++color) {
+    for (int col = 0; col < board.fieldData.maxCols; ++col) {
+      for (int row = 0; row < board.fieldData.maxRows; ++row) {
+        SquareM3* square = board.GetSquare(col, row);
+        SquareM3* above = square ? square->GetNeighborTop() : nullptr;
+        SquareM3* left = square ? square->GetNeighborLeft() : nullptr;
+        SquareM3* corner = above ? above->GetNeighborLeft() : nullptr;
+        if (!holds(square, color) || !holds(above, color) || !holds(left, color) || !holds(corner, color) ||
+            !corner->CanGoInto()) {
+          continue;
+        }
+        Combine block;
+        block.items = {corner->Item(), above->Item(), left->Item(), square->Item()};
+        block.color = color;
+        return block;
+      }
+    }
+  }
+  return std::nullopt;
+}
 
 bool HasPossibleMove(const FieldBoardM3& board) {
   for (SquareM3* square : board.GetSquares()) {

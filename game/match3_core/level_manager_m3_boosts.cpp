@@ -51,8 +51,9 @@ BoostIconM3* LevelManagerM3::ActivatedBoost() const {
 
 void LevelManagerM3::SetActivatedBoost(BoostIconM3* icon) {
   if (icon == emptyBoostIcon.get()) icon = nullptr;
-  if (BoostIconM3* armed = activatedBoost.get(); !icon && armed && GameStatus == GameStateM3::Playing) {
-    Spend(armed->type);
+  if (BoostIconM3* armed = activatedBoost.get(); !icon && armed) {
+    if (GameStatus == GameStateM3::Playing) Spend(armed->type);
+    // Also outside play, or the other icons would stay locked.
     UnLockBoosts();
   }
   activatedBoost = icon;

@@ -1,6 +1,7 @@
 // The turn loop, the input block, touch input and the shuffle of a board without moves.
 #include <algorithm>
 #include <memory>
+#include <optional>
 
 #include "engine/core/transform.h"
 #include "engine/input/input.h"
@@ -24,6 +25,7 @@
 #include "game/match3_core/target_counter.h"
 #include "game/match3_core/wait_conditions.h"
 #include "game/match3_meta/boost_icon_m3.h"
+#include "game/match3_meta/init_script_m3.h"
 #include "game/match3_meta/sound_base_m3.h"
 
 namespace {
@@ -129,9 +131,9 @@ engine::Routine LevelManagerM3::FallingDown() {
     }
     if (destLoopIterations >= 2) {
       for (const Combine& combine : combines) {
-        const bool held = std::any_of(combine.items.begin(), combine.items.end(),
+        const bool kept = std::any_of(combine.items.begin(), combine.items.end(),
                                       [](const ItemM3* item) { return item->dontDestroyForThisCombine; });
-        if (held) continue;
+        if (kept) continue;
         NextRandom(combine.items)->SetNextType(combine.nextType);
         for (ItemM3* item : combine.items) item->destroyNext = true;
       }
@@ -210,6 +212,9 @@ void LevelManagerM3::PressItem(ItemM3* item) {
       if (auto* renderer = made->GetComponent<engine::SpriteRenderer>()) renderer->sortingOrder = BOOST_SORTING_ORDER;
       if (auto* boostAnimation = made->GetComponent<BoostAnimation>()) boostAnimation->square = item->square;
     }
+    // A boost that fired is used up, in a tutorial too, where disarming spends nothing.
+    if (GameStatus != GameStateM3::Playing)
+      if (InitScriptM3* economy = InitScriptM3::Instance.get()) economy->SpendBoost(boost);
     SetActivatedBoost(nullptr);
     return;
   }
@@ -265,7 +270,7 @@ engine::Routine LevelManagerM3::RegenMatches(bool fallingOnly) {
     board = field();
     if (!board) co_return;
     std::vector<std::vector<ItemM3*>> lists = CombineManager().GetCombinedItems(*board);
-    // The 2 x 2 blocks the move finder also breaks up come with the move finder.
+    if (std::optional<Combine> block = GetMarmaladeCombines(*board)) lists.push_back(std::move(block->items));
     co_await engine::EndOfFrame();
     if (lists.empty()) break;
     for (const auto& list : lists)

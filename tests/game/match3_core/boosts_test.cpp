@@ -125,6 +125,19 @@ TEST(InPlayBoosts, BombAndAreaFireOnAPlainItemButTouchingAMulticolourStartsADrag
   }
 }
 
+TEST(InPlayBoosts, BombFiredInATutorialIsSpentAndFreesTheOtherIcons) {
+  TurnWorld t(FLOWS, NO_MOVE);
+  LevelManagerM3* m = t.manager();
+  BoostIconM3* bomb = Icon(t, BoostType::Bomb);
+  BoostIconM3* area = Icon(t, BoostType::ExplodeArea);
+  bomb->ActivateBoost();
+  m->SetGameStatus(GameStateM3::Tutorial);
+  t.Press(t.At(2, 2));
+  EXPECT_EQ(m->activatedBoost.get(), nullptr);
+  EXPECT_EQ(Stock(BoostType::Bomb), 2);
+  EXPECT_FALSE(area->IsLocked());
+}
+
 TEST(InPlayBoosts, BoostFinishingOnAGoneItemOrSquareDestroysNothingAndStillLooksForMatches) {
   for (int type : {4, 7}) {
     for (bool squareGone : {false, true}) {

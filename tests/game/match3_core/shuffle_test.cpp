@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -47,12 +48,32 @@ TEST(Shuffle, BoardWithoutMovesIsRecolouredUntilNoLineIsLeftAndPlayGoesOn) {
   ASSERT_TRUE(t.world.rt.RunUntil([&] { return m->gameStatus() == GameStateM3::Playing; }, 5));
   t.world.rt.Advance(0.5);
   EXPECT_TRUE(m->CombineManager().GetCombines(*t.board).empty());
+  EXPECT_FALSE(GetMarmaladeCombines(*t.board).has_value());
   EXPECT_FALSE(m->dragBlocked);
   EXPECT_EQ(reloads.count, 1);
   EXPECT_EQ(t.board->GetItems().size(), 16u);
   for (ItemM3* item : t.board->GetItems()) {
     EXPECT_TRUE(item->gameObject()->activeSelf());
     EXPECT_NEAR(item->transform()->localScale.x, ITEM_SCALE, 1e-4);
+  }
+}
+
+TEST(MoveFinder, FindsTheFirstBlockOfFourOfOneColour) {
+  struct Case {
+    std::vector<std::string> colours;
+    bool walled;  // a wall between the block's two lower squares
+    int color;    // -1: none
+  };
+  for (const Case& c : {Case{NO_MOVE, false, -1}, Case{{"ABCD", "BEED", "CEEA", "DCAB"}, false, 4},
+                        Case{{"ABCD", "BEED", "CEEA", "DCAB"}, true, -1}}) {
+    SCOPED_TRACE(c.colours[1] + (c.walled ? " walled" : ""));
+    TurnWorld t(FLOWS, c.colours);
+    if (c.walled) t.board->GetSquare(2, 2)->directionRestriction.push_back(DIRECTION_LEFT);
+    const std::optional<Combine> block = GetMarmaladeCombines(*t.board);
+    ASSERT_EQ(block.has_value(), c.color >= 0);
+    if (!block) continue;
+    EXPECT_EQ(block->color, c.color);
+    EXPECT_EQ(block->items, (std::vector<ItemM3*>{t.At(1, 1), t.At(2, 1), t.At(1, 2), t.At(2, 2)}));
   }
 }
 
