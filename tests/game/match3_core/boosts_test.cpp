@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "engine/prefs/prefs.h"
+#include "engine/render/particle_system.h"
 #include "game/match3_core/bonus_areas.h"
 #include "game/match3_core/boost_animation.h"
 #include "game/match3_core/level_manager_m3.h"
@@ -156,6 +157,27 @@ TEST(InPlayBoosts, BoostFinishingOnAGoneItemOrSquareDestroysNothingAndStillLooks
       t.world.rt.Step();
       EXPECT_EQ(engine::FindObjectOfType<BoostAnimation>(), nullptr);
     }
+  }
+}
+
+TEST(InPlayBoosts, EffectIsAFireworkWhiteWithACircleBurstForTheAreaBoost) {
+  for (const bool area : {false, true}) {
+    SCOPED_TRACE(area);
+    TurnWorld t(FLOWS, NO_MOVE);
+    // Named as the copies of the templates are; the templates' own timeline is left out.
+    auto* boost = engine::GameObject::Create(area ? "area_explosion(Clone)" : "simple_explosion(Clone)")
+                      ->AddComponent<BoostAnimation>();
+    boost->ShowEffect();
+    engine::GameObject* firework = engine::GameObject::Find("Firework(Clone)");
+    ASSERT_NE(firework, nullptr);
+    const engine::Color start = firework->GetComponent<engine::ParticleSystem>()->main.startColor;
+    EXPECT_EQ(start == engine::Color::White(), area);
+    EXPECT_EQ(engine::GameObject::Find("CircleExpl(Clone)") != nullptr, area);
+    t.world.rt.Advance(0.5);
+    EXPECT_EQ(engine::GameObject::Find("CircleExpl(Clone)"), nullptr);
+    EXPECT_NE(engine::GameObject::Find("Firework(Clone)"), nullptr);
+    t.world.rt.Advance(0.6);
+    EXPECT_EQ(engine::GameObject::Find("Firework(Clone)"), nullptr);
   }
 }
 
