@@ -77,6 +77,26 @@ TEST(MoveFinder, FindsTheFirstBlockOfFourOfOneColour) {
   }
 }
 
+TEST(Shuffle, StartsWhenPlayBeginsOrATurnSettlesOnABoardWithoutMoves) {
+  for (const bool byTurn : {false, true}) {
+    SCOPED_TRACE(byTurn ? "turn ends" : "play starts");
+    TurnWorld t(FLOWS, NO_MOVE);
+    LevelManagerM3* m = t.manager();
+    m->SetGameStatus(GameStateM3::Tutorial);
+    engine::GameObject::Create("MoveFinder")->AddComponent<LeastMoveFinder>();
+    t.world.rt.Step();
+    if (byTurn) m->dragBlocked = true;  // the look at the start of play then finds a move under way
+    m->SetGameStatus(GameStateM3::Playing);
+    if (byTurn) {
+      t.world.rt.Advance(1.2);
+      ASSERT_EQ(m->gameStatus(), GameStateM3::Playing);
+      m->dragBlocked = false;
+      m->FindMatches();
+    }
+    EXPECT_TRUE(t.world.rt.RunUntil([&] { return m->gameStatus() == GameStateM3::RegenLevel; }, 2));
+  }
+}
+
 TEST(Shuffle, NothingHappensOnALevelThatForbidsItOrOutsidePlay) {
   struct Case {
     bool noRegen;
