@@ -12,12 +12,12 @@
 
 namespace {
 
-// The scene of level 1 in play.
+// The scene with a shipped level in play.
 class TurnScene : public testing::Test {
  protected:
-  void SetUp() override {
+  void Open(int level) {
     engine::SceneManager::RegisterScene(M3_GAME_BUILD_INDEX, "M3_Game", BuildM3GameScene);
-    engine::Prefs::SetInt("OpenLevel", 1);
+    engine::Prefs::SetInt("OpenLevel", level);
     rt.LoadScene(M3_GAME_BUILD_INDEX);
     manager = LevelManagerM3::THIS.get();
     ASSERT_NE(manager, nullptr);
@@ -30,6 +30,7 @@ class TurnScene : public testing::Test {
 };
 
 TEST_F(TurnScene, BoostButtonsArmTheirBoostWhenTapped) {
+  ASSERT_NO_FATAL_FAILURE(Open(1));
   engine::Prefs::SetInt("Bomb", 2);
   ASSERT_TRUE(rt.Click("Boost_Bomb"));
   const BoostIconM3* armed = manager->ActivatedBoost();
@@ -43,6 +44,7 @@ TEST_F(TurnScene, BoostButtonsArmTheirBoostWhenTapped) {
 }
 
 TEST_F(TurnScene, DestroyedItemsScorePopsUpUnderTheScoreCanvas) {
+  ASSERT_NO_FATAL_FAILURE(Open(1));
   ItemM3* item = manager->field()->GetItems(true).front();
   item->DestroyItem(true, true, nullptr, false);
   engine::GameObject* canvas = rt.Find("CanvasScore");
@@ -50,6 +52,16 @@ TEST_F(TurnScene, DestroyedItemsScorePopsUpUnderTheScoreCanvas) {
   ASSERT_TRUE(rt.RunUntil([&] { return canvas->childCount() > 0; }, 1));
   EXPECT_EQ(canvas->GetChild(0)->FindChild("Text")->GetComponent<engine::Text>()->text,
             std::to_string(item->scoreForItem));
+}
+
+TEST_F(TurnScene, TheClockOfATimeLevelTicksInPlay) {
+  ASSERT_NO_FATAL_FAILURE(Open(15));
+  ASSERT_EQ(manager->levelData->limitType, LIMIT::TIME);
+  const int start = manager->levelData->limit;
+  rt.Advance(2.5);
+  // The clock started with the level, so play begins somewhere within its second.
+  EXPECT_GE(start - manager->levelData->limit, 2);
+  EXPECT_LE(start - manager->levelData->limit, 3);
 }
 
 }  // namespace
