@@ -55,10 +55,8 @@ engine::Text* AddLabel(GameObject& parent, const std::string& name) {
 }  // namespace
 
 void RegisterBoostTemplates() {
-  engine::Resources::RegisterPrefab(std::string(SIMPLE_EXPLOSION_TEMPLATE),
-                                    [](GameObject& g) { BuildBoost(g, BOMB); });
-  engine::Resources::RegisterPrefab(std::string(AREA_EXPLOSION_TEMPLATE),
-                                    [](GameObject& g) { BuildBoost(g, AREA); });
+  engine::Resources::RegisterPrefab(std::string(SIMPLE_EXPLOSION_TEMPLATE), [](GameObject& g) { BuildBoost(g, BOMB); });
+  engine::Resources::RegisterPrefab(std::string(AREA_EXPLOSION_TEMPLATE), [](GameObject& g) { BuildBoost(g, AREA); });
   engine::Resources::RegisterPrefab(std::string(FIREWORK_EFFECT),
                                     [](GameObject& g) { BuildBurst(g, engine::Color::Rgb(255, 210, 80), 40); });
   engine::Resources::RegisterPrefab(std::string(CIRCLE_EXPLOSION_EFFECT), [](GameObject& g) {

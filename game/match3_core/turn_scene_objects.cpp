@@ -21,7 +21,8 @@ constexpr int SCORE_CANVAS_ORDER = 5;
 constexpr int BANNER_FONT = 64;
 
 engine::GameObject* Banner(const std::string& name, engine::GameObject* canvas, const std::string& text) {
-  engine::Text* label = game::ui::CreateLabel(name, canvas, text, BANNER_FONT, {game::ui::CENTER, {0, 120}, {640, 120}});
+  engine::Text* label =
+      game::ui::CreateLabel(name, canvas, text, BANNER_FONT, {game::ui::CENTER, {0, 120}, {640, 120}});
   label->alignment = engine::TextAnchor::MiddleCenter;
   label->color = engine::Color::White();
   engine::GameObject* banner = label->gameObject();
@@ -32,8 +33,9 @@ engine::GameObject* Banner(const std::string& name, engine::GameObject* canvas, 
 
 BoostIconM3* BoostButton(engine::GameObject* canvas, BoostType type, float x) {
   const std::string name = "Boost_" + std::string(BoostTypeName(type));
-  engine::Button* button = game::ui::CreateControl(name, canvas, std::string(BoostTypeName(type)),
-                                                   engine::Color::Rgb(250, 200, 80), {game::ui::BOTTOM, {x, 90}, {130, 110}});
+  engine::Button* button =
+      game::ui::CreateControl(name, canvas, std::string(BoostTypeName(type)), engine::Color::Rgb(250, 200, 80),
+                              {game::ui::BOTTOM, {x, 90}, {130, 110}});
   engine::GameObject* object = button->gameObject();
   game::ui::CreatePanel("Indicator", object, engine::Color::Rgb(90, 200, 90), {game::ui::TOP, {50, -12}, {24, 24}});
   game::ui::CreatePanel("Lock", object, engine::Color::Rgb(30, 30, 30, 160), {game::ui::CENTER, {0, 0}, {130, 110}})
@@ -63,7 +65,8 @@ void AddTurnSceneObjects(LevelManagerM3& manager, engine::GameObject* level) {
   game::ui::CreateCanvas("CanvasScore", nullptr, SCORE_CANVAS_ORDER);
   engine::GameObject* canvas = game::ui::CreateCanvas("CanvasTurn", level, SCORE_CANVAS_ORDER);
   manager.NoMoreMatches = Banner("NoMoreMatches", canvas, "No more matches");
-  for (const char* word : {"Great!", "Super!", "Wonderful!"}) manager.gratzWords.emplace_back(Banner(word, canvas, word));
+  for (const char* word : {"Great!", "Super!", "Wonderful!"})
+    manager.gratzWords.emplace_back(Banner(word, canvas, word));
 
   float x = -280;
   for (BoostType type :

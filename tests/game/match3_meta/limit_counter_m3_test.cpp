@@ -1,10 +1,11 @@
+#include "game/match3_meta/limit_counter_m3.h"
+
 #include <gtest/gtest.h>
 
 #include <memory>
 
 #include "engine/testing/test_runtime.h"
 #include "game/match3_core/level_manager_m3.h"
-#include "game/match3_meta/limit_counter_m3.h"
 
 namespace {
 
