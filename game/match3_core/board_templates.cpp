@@ -13,6 +13,7 @@
 #include "engine/resources/resources.h"
 #include "game/match3_core/board_looks.h"
 #include "game/match3_core/bonus_areas.h"
+#include "game/match3_core/boost_templates.h"
 #include "game/match3_core/field_board_m3.h"
 #include "game/match3_core/field_topology.h"
 #include "game/match3_core/icolorable_component.h"
@@ -207,4 +208,5 @@ void RegisterBoardTemplates() {
                                     [](GameObject& g) { BuildSplash(g, false); });
   engine::Resources::RegisterPrefab("Effects/" + std::string(SPLASH_MULTICOLOR_POOL_TAG),
                                     [](GameObject& g) { BuildSplash(g, true); });
+  RegisterBoostTemplates();
 }

@@ -13,6 +13,7 @@
 #include "game/match3_core/level_manager_m3.h"
 #include "game/match3_core/square_m3.h"
 #include "game/match3_core/wait_conditions.h"
+#include "game/match3_meta/boost_icon_m3.h"
 #include "game/match3_meta/sound_base_m3.h"
 
 namespace {
@@ -43,7 +44,7 @@ void ItemM3::ResetDrag() {
   neighborSquare = nullptr;
   switchItem = nullptr;
   switchDirection = {0, 0, 0};
-  if (LevelManagerM3* manager = LevelManagerM3::THIS.get()) manager->dragBlocked = false;
+  if (LevelManagerM3* manager = LevelManagerM3::THIS.get()) manager->SetDragBlocked(false);
 }
 
 void ItemM3::SwitchDirection(engine::Vector3 delta) {
@@ -51,7 +52,7 @@ void ItemM3::SwitchDirection(engine::Vector3 delta) {
   // Equal offsets choose no side and keep the neighbour chosen before.
   const SwapDirection chosen = SwapDirectionOf({delta.x, delta.y});
   LevelManagerM3* manager = LevelManagerM3::THIS.get();
-  if (manager) manager->dragBlocked = true;
+  if (manager) manager->SetDragBlocked(true);
   switchItem = nullptr;
   switchDirection = {chosen.switchDirection.x, chosen.switchDirection.y, 0};
   if (square) {
@@ -120,6 +121,8 @@ engine::Routine ItemM3::Switching() {
   check.makesMatch = !combines2.empty();
   check.isSwitchBonus = IsBonus(currentType) && IsBonus(other->currentType);
   LevelManagerM3* manager = LevelManagerM3::THIS.get();
+  const BoostIconM3* armed = manager ? manager->ActivatedBoost() : nullptr;
+  check.freeMove = armed && armed->type == BoostType::FreeMove;
   const bool accepted = IsSwapAccepted(check);
   if (!accepted) {
     Exchange(this, first.get(), other.get(), second.get());
@@ -134,7 +137,9 @@ engine::Routine ItemM3::Switching() {
     if (self) ResetDrag();
     co_return;
   }
-  if (manager) {
+  if (manager && check.freeMove) {
+    manager->SetActivatedBoost(nullptr);
+  } else if (manager) {
     if (manager->levelData && manager->levelData->limitType == LIMIT::MOVES) --manager->levelData->limit;
     ++manager->moveID;
   }

@@ -192,4 +192,9 @@ class LevelManagerM3 : public engine::Behaviour {
   GameStateM3 GameStatus = GameStateM3::Map;
   ::CombineManager combineManager_;
   engine::RoutineHandle idleDirection_;
+  // Turn helpers: the block's release, a press on an item, the drag of the touched item.
+  engine::Routine ReleaseDragBlock();
+  void PressItem(ItemM3* item);
+  void DragTouchedItem();
+  engine::Vector3 dragStart_{0, 0, 0};  // world pointer position where the drag began
 };

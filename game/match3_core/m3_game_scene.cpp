@@ -11,6 +11,7 @@
 #include "game/match3_core/item_m3.h"
 #include "game/match3_core/level_manager_m3.h"
 #include "game/match3_core/object_pooler.h"
+#include "game/match3_core/turn_scene_objects.h"
 #include "game/match3_meta/init_script_m3.h"
 #include "game/match3_meta/orientation_game_camera_handle.h"
 #include "game/match3_meta/sound_base_m3.h"
@@ -63,6 +64,7 @@ void BuildM3GameScene(engine::Scene&) {
   manager->FieldBoardPrefab = std::string(FIELD_BOARD_TEMPLATE);
   manager->FieldsParent = fields;
   manager->orientationGameCameraHandle = fit;
+  AddTurnSceneObjects(*manager, level);
 
   engine::GameObject* sound = engine::GameObject::Create("SoundBase");
   sound->AddComponent<engine::AudioSource>();
@@ -71,4 +73,9 @@ void BuildM3GameScene(engine::Scene&) {
   effects->drop = {Tone("drop_0", 330, 0.06f)};
   effects->wrongMatch = Tone("wrongMatch", 220, 0.25f);
   effects->appearStipedColorBomb = Tone("appearStipedColorBomb", 1320, 0.3f);
+  effects->click = Tone("click", 1500, 0.04f);
+  effects->noMatch = Tone("noMatch", 260, 0.4f);
+  effects->boostBomb = Tone("boostBomb", 180, 0.35f);
+  effects->boostColorReplace = Tone("boostColorReplace", 660, 0.3f);
+  effects->destroyPackage = Tone("destroyPackage", 140, 0.3f);
 }

@@ -1,0 +1,80 @@
+#include "game/match3_core/boost_animation.h"
+
+#include <algorithm>
+#include <string>
+
+#include "engine/core/transform.h"
+#include "engine/render/particle_system.h"
+#include "engine/resources/resources.h"
+#include "game/match3_core/boost_templates.h"
+#include "game/match3_core/item_m3.h"
+#include "game/match3_core/level_manager_m3.h"
+#include "game/match3_core/square_m3.h"
+#include "game/match3_core/target_counter.h"
+#include "game/match3_meta/sound_base_m3.h"
+
+namespace {
+
+constexpr int BOMB = 4;
+constexpr int AREA = 7;
+
+engine::GameObject* Spawn(std::string_view path, const engine::Vector3& at, float lifetime) {
+  engine::GameObject* prefab = engine::Resources::LoadPrefab(std::string(path));
+  if (!prefab) return nullptr;
+  engine::GameObject* made = engine::Instantiate(prefab, at, engine::Quat::identity);
+  engine::Destroy(made, lifetime);
+  return made;
+}
+
+bool LevelSpreads(const LevelManagerM3& manager) {
+  if (!manager.levelData) return false;
+  const auto& counters = manager.levelData->TargetCounters;
+  return std::any_of(counters.begin(), counters.end(),
+                     [](const auto& c) { return c && c->collectingAction == CollectingTypes::Spread; });
+}
+
+}  // namespace
+
+void BoostAnimation::ShowEffect() {
+  const engine::Vector3 at = transform()->position();
+  const bool area = gameObject()->name.find("area_explosion") != std::string::npos;
+  if (engine::GameObject* firework = Spawn(FIREWORK_EFFECT, at, 1)) {
+    if (area)
+      for (auto* particles : firework->GetComponentsInChildren<engine::ParticleSystem>(true))
+        particles->main.startColor = engine::Color::White();
+  }
+  if (area) Spawn(CIRCLE_EXPLOSION_EFFECT, at, 0.4f);
+}
+
+void BoostAnimation::OnFinished(int type) {
+  if (SoundBaseM3* sound = SoundBaseM3::Instance.get()) sound->PlayOneShot(sound->destroyPackage);
+  LevelManagerM3* manager = LevelManagerM3::THIS.get();
+  // The square, or its item, may have gone while the animation ran.
+  SquareM3* target = square.get();
+  if (manager && target) {
+    const bool spread = LevelSpreads(*manager);
+    if (type == BOMB) {
+      if (spread) target->SetType(SquareTypesM3::JellyBlock, 1, SquareTypesM3::NONE, 0);
+      if (ItemM3* item = target->Item()) item->DestroyItem(true, true, nullptr, false);
+    } else if (type == AREA) {
+      // The spread goal's squares are handed over by the level's target when it exists.
+      for (ItemM3* item : manager->GetItemsAround9(target)) {
+        if (item && item->currentType != ItemsTypesM3::MULTICOLOR && item->Explodable())
+          item->DestroyItem(true, true, nullptr, false);
+      }
+    }
+  }
+  if (manager) manager->StartRoutine(manager->FindMatchDelay());
+  engine::Destroy(gameObject());
+}
+
+void BoostAnimationClip::Start() { StartRoutine(Play()); }
+
+engine::Routine BoostAnimationClip::Play() {
+  co_await engine::Seconds(effectAt);
+  auto* boost = GetComponent<BoostAnimation>();
+  if (!boost) co_return;
+  boost->ShowEffect();
+  co_await engine::Seconds(std::max(0.0f, finishAt - effectAt));
+  boost->OnFinished(boostType);
+}

@@ -1,0 +1,26 @@
+#pragma once
+// The level's limit counter in the level view. Least form: on a time limit it ticks the
+// clock; the counter's label and its warnings come with the header's own code.
+#include <optional>
+
+#include "engine/core/component.h"
+#include "engine/core/event.h"
+#include "engine/routine/routine.h"
+
+class LimitCounterM3 : public engine::Behaviour {
+ public:
+  static constexpr double TICK_SECONDS = 1;
+
+  // Shown, and at every level loaded while shown: a time limit starts ticking.
+  void OnEnable() override;
+  void OnDisable() override;
+
+ private:
+  void StartTicking();
+  // While the level is played a second is taken off the limit, and the end-of-turn
+  // decision made unless a move holds the input; it stops once the map is shown.
+  engine::Routine TimeTick();
+
+  std::optional<engine::Event<>::Token> loaded_;
+  bool ticking_ = false;
+};

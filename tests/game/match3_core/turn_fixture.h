@@ -1,0 +1,79 @@
+#pragma once
+// A painted board in play for the turn loop and boost tests: a field of flows, its items
+// given colours by letter ('A' is colour 0), the destroy queue, the economy object, a
+// camera over the board, and the level in the Playing state.
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "engine/core/event.h"
+#include "engine/core/transform.h"
+#include "engine/render/camera.h"
+#include "engine/time/random.h"
+#include "game/match3_core/m3_game_scene.h"
+#include "game/match3_core/square_m3.h"
+#include "game/match3_meta/init_script_m3.h"
+#include "tests/game/match3_core/board_fixture.h"
+
+// Counts the raises of one of the level's static events while it lives.
+class EventCount {
+ public:
+  explicit EventCount(engine::Event<>& event) : event_(event), token_(event.Add([this] { ++count; })) {}
+  ~EventCount() { event_.Remove(token_); }
+  EventCount(const EventCount&) = delete;
+  EventCount& operator=(const EventCount&) = delete;
+  int count = 0;
+
+ private:
+  engine::Event<>& event_;
+  engine::Event<>::Token token_;
+};
+
+class TurnWorld {
+ public:
+  // `flows` as for FieldFromRows; `colours` one letter per square, rows as written.
+  TurnWorld(const std::vector<std::string>& flows, const std::vector<std::string>& colours, unsigned seed = 7) {
+    engine::Random::InitState(seed);
+    board = world.Build(FieldFromRows(flows));
+    // The board is ready once its first lines are cleared.
+    world.rt.RunUntil([this] { return manager()->gameStatus() == GameStateM3::WaitForPopup; }, 5);
+    Paint(colours);
+    AddDestroyingPipeline();
+    engine::GameObject::Create("InitScript")->AddComponent<InitScriptM3>();
+    manager()->levelData->limitType = LIMIT::MOVES;
+    manager()->levelData->limit = 20;
+    LevelManagerM3::Score = 0;
+    auto* camera = manager()->gameObject()->AddComponent<engine::Camera>();
+    camera->orthographic = true;
+    camera->orthographicSize = 6;
+    manager()->gameObject()->tag = "MainCamera";
+    const engine::Vector2 centre = board->GetPosition();
+    manager()->transform()->SetPosition({centre.x, centre.y, -10});
+    manager()->SetGameStatus(GameStateM3::Playing);
+  }
+
+  void Paint(const std::vector<std::string>& colours) {
+    for (int row = 0; row < static_cast<int>(colours.size()); ++row)
+      for (int col = 0; col < static_cast<int>(colours[row].size()); ++col)
+        if (ItemM3* item = At(col, row)) item->SetColor(colours[row][col] - 'A');
+  }
+
+  LevelManagerM3* manager() const { return world.manager; }
+  ItemM3* At(int col, int row) const { return board->GetSquare(col, row)->Item(); }
+  engine::Vector2 ScreenOf(const ItemM3* item) const {
+    const engine::Vector3 p =
+        engine::Camera::main()->WorldToScreenPoint(const_cast<ItemM3*>(item)->transform()->position());
+    return {p.x, p.y};
+  }
+  void Press(const ItemM3* item) {
+    world.rt.runtime().input().PointerDown(ScreenOf(item));
+    world.rt.Step();
+  }
+  // Steps until the running turn has ended, or `seconds` pass.
+  bool RunTurn(double seconds = 6) {
+    return world.rt.RunUntil([this] { return !manager()->findMatchesStarted; }, seconds);
+  }
+
+  BoardWorld world;
+  FieldBoardM3* board = nullptr;
+};

@@ -1,0 +1,59 @@
+#include "game/match3_meta/limit_counter_m3.h"
+
+#include <gtest/gtest.h>
+
+#include <memory>
+
+#include "engine/testing/test_runtime.h"
+#include "game/match3_core/level_manager_m3.h"
+
+namespace {
+
+struct TimerCase {
+  LIMIT limit;
+  int seconds;
+  bool blocked;
+  int left;  // after 3.5 s
+};
+
+TEST(LimitCounter, TicksATimeLimitEverySecondOnlyWhilePlayingAndStopsAtZero) {
+  // Shown at once: the first tick comes with the counter, then one a second.
+  for (const TimerCase c : {TimerCase{LIMIT::TIME, 10, false, 6}, TimerCase{LIMIT::TIME, 10, true, 6},
+                            TimerCase{LIMIT::TIME, 2, true, 0}, TimerCase{LIMIT::MOVES, 10, false, 10}}) {
+    SCOPED_TRACE(c.seconds);
+    engine::TestRuntime rt;
+    auto* manager = engine::GameObject::Create("Main Camera")->AddComponent<LevelManagerM3>();
+    manager->levelData = std::make_shared<LevelData>(1);
+    manager->levelData->limitType = c.limit;
+    manager->levelData->limit = c.seconds;
+    manager->SetGameStatus(GameStateM3::Playing);
+    manager->dragBlocked = c.blocked;
+    engine::GameObject::Create("LimitCounter")->AddComponent<LimitCounterM3>();
+    rt.Advance(3.5);
+    EXPECT_EQ(manager->levelData->limit, c.left);
+    // A blocked input leaves the decision for later: play goes on.
+    EXPECT_EQ(manager->gameStatus(), GameStateM3::Playing);
+  }
+}
+
+TEST(LimitCounter, PausedClockAndTheMapStopIt) {
+  engine::TestRuntime rt;
+  auto* manager = engine::GameObject::Create("Main Camera")->AddComponent<LevelManagerM3>();
+  manager->levelData = std::make_shared<LevelData>(1);
+  manager->levelData->limitType = LIMIT::TIME;
+  manager->levelData->limit = 30;
+  manager->SetGameStatus(GameStateM3::Pause);
+  engine::GameObject::Create("LimitCounter")->AddComponent<LimitCounterM3>();
+  rt.Advance(2.5);
+  EXPECT_EQ(manager->levelData->limit, 30);
+  manager->SetGameStatus(GameStateM3::Playing);
+  rt.Advance(1);
+  EXPECT_EQ(manager->levelData->limit, 29);
+  manager->SetGameStatus(GameStateM3::Map);
+  rt.Advance(1.5);
+  manager->SetGameStatus(GameStateM3::Playing);
+  rt.Advance(2);
+  EXPECT_EQ(manager->levelData->limit, 29);
+}
+
+}  // namespace
