@@ -208,6 +208,22 @@ TEST(TargetCounterTest, CheckBottomCountsAndRemovesTheMatchingItemsOfTheBottomRo
   EXPECT_EQ(goal->count, 4);
 }
 
+TEST(TargetCounterTest, AnItemWhereTwoChainsEndIsCountedOnce) {
+  GoalWorld world;
+  auto goal = MakeGoal("Ingredients", CollectingTypes::ReachBottom, SetCount::Manually, 5, {RED});
+  // The left column turns right into the bottom right square, which ends both chains.
+  world.BuildWithGoals(FieldFromRows({"v* v*", "> v"}), {goal});
+  int visits = 0;
+  for (const auto& chain : world.board->GetSquareSequence()) visits += chain.front() == world.SquareAt(1, 1);
+  ASSERT_EQ(visits, 2);
+  world.Colour(0, 1, 1);
+  world.Colour(1, 1, 0);
+  Target::CheckBottom();
+  EXPECT_EQ(world.Flights(), 1u);
+  world.LandFlights();
+  EXPECT_EQ(goal->count, 4);
+}
+
 TEST(TargetCounterTest, TheSpreadCountIsTheAvailableSquaresWithoutJelly) {
   GoalWorld world;
   FieldData field = FieldFromRows({"v* v* v* v* v*", "v v v v v", "v v v v v", "v v v v v", "v v v v v", "v v v v v"});
