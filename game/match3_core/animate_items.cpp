@@ -61,6 +61,7 @@ engine::Routine AnimateItems::StartAnimateIngredient(engine::Vector2 pos, std::f
   engine::Destroy(gameObject());
   if (callBack) callBack();
   if (LevelManagerM3* manager = LevelManagerM3::THIS.get()) {
-    std::erase_if(manager->animateItems, [&](const engine::WeakRef<AnimateItems>& a) { return !a || a.get() == self.get(); });
+    std::erase_if(manager->animateItems,
+                  [&](const engine::WeakRef<AnimateItems>& a) { return !a || a.get() == self.get(); });
   }
 }

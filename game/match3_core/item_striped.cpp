@@ -45,7 +45,8 @@ void ItemStriped::Destroy(ItemM3* item1, ItemM3* item2) {
     for (const auto& lineSquare : line)
       if (lineSquare && lineSquare->Item()) lineSquare->Item()->DestroyItem(true, true, this, false);
     if (SquareM3* centre = itemMain->square.get()) centre->DestroyBlock(false);
-    if (itemMain->square && itemMain->square->type == SquareTypesM3::JellyBlock) Target::CheckSquares(SquaresAt(*board, cells));
+    if (itemMain->square && itemMain->square->type == SquareTypesM3::JellyBlock)
+      Target::CheckSquares(SquaresAt(*board, cells));
     for (const auto& lineSquare : line)
       if (lineSquare && !lineSquare->Item()) lineSquare->DestroyBlock(false);
   }
@@ -58,7 +59,8 @@ void ItemStriped::Check(ItemM3* item1, ItemM3* item2) {
   if (IsStriped(item1->currentType) && IsStriped(item2->currentType) && board && item1->square) {
     item1->destroying = item2->destroying = true;
     item2->DestroyBehaviour();
-    const std::vector<SquareM3*> crossSquares = SquaresAt(*board, StripesCross(CellOf(*item1->square), ExtentOf(*board)));
+    const std::vector<SquareM3*> crossSquares =
+        SquaresAt(*board, StripesCross(CellOf(*item1->square), ExtentOf(*board)));
     if (item1->square->type == SquareTypesM3::JellyBlock) Target::CheckSquares(crossSquares);
     HitLine(Refs(crossSquares), this);
     Target::CheckItems({item1, item2});
@@ -84,7 +86,8 @@ engine::Routine ItemStriped::CheckStripePackage(ItemM3* item1, ItemM3* item2) {
   const std::vector<CellPos> cells =
       StripePackageCross(CellOf(*package->square), CellOf(*item1->square), ExtentOf(*board));
   const std::vector<engine::WeakRef<SquareM3>> cross = Refs(SquaresAt(*board, cells));
-  if (package->square->type == SquareTypesM3::JellyBlock || (striped->square && striped->square->type == SquareTypesM3::JellyBlock))
+  if (package->square->type == SquareTypesM3::JellyBlock ||
+      (striped->square && striped->square->type == SquareTypesM3::JellyBlock))
     Target::CheckSquares(SquaresAt(*board, cells));
   striped->destroying = package->destroying = true;
   co_await engine::Seconds(STRIPE_PACKAGE_DELAY);

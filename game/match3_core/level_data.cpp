@@ -153,8 +153,7 @@ void LevelData::InitTargetObjects(bool forPlay, const TargetLevel* goals) {
     TargetCounters.clear();
     if (!goals) engine::Log::Error(Name + ": no goal list; the level has no goals");
     for (const TargetObject& goal : goals ? goals->targets : TargetList{}) {
-      const TargetContainer* shared =
-          targetEditorObject ? goal.targetType.GetTarget(*targetEditorObject) : nullptr;
+      const TargetContainer* shared = targetEditorObject ? goal.targetType.GetTarget(*targetEditorObject) : nullptr;
       if (!shared) {
         engine::Log::Error(Name + ": goal kind " + std::to_string(goal.targetType.type) +
                            " is not in the shared target list; the goal is left out");

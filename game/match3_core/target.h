@@ -15,7 +15,7 @@
 namespace engine {
 class GameObject;
 class Object;
-}
+}  // namespace engine
 class ItemM3;
 class SquareM3;
 struct LevelData;

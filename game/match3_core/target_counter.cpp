@@ -302,6 +302,7 @@ void TargetCounter::BindGUI(TargetGUI* gui) {
   }
   const engine::WeakRef<engine::GameObject> star = stars->GetChild(index);
   pulse_ = engine::Tween::DelayedCall(STAR_PULSE_PERIOD, [star] {
-             if (star) engine::Tween::Scale(star.get(), {1.2f, 1.2f, 1.2f}, 0.4f).SetLoops(4, engine::LoopType::PingPong);
+             if (star)
+               engine::Tween::Scale(star.get(), {1.2f, 1.2f, 1.2f}, 0.4f).SetLoops(4, engine::LoopType::PingPong);
            }).SetLoops(-1);
 }

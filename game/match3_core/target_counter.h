@@ -21,7 +21,7 @@ struct LevelData;
 namespace engine {
 class GameObject;
 class SpriteRenderer;
-}
+}  // namespace engine
 
 // Owned through a shared pointer (the level's list): a flight under way holds only a weak
 // one, so a goal that goes with its level is not counted on arrival.
@@ -32,9 +32,8 @@ class TargetCounter : public std::enable_shared_from_this<TargetCounter> {
   static inline std::function<void(LevelManagerM3&)> winCheck;
 
   // `level` gives a star goal's score thresholds; none leaves a score star goal at `count`.
-  TargetCounter(std::string targetPrefab, int count, std::vector<std::string> sprites, int color,
-                TargetContainer kind, bool notFinishUntilMoveOut, const TargetObject& entry,
-                const LevelData* level = nullptr);
+  TargetCounter(std::string targetPrefab, int count, std::vector<std::string> sprites, int color, TargetContainer kind,
+                bool notFinishUntilMoveOut, const TargetObject& entry, const LevelData* level = nullptr);
   virtual ~TargetCounter();
   TargetCounter(const TargetCounter&) = delete;
   TargetCounter& operator=(const TargetCounter&) = delete;

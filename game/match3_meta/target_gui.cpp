@@ -13,7 +13,9 @@ struct TargetGUISlots : engine::Service {
   std::vector<engine::WeakRef<TargetGUI>> slots;
 };
 
-std::vector<engine::WeakRef<TargetGUI>>& List() { return engine::Runtime::Current()->GetService<TargetGUISlots>().slots; }
+std::vector<engine::WeakRef<TargetGUI>>& List() {
+  return engine::Runtime::Current()->GetService<TargetGUISlots>().slots;
+}
 
 }  // namespace
 

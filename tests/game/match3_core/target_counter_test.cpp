@@ -60,48 +60,89 @@ TEST_P(GoalCaseTest, CountsOnlyWhenTheFlightsLand) {
 
 INSTANTIATE_TEST_SUITE_P(
     Kinds, GoalCaseTest,
-    testing::Values(
-        GoalCase{"RedItemsByHand", "CollectItems", CollectingTypes::Destroy, SetCount::Manually, 10, {RED}, "Items/Item",
-                 {},
-                 [](GoalWorld& w) {
-                   // Two red hits and one blue one, which matches no look.
-                   Target::CheckItems({w.Colour(0, 2, 0), w.Colour(1, 2, 0), w.Colour(2, 2, 1)});
-                 },
-                 10, 10, 8},
-        GoalCase{"SolidBlocksFromTheBoard", "SolidBlock", CollectingTypes::Destroy, SetCount::FromLevel, 0,
-                 {SOLID_0, SOLID_1}, "Blocks/SolidBlock",
-                 {{0, 0, {SquareTypesM3::SolidBlock}}, {2, 1, {SquareTypesM3::SolidBlock}}},
-                 [](GoalWorld& w) { Target::CheckSquares({w.SquareAt(0, 0), w.SquareAt(1, 1)}); },
-                 2, 2, 1},
-        GoalCase{"ItemsAtTheBottom", "Ingredients", CollectingTypes::ReachBottom, SetCount::Manually, 3, {BLUE},
-                 "Items/Ingredient", {},
-                 [](GoalWorld& w) {
-                   // Only the item on the bottom row is at the bottom.
-                   Target::CheckItems({w.Colour(0, 2, 1), w.Colour(1, 1, 1), w.Colour(2, 0, 1)});
-                 },
-                 3, 3, 2},
-        GoalCase{"UncoveredSugar", "SugarSquare", CollectingTypes::Clear, SetCount::FromLevel, 0, {SUGAR},
-                 "Blocks/SugarSquare",
-                 {{0, 1, {SquareTypesM3::SugarSquare}}, {1, 1, {SquareTypesM3::SugarSquare, SquareTypesM3::SolidBlock}}},
-                 [](GoalWorld& w) {
-                   auto* goal = LevelInPlay()->TargetCounters.front().get();
-                   // After a destroy the clear goal waits for the squares' own clear check.
-                   goal->CheckTarget(std::vector<SquareM3*>{w.SquareAt(0, 1)}, true);
-                   EXPECT_EQ(w.Flights(), 0u);
-                   goal->CheckTarget(std::vector<SquareM3*>{}, false);
-                 },
-                 2, 2, 1},
-        GoalCase{"JellySpreads", "JellyBlock", CollectingTypes::Spread, SetCount::FromLevel, 0, {JELLY},
-                 "Blocks/JellyBlock", {{0, 0, {SquareTypesM3::JellyBlock}}},
-                 [](GoalWorld& w) {
-                   // Two squares without jelly stay so; a hit touching jelly spreads it, and no flight starts.
-                   Target::CheckSquares({w.SquareAt(1, 1), w.SquareAt(2, 1)});
-                   Target::CheckSquares({w.SquareAt(0, 0), w.SquareAt(1, 0)});
-                   EXPECT_EQ(w.Flights(), 0u);
-                   EXPECT_TRUE(w.SquareAt(1, 0)->IsTypeExist(SquareTypesM3::JellyBlock));
-                   EXPECT_FALSE(w.SquareAt(1, 1)->IsTypeExist(SquareTypesM3::JellyBlock));
-                 },
-                 1, 2, 2}),
+    testing::Values(GoalCase{"RedItemsByHand",
+                             "CollectItems",
+                             CollectingTypes::Destroy,
+                             SetCount::Manually,
+                             10,
+                             {RED},
+                             "Items/Item",
+                             {},
+                             [](GoalWorld& w) {
+                               // Two red hits and one blue one, which matches no look.
+                               Target::CheckItems({w.Colour(0, 2, 0), w.Colour(1, 2, 0), w.Colour(2, 2, 1)});
+                             },
+                             10,
+                             10,
+                             8},
+                    GoalCase{"SolidBlocksFromTheBoard",
+                             "SolidBlock",
+                             CollectingTypes::Destroy,
+                             SetCount::FromLevel,
+                             0,
+                             {SOLID_0, SOLID_1},
+                             "Blocks/SolidBlock",
+                             {{0, 0, {SquareTypesM3::SolidBlock}}, {2, 1, {SquareTypesM3::SolidBlock}}},
+                             [](GoalWorld& w) {
+                               Target::CheckSquares({w.SquareAt(0, 0), w.SquareAt(1, 1)});
+                             },
+                             2,
+                             2,
+                             1},
+                    GoalCase{"ItemsAtTheBottom",
+                             "Ingredients",
+                             CollectingTypes::ReachBottom,
+                             SetCount::Manually,
+                             3,
+                             {BLUE},
+                             "Items/Ingredient",
+                             {},
+                             [](GoalWorld& w) {
+                               // Only the item on the bottom row is at the bottom.
+                               Target::CheckItems({w.Colour(0, 2, 1), w.Colour(1, 1, 1), w.Colour(2, 0, 1)});
+                             },
+                             3,
+                             3,
+                             2},
+                    GoalCase{"UncoveredSugar",
+                             "SugarSquare",
+                             CollectingTypes::Clear,
+                             SetCount::FromLevel,
+                             0,
+                             {SUGAR},
+                             "Blocks/SugarSquare",
+                             {{0, 1, {SquareTypesM3::SugarSquare}},
+                              {1, 1, {SquareTypesM3::SugarSquare, SquareTypesM3::SolidBlock}}},
+                             [](GoalWorld& w) {
+                               auto* goal = LevelInPlay()->TargetCounters.front().get();
+                               // After a destroy the clear goal waits for the squares' own clear check.
+                               goal->CheckTarget(std::vector<SquareM3*>{w.SquareAt(0, 1)}, true);
+                               EXPECT_EQ(w.Flights(), 0u);
+                               goal->CheckTarget(std::vector<SquareM3*>{}, false);
+                             },
+                             2,
+                             2,
+                             1},
+                    GoalCase{"JellySpreads",
+                             "JellyBlock",
+                             CollectingTypes::Spread,
+                             SetCount::FromLevel,
+                             0,
+                             {JELLY},
+                             "Blocks/JellyBlock",
+                             {{0, 0, {SquareTypesM3::JellyBlock}}},
+                             [](GoalWorld& w) {
+                               // Two squares without jelly stay so; a hit touching jelly spreads it, and no flight
+                               // starts.
+                               Target::CheckSquares({w.SquareAt(1, 1), w.SquareAt(2, 1)});
+                               Target::CheckSquares({w.SquareAt(0, 0), w.SquareAt(1, 0)});
+                               EXPECT_EQ(w.Flights(), 0u);
+                               EXPECT_TRUE(w.SquareAt(1, 0)->IsTypeExist(SquareTypesM3::JellyBlock));
+                               EXPECT_FALSE(w.SquareAt(1, 1)->IsTypeExist(SquareTypesM3::JellyBlock));
+                             },
+                             1,
+                             2,
+                             2}),
     [](const testing::TestParamInfo<GoalCase>& info) { return std::string(info.param.name); });
 
 TEST(TargetCounterTest, TwoFlightsForACountOfOneStopAtZeroAndAskForTheWinCheckAtBothArrivals) {
@@ -152,7 +193,8 @@ TEST(TargetCounterTest, ASquareIsCountedOnceWhileItsFlightIsUnderWay) {
 TEST(TargetCounterTest, SquaresWithoutLayersAreCountedEachOnTheirOwn) {
   GoalWorld world;
   // A goal counting plain squares: each has no layer to share a link with another.
-  auto goal = MakeGoal("SquareLooks", CollectingTypes::Destroy, SetCount::Manually, 5, {"Board/square_0", "Board/square_1"});
+  auto goal =
+      MakeGoal("SquareLooks", CollectingTypes::Destroy, SetCount::Manually, 5, {"Board/square_0", "Board/square_1"});
   world.BuildWithGoals(Board3x3(), {goal});
   Target::CheckSquares({world.SquareAt(0, 0), world.SquareAt(1, 0), world.SquareAt(2, 0)});
   EXPECT_EQ(world.Flights(), 3u);
@@ -227,7 +269,8 @@ TEST(TargetCounterTest, AnItemWhereTwoChainsEndIsCountedOnce) {
 TEST(TargetCounterTest, TheSpreadCountIsTheAvailableSquaresWithoutJelly) {
   GoalWorld world;
   FieldData field = FieldFromRows({"v* v* v* v* v*", "v v v v v", "v v v v v", "v v v v v", "v v v v v", "v v v v v"});
-  for (auto [col, row] : {std::pair{0, 0}, {4, 0}, {2, 3}, {1, 5}}) AddLayers(field, col, row, {SquareTypesM3::JellyBlock});
+  for (auto [col, row] : {std::pair{0, 0}, {4, 0}, {2, 3}, {1, 5}})
+    AddLayers(field, col, row, {SquareTypesM3::JellyBlock});
   auto goal = MakeGoal("JellyBlock", CollectingTypes::Spread, SetCount::FromLevel, 0, {JELLY}, "Blocks/JellyBlock");
   world.BuildWithGoals(field, {goal});
   // Each jelly layer the board made counted 1.
@@ -244,8 +287,10 @@ TEST(TargetCounterTest, TheSpreadCountIsTheAvailableSquaresWithoutJelly) {
 TEST(TargetCounterTest, TheStarGoalCountsStarsOrScore) {
   GoalWorld world;
   LevelData& level = *world.manager->levelData;
-  auto stars = MakeGoal("Stars", CollectingTypes::Destroy, SetCount::Manually, 3, {std::string(STAR_SPRITE)}, "", &level);
-  auto score = MakeGoal("Stars", CollectingTypes::Destroy, SetCount::Manually, 2, {std::string(STAR_SPRITE)}, "", &level, true);
+  auto stars =
+      MakeGoal("Stars", CollectingTypes::Destroy, SetCount::Manually, 3, {std::string(STAR_SPRITE)}, "", &level);
+  auto score =
+      MakeGoal("Stars", CollectingTypes::Destroy, SetCount::Manually, 2, {std::string(STAR_SPRITE)}, "", &level, true);
   world.BuildWithGoals(Board3x3(), {stars, score});
   EXPECT_FALSE(stars->showScores);
   EXPECT_EQ(stars->count, 3);

@@ -1,6 +1,4 @@
 // The flight of a collected picture to its goal's slot, and the turn's wait for flights.
-#include "game/match3_core/animate_items.h"
-
 #include <gtest/gtest.h>
 
 #include "engine/core/transform.h"
@@ -8,6 +6,7 @@
 #include "engine/testing/test_runtime.h"
 #include "engine/time/random.h"
 #include "engine/time/time.h"
+#include "game/match3_core/animate_items.h"
 #include "game/match3_core/board_looks.h"
 #include "game/match3_core/board_templates.h"
 #include "game/match3_core/level_manager_m3.h"

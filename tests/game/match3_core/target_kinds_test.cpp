@@ -43,13 +43,14 @@ TEST(TargetKindsTest, InitTargetTakesItsCountsFromTheSubTargetsOrTheStoredSquare
   const LevelData level = StoredLevel();
   struct Case {
     const char* kind;
-    int amount;     // after InitTarget
-    int firstSub;   // the first sub-target's count after InitTarget
+    int amount;    // after InitTarget
+    int firstSub;  // the first sub-target's count after InitTarget
   };
   for (const Case& c : {Case{"CollectItems", 7, 3}, Case{"Ingredients", 7, 3}, Case{"JellyBlock", 0, 3},
                         Case{"SolidBlock", 0, 4}, Case{"SugarSquare", 0, 1}, Case{"Stars", 0, 3}}) {
     std::unique_ptr<Target> target = MakeTarget(c.kind);
-    target->subTargetContainers = {SubTargetContainer("", 3, "Items/item_0"), SubTargetContainer("", 4, "Items/item_1")};
+    target->subTargetContainers = {SubTargetContainer("", 3, "Items/item_0"),
+                                   SubTargetContainer("", 4, "Items/item_1")};
     target->InitTarget(level);
     EXPECT_EQ(target->amount, c.amount) << c.kind;
     EXPECT_EQ(target->subTargetContainers.front().count, c.firstSub) << c.kind;
@@ -72,8 +73,8 @@ TEST(TargetKindsTest, BoardTalliesOfTheBlockKindsAndTheStars) {
   FieldData field = FieldFromRows({"v* v*", "v v"});
   AddLayers(field, 0, 0, {SquareTypesM3::JellyBlock});
   AddLayers(field, 1, 1, {SquareTypesM3::SolidBlock});
-  auto goal = MakeGoal("SolidBlock", CollectingTypes::Destroy, SetCount::FromLevel, 0, {"Blocks/solid_0"},
-                       "Blocks/SolidBlock");
+  auto goal =
+      MakeGoal("SolidBlock", CollectingTypes::Destroy, SetCount::FromLevel, 0, {"Blocks/solid_0"}, "Blocks/SolidBlock");
   world.BuildWithGoals(field, {goal});
   auto jelly = MakeTarget("JellyBlock");
   EXPECT_EQ(jelly->CountTarget(), 3);

@@ -27,7 +27,8 @@ std::shared_ptr<TargetEditorScriptable> Kinds() {
   auto list = std::make_shared<TargetEditorScriptable>();
   list->targets.resize(4);
   list->targets[0] = {"CollectItems", {}, CollectingTypes::Destroy, SetCount::Manually, false, {}, {"Items/Item"}};
-  list->targets[1] = {"SolidBlock", {}, CollectingTypes::Destroy, SetCount::FromLevel, false, {}, {"Blocks/SolidBlock"}};
+  list->targets[1] = {"SolidBlock", {}, CollectingTypes::Destroy, SetCount::FromLevel,
+                      false,        {}, {"Blocks/SolidBlock"}};
   list->targets[2] = {"JellyBlock", {}, CollectingTypes::Spread, SetCount::Manually, false, {}, {"Blocks/JellyBlock"}};
   list->targets[3] = {"Stars", {}, CollectingTypes::Destroy, SetCount::Manually, false, {}, {}};
   return list;
@@ -100,7 +101,8 @@ TEST(TargetLevelDataTest, QueriesOnTheGoals) {
   EXPECT_EQ(level.GetFirstTarget(true), nullptr);
   EXPECT_EQ(level.GetFirstTarget(false)->name, "Stars");
 
-  goals.targets = {Entry(3, 3, {"UI/star"}), Entry(0, 9, {"Items/item_0"}), Entry(0, 4, {}), Entry(0, 9, {"Items/item_2"})};
+  goals.targets = {Entry(3, 3, {"UI/star"}), Entry(0, 9, {"Items/item_0"}), Entry(0, 4, {}),
+                   Entry(0, 9, {"Items/item_2"})};
   level.InitTargetObjects(true, &goals);
   const auto shown = level.GetTargetContainersForUI();
   ASSERT_EQ(shown.size(), 3u);
@@ -125,10 +127,13 @@ TEST(TargetLevelDataTest, NewItemsAndBlocksAreMarkedForTheirGoals) {
   GoalWorld world;
   FieldData field = FieldFromRows({"v* v*", "v v"});
   AddLayers(field, 0, 1, {SquareTypesM3::SolidBlock, SquareTypesM3::SolidBlock});
-  auto items = MakeGoal("CollectItems", CollectingTypes::Destroy, SetCount::Manually, 3, {"Items/item_0"}, "Items/Item");
-  auto blocks = MakeGoal("SolidBlock", CollectingTypes::Destroy, SetCount::Manually, 0, {"Blocks/solid_0"}, "Blocks/SolidBlock");
+  auto items =
+      MakeGoal("CollectItems", CollectingTypes::Destroy, SetCount::Manually, 3, {"Items/item_0"}, "Items/Item");
+  auto blocks =
+      MakeGoal("SolidBlock", CollectingTypes::Destroy, SetCount::Manually, 0, {"Blocks/solid_0"}, "Blocks/SolidBlock");
   // A second goal of the same block only counts when the first is not there.
-  auto again = MakeGoal("SolidBlock", CollectingTypes::Destroy, SetCount::Manually, 0, {"Blocks/solid_0"}, "Blocks/SolidBlock");
+  auto again =
+      MakeGoal("SolidBlock", CollectingTypes::Destroy, SetCount::Manually, 0, {"Blocks/solid_0"}, "Blocks/SolidBlock");
   world.BuildWithGoals(field, {items, blocks, again});
   EXPECT_EQ(blocks->count, 2);
   EXPECT_EQ(again->count, 0);

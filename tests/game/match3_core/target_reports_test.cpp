@@ -49,8 +49,8 @@ class TargetReportsTest : public testing::Test {
 };
 
 TEST_F(TargetReportsTest, ADestroyedItemIsCounted) {
-  Build({"v v", "v v"}, MakeGoal("CollectItems", CollectingTypes::Destroy, SetCount::Manually, 5,
-                                 {ItemColorSprite(2)}, "Items/Item"));
+  Build({"v v", "v v"},
+        MakeGoal("CollectItems", CollectingTypes::Destroy, SetCount::Manually, 5, {ItemColorSprite(2)}, "Items/Item"));
   world_.Colour(0, 1, 2)->DestroyItem(true, true, nullptr, false);
   world_.Colour(1, 1, 3)->DestroyItem(true, true, nullptr, false);
   EXPECT_EQ(world_.Flights(), 1u);
