@@ -328,6 +328,40 @@ TEST(TargetCounterTest, ReachTestsAndTheShownCount) {
   EXPECT_TRUE(byHand->IsTargetReachedSublevel());
   byHand->changeCount(-4);
   EXPECT_TRUE(byHand->IsTotalTargetReached());
+
+  // A board whose ingredients the level placed lets its bottom goal go once none is left.
+  auto bottom = MakeGoal("Ingredients", CollectingTypes::ReachBottom, SetCount::Manually, 2, {RED});
+  EXPECT_FALSE(bottom->IsTargetReachedSublevel());
+  world.board->IngredientsByEditor = true;
+  EXPECT_TRUE(bottom->IsTargetReachedSublevel());
+  EXPECT_FALSE(bottom->IsTotalTargetReached());
+}
+
+TEST(TargetCounterTest, SubLevelCountsLookAtTheCurrentBoardOnly) {
+  GoalWorld world;
+  FieldData first = Board3x3();
+  AddLayers(first, 0, 0, {SquareTypesM3::SolidBlock});
+  FieldData second = Board3x3();
+  AddLayers(second, 1, 1, {SquareTypesM3::SolidBlock});
+  AddLayers(second, 2, 2, {SquareTypesM3::SolidBlock});
+  AddLayers(second, 0, 2, {SquareTypesM3::JellyBlock});
+  auto solid = MakeGoal("SolidBlock", CollectingTypes::Destroy, SetCount::FromLevel, 0, {SOLID_0}, "Blocks/SolidBlock");
+  auto jelly = MakeGoal("JellyBlock", CollectingTypes::Spread, SetCount::FromLevel, 0, {JELLY}, "Blocks/JellyBlock");
+  FieldBoardM3* a = world.BuildWithGoals(first, {solid, jelly});
+  FieldBoardM3* b = world.BuildWithGoals(second, {solid, jelly});
+  b->transform()->SetPosition({20, 0, 0});
+  world.manager->fieldBoards = {a, b};
+  world.manager->currentSubLevel = 1;
+  EXPECT_EQ(solid->GetCount(false), 3);
+  EXPECT_EQ(solid->GetCountForSquares(true), 1);
+  EXPECT_FALSE(solid->IsTargetReachedSublevel());
+  // Breakable blocks leave their squares available: 9 on each board, one of them jelly.
+  EXPECT_EQ(jelly->GetSquareSpreadCount(false), 17);
+  EXPECT_EQ(jelly->countALlsquares, 18);
+  EXPECT_EQ(jelly->GetSquareSpreadCount(true), 9);
+  world.manager->currentSubLevel = 2;
+  EXPECT_EQ(solid->GetCountForSquares(true), 2);
+  EXPECT_EQ(jelly->GetSquareSpreadCount(true), 8);
 }
 
 TEST(TargetCounterTest, TheStarPulseIsBoundedAndEndsWithTheGoal) {
