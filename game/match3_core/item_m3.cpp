@@ -10,6 +10,7 @@
 #include "game/match3_core/level_manager_m3.h"
 #include "game/match3_core/object_pooler.h"
 #include "game/match3_core/splash_particles_m3.h"
+#include "game/match3_core/target.h"
 #include "game/match3_meta/sound_base_m3.h"
 
 namespace {
@@ -198,8 +199,8 @@ void ItemM3::PlayDestroyAnimation(const std::string& animName) {
 // ---- colour and kind ----
 
 void ItemM3::GenColor() {
-  // Level targets tag their items when the targets exist.
   if (colorableComponent) colorableComponent->RandomizeColor();
+  if (LevelData* level = LevelInPlay()) level->SetItemTarget(this);
 }
 
 void ItemM3::ChangeType(std::function<void(ItemM3*)> callback, bool dontDestroy, bool destroyBlock) {
@@ -297,7 +298,7 @@ engine::Routine ItemM3::DestroyRoutine(bool showScore, bool particles, bool expl
   if (showScore && manager) manager->ShowPopupScore(scoreForItem, at, color());
   LevelManagerM3::Score += scoreForItem;
   if (manager) manager->CheckStars();
-  // The level's targets count the item when they exist.
+  Target::CheckItems({this});
   if (engine::GameObject* node = itemAnimTransform.get(); node && node != gameObject()) {
     // The item's own animator stays; only one on the animated child goes.
     if (auto* childAnimator = node->GetComponent<engine::Animator>()) engine::Destroy(childAnimator);

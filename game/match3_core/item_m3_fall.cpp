@@ -11,6 +11,7 @@
 #include "engine/time/time.h"
 #include "game/match3_core/board_templates.h"
 #include "game/match3_core/combine_manager.h"
+#include "game/match3_core/target.h"
 #include "game/match3_core/field_board_m3.h"
 #include "game/match3_core/item_m3.h"
 #include "game/match3_core/item_movement_rules.h"
@@ -295,9 +296,12 @@ void ItemM3::LandingMatchCheck() {
     if (std::find(combine.items.begin(), combine.items.end(), this) != combine.items.end())
       SetNextType(combine.nextType);
   }
+  std::vector<engine::Object*> matched;
   for (const Combine& combine : combines) {
     for (ItemM3* item : combine.items) item->DestroyItem(false, true, nullptr, false);
+    matched.insert(matched.end(), combine.items.begin(), combine.items.end());
   }
+  if (home->type == SquareTypesM3::JellyBlock) Target::CheckSquaresOfItems(matched);
 }
 
 void ItemM3::StopFallFinished() {

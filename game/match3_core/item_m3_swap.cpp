@@ -12,6 +12,7 @@
 #include "game/match3_core/item_movement_rules.h"
 #include "game/match3_core/level_manager_m3.h"
 #include "game/match3_core/square_m3.h"
+#include "game/match3_core/target.h"
 #include "game/match3_core/wait_conditions.h"
 #include "game/match3_meta/boost_icon_m3.h"
 #include "game/match3_meta/sound_base_m3.h"
@@ -162,4 +163,5 @@ engine::Routine ItemM3::Switching() {
     const auto groupDone = KeepWaitingOn(std::make_shared<WaitWhileDestroyPipeline>(items, delays));
     co_await engine::While(groupDone);
   }
+  Target::CheckBottom();
 }

@@ -3,6 +3,7 @@
 #include "game/match3_core/board_cells.h"
 #include "game/match3_core/field_board_m3.h"
 #include "game/match3_core/square_m3.h"
+#include "game/match3_core/target.h"
 
 void ItemPackage::Destroy(ItemM3* item1, ItemM3*) {
   if (square && square->type == SquareTypesM3::WireBlock) {
@@ -59,6 +60,7 @@ engine::Routine ItemPackage::Explode(engine::WeakRef<SquareM3> centre) {
     }
     if (centre) {
       centre->DestroyBlock(false);
+      if (centre->type == SquareTypesM3::JellyBlock) Target::CheckSquares(SquaresAt(*board, cells));
       if (centre->Item() == this) centre->SetItem(nullptr);
     }
   }

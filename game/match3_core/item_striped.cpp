@@ -3,6 +3,7 @@
 #include "game/match3_core/board_cells.h"
 #include "game/match3_core/field_board_m3.h"
 #include "game/match3_core/square_m3.h"
+#include "game/match3_core/target.h"
 
 namespace {
 
@@ -44,6 +45,8 @@ void ItemStriped::Destroy(ItemM3* item1, ItemM3* item2) {
     for (const auto& lineSquare : line)
       if (lineSquare && lineSquare->Item()) lineSquare->Item()->DestroyItem(true, true, this, false);
     if (SquareM3* centre = itemMain->square.get()) centre->DestroyBlock(false);
+    if (itemMain->square && itemMain->square->type == SquareTypesM3::JellyBlock)
+      Target::CheckSquares(SquaresAt(*board, cells));
     for (const auto& lineSquare : line)
       if (lineSquare && !lineSquare->Item()) lineSquare->DestroyBlock(false);
   }
@@ -56,7 +59,11 @@ void ItemStriped::Check(ItemM3* item1, ItemM3* item2) {
   if (IsStriped(item1->currentType) && IsStriped(item2->currentType) && board && item1->square) {
     item1->destroying = item2->destroying = true;
     item2->DestroyBehaviour();
-    HitLine(Refs(SquaresAt(*board, StripesCross(CellOf(*item1->square), ExtentOf(*board)))), this);
+    const std::vector<SquareM3*> crossSquares =
+        SquaresAt(*board, StripesCross(CellOf(*item1->square), ExtentOf(*board)));
+    if (item1->square->type == SquareTypesM3::JellyBlock) Target::CheckSquares(crossSquares);
+    HitLine(Refs(crossSquares), this);
+    Target::CheckItems({item1, item2});
     if (SquareM3* own = item1->square.get()) own->DestroyBlock(false);
     item1->DestroyBehaviour();
   }
@@ -79,6 +86,9 @@ engine::Routine ItemStriped::CheckStripePackage(ItemM3* item1, ItemM3* item2) {
   const std::vector<CellPos> cells =
       StripePackageCross(CellOf(*package->square), CellOf(*item1->square), ExtentOf(*board));
   const std::vector<engine::WeakRef<SquareM3>> cross = Refs(SquaresAt(*board, cells));
+  if (package->square->type == SquareTypesM3::JellyBlock ||
+      (striped->square && striped->square->type == SquareTypesM3::JellyBlock))
+    Target::CheckSquares(SquaresAt(*board, cells));
   striped->destroying = package->destroying = true;
   co_await engine::Seconds(STRIPE_PACKAGE_DELAY);
   for (const auto& square : cross) {
@@ -90,6 +100,7 @@ engine::Routine ItemStriped::CheckStripePackage(ItemM3* item1, ItemM3* item2) {
     if (square && !square->Item()) square->DestroyBlock(false);
   for (const engine::WeakRef<ItemM3>& item : {stripedRef, packageRef})
     if (item && item->square) item->square->DestroyBlock(false);
+  Target::CheckItems({stripedRef.get(), packageRef.get()});
   if (ItemM3* item = packageRef.get()) item->DestroyBehaviour();
   // This routine runs on the striped item: pooling it stops the routine, so it goes last.
   if (ItemM3* item = stripedRef.get()) item->DestroyBehaviour();

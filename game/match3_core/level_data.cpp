@@ -3,9 +3,15 @@
 #include <algorithm>
 
 #include "engine/log/log.h"
+#include "engine/core/game_object.h"
+#include "game/match3_core/item_m3.h"
 #include "game/match3_core/level_json_reader.h"
 #include "game/match3_core/level_limits.h"
+#include "game/match3_core/object_pooler.h"
+#include "game/match3_core/target.h"
+#include "game/match3_core/target_component.h"
 #include "game/match3_core/target_counter.h"
+#include "game/match3_core/target_level.h"
 
 LevelData::LevelData(int currentLevel) : Name("Level " + std::to_string(currentLevel)), levelNum(currentLevel) {}
 
@@ -45,6 +51,10 @@ LevelData LevelData::DeepCopy(int level) const {
       engine::Log::Warning(copy.Name + ": target kind \"" + target->name +
                            "\" is not in the shared target list; the stored kind is kept");
     }
+  }
+  if (target) {
+    copy.targetObject = MakeTarget(target->name);
+    if (!copy.targetObject) engine::Log::Error(copy.Name + ": no target kind is named \"" + target->name + "\"");
   }
   return copy;
 }
@@ -122,4 +132,111 @@ bool LevelData::IsTargetReachedSublevel() const {
 
 bool LevelData::WaitForMoveOut() const {
   return std::any_of(TargetCounters.begin(), TargetCounters.end(), [](const auto& c) { return c->NotFinishUntilMoveOut; });
+}
+
+namespace {
+
+// The last part of a template's path: its name, and the tag its pooled copies answer to.
+std::string_view TemplateName(std::string_view path) {
+  const auto slash = path.rfind('/');
+  return slash == std::string_view::npos ? path : path.substr(slash + 1);
+}
+
+void Mark(engine::GameObject* obj) {
+  if (!obj->GetComponent<TargetComponent>()) obj->AddComponent<TargetComponent>();
+}
+
+}  // namespace
+
+void LevelData::InitTargetObjects(bool forPlay, const TargetLevel* goals) {
+  if (forPlay) {
+    TargetCounters.clear();
+    if (!goals) engine::Log::Error(Name + ": no goal list; the level has no goals");
+    for (const TargetObject& goal : goals ? goals->targets : TargetList{}) {
+      const TargetContainer* shared = targetEditorObject ? goal.targetType.GetTarget(*targetEditorObject) : nullptr;
+      if (!shared) {
+        engine::Log::Error(Name + ": goal kind " + std::to_string(goal.targetType.type) +
+                           " is not in the shared target list; the goal is left out");
+        continue;
+      }
+      TargetContainer kind = *shared;
+      if (kind.collectAction == CollectingTypes::Spread && kind.setCount == SetCount::Manually) {
+        engine::Log::Warning(Name + ": spread goal \"" + kind.name +
+                             "\" is counted by hand and could only grow; it is counted from the level");
+        kind.setCount = SetCount::FromLevel;
+      }
+      if (kind.setCount == SetCount::Manually && goal.CountDrawer.count == 0) continue;
+      std::vector<std::string> sprites;
+      for (const SpriteObject& sprite : goal.sprites) sprites.push_back(sprite.icon);
+      std::string prefab = kind.prefabs.empty() ? std::string() : kind.prefabs.front();
+      TargetCounters.push_back(std::make_shared<TargetCounter>(std::move(prefab), goal.CountDrawer.count,
+                                                               std::move(sprites), -1, std::move(kind),
+                                                               goal.NotFinishUntilMoveOut, goal, this));
+    }
+  }
+  if (!targetObject) return;
+  targetObject->subTargetContainers = subTargetsContainers;
+  if (!targetObject->subTargetContainers.empty()) {
+    targetObject->InitTarget(*this);
+  } else {
+    engine::Log::Error("set " + (target ? target->name : std::string()) + " more than 0");
+  }
+}
+
+std::vector<std::shared_ptr<TargetCounter>> LevelData::GetTargetsByAction(CollectingTypes action) const {
+  std::vector<std::shared_ptr<TargetCounter>> out;
+  for (const auto& c : TargetCounters)
+    if (c->collectingAction == action) out.push_back(c);
+  return out;
+}
+
+bool LevelData::IsTargetByNameExist(const std::string& targetName) const {
+  return std::any_of(TargetCounters.begin(), TargetCounters.end(),
+                     [&](const auto& c) { return c->targetLevel.name == targetName; });
+}
+
+bool LevelData::IsTargetByActionExist(CollectingTypes action) const {
+  return std::any_of(TargetCounters.begin(), TargetCounters.end(),
+                     [&](const auto& c) { return c->targetLevel.collectAction == action; });
+}
+
+const TargetContainer* LevelData::GetFirstTarget(bool skipStars) const {
+  for (const auto& c : TargetCounters)
+    if (!skipStars || !c->IsTargetStars()) return &c->targetLevel;
+  return nullptr;
+}
+
+std::vector<std::shared_ptr<TargetCounter>> LevelData::GetTargetContainersForUI() const {
+  std::vector<std::shared_ptr<TargetCounter>> out;
+  for (const auto& c : TargetCounters)
+    if (TargetCounters.size() < 2 || !c->IsTargetStars()) out.push_back(c);
+  std::stable_sort(out.begin(), out.end(), [](const auto& a, const auto& b) { return a->count < b->count; });
+  return out;
+}
+
+std::vector<std::string> LevelData::GetTargetSprites() const {
+  std::vector<std::string> out;
+  for (const auto& c : GetTargetContainersForUI())
+    if (!c->extraObject.empty()) out.push_back(c->extraObject);
+  return out;
+}
+
+void LevelData::SetItemTarget(ItemM3* item) {
+  if (!item) return;
+  const auto* pooled = item->GetComponent<PoolBehaviour>();
+  if (!pooled) return;
+  for (const auto& c : TargetCounters) {
+    if (c->targetPrefab.empty() || c->count < 1 || TemplateName(c->targetPrefab) != pooled->name) continue;
+    Mark(item->gameObject());
+  }
+}
+
+void LevelData::SetSquareTarget(engine::GameObject* obj, SquareTypesM3 sqType) {
+  if (!obj) return;
+  const auto goal = std::find_if(TargetCounters.begin(), TargetCounters.end(), [&](const auto& c) {
+    return !c->targetPrefab.empty() && TemplateName(c->targetPrefab) == EnumName(sqType);
+  });
+  if (goal == TargetCounters.end()) return;
+  (*goal)->changeCount(1);
+  Mark(obj);
 }

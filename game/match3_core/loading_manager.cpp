@@ -5,6 +5,7 @@
 
 #include "engine/log/log.h"
 #include "engine/resources/resources.h"
+#include "game/match3_core/level_file_loader.h"
 #include "game/match3_core/scriptable_level_manager.h"
 
 std::optional<LevelData> LoadingManager::LoadlLevel(int currentLevel) {
@@ -19,10 +20,25 @@ std::optional<LevelData> LoadingManager::LoadForPlay(int currentLevel) {
   engine::Log::Info("Loaded " + std::to_string(currentLevel));
   auto stored = LoadlLevel(currentLevel);
   if (!stored) return std::nullopt;
+  // A level without its goals would be won at its first turn: it is refused.
+  auto goals = LoadTargets(currentLevel);
+  if (!goals) return std::nullopt;
   LevelData play = stored->DeepCopy(currentLevel);
   play.LoadTargetObject(SharedTargetList());
-  // The level's goal counters and target object are made by the targets' own code.
+  play.InitTargetObjects(true, &*goals);
   return play;
+}
+
+std::optional<TargetLevel> LoadingManager::LoadTargets(int level) {
+  const std::string path = TargetLevelResourcePath(level);
+  auto text = engine::Resources::LoadText(path);
+  if (!text) {
+    engine::Log::Error("Level " + std::to_string(level) + ": no goal list " + path);
+    return std::nullopt;
+  }
+  auto goals = LoadTargetLevel(level, *text);
+  if (!goals) return std::nullopt;
+  return std::move(goals.value());
 }
 
 int LoadingManager::GetLastLevelNum() {

@@ -11,6 +11,7 @@
 #include "game/match3_core/item_m3.h"
 #include "game/match3_core/level_manager_m3.h"
 #include "game/match3_core/object_pooler.h"
+#include "game/match3_core/target.h"
 #include "game/match3_core/turn_scene_objects.h"
 #include "game/match3_meta/init_script_m3.h"
 #include "game/match3_meta/orientation_game_camera_handle.h"
@@ -37,6 +38,7 @@ DestroyingPipelineM3* AddDestroyingPipeline() {
   queue->destroyItem = [](engine::Object& object) {
     if (auto* item = dynamic_cast<ItemM3*>(&object)) item->DestroyItem(true, true, nullptr, false);
   };
+  queue->checkSquares = Target::CheckSquaresOfItems;
   return queue;
 }
 

@@ -10,6 +10,7 @@
 #include "game/match3_core/level_assets.h"
 #include "game/match3_core/level_manager_m3.h"
 #include "game/match3_core/object_pooler.h"
+#include "game/match3_core/target.h"
 
 bool SameDirection(const engine::Vector2& a, const engine::Vector2& b) {
   const engine::Vector2 d = a - b;
@@ -155,6 +156,7 @@ void SquareM3::CreateSubblock(SquareTypesM3 kind, engine::GameObject* look, int 
   layer->mainSquare = this;
   layer->field = field;
   layer->hashCode = GetInstanceID();
+  if (LevelData* level = LevelInPlay()) level->SetSquareTarget(copy, kind);
   const glm::ivec2 size = layer->sizeInSquares;
   engine::Transform* t = copy->transform();
   t->localPosition = {(size.x - 1) * 1.95f * 0.5f, (size.y - 1) * -1.95f * 0.5f, 0};
@@ -187,6 +189,7 @@ void SquareM3::SetType(SquareTypesM3 kind, int sqLayer, SquareTypesM3 obstacleTy
       }
       layer->field = field;
       layer->hashCode = GetInstanceID();
+      if (LevelData* level = LevelInPlay()) level->SetSquareTarget(copy, kind);
       copy->transform()->localScale = {1, 1, 0};
       copy->transform()->localPosition = {0, 0, -0.01f};
       if (auto* r = copy->GetComponent<engine::SpriteRenderer>()) r->sortingOrder = (own ? own->sortingOrder : 0) + i;
@@ -212,6 +215,7 @@ void SquareM3::CreateObstacle(SquareTypesM3 obstacleType, int obLayer) {
     layer->mainSquare = this;
     layer->field = field;
     layer->hashCode = GetInstanceID();
+    if (LevelData* level = LevelInPlay()) level->SetSquareTarget(copy, obstacleType);
     copy->transform()->localPosition = {0, 0, -0.5f};
     copy->transform()->localScale = {1, 1, 0};
     AddLayer(layer, obstacleType);

@@ -3,6 +3,8 @@
 #include <algorithm>
 
 #include "engine/log/log.h"
+#include "game/match3_core/animate_items.h"
+#include "game/match3_core/level_manager_m3.h"
 
 WaitWhileDestroyPipeline::WaitWhileDestroyPipeline(const std::vector<engine::Object*>& items, Delays delays) {
   DestroyingPipelineM3* queue = DestroyingPipelineM3::THIS();
@@ -16,6 +18,17 @@ WaitWhileDestroyPipeline::WaitWhileDestroyPipeline(const std::vector<engine::Obj
 
 bool WaitForListNull::KeepWaiting() {
   return std::any_of(items.begin(), items.end(), [](const auto& item) { return static_cast<bool>(item); });
+}
+
+WaitWhileCollect::WaitWhileCollect() {
+  if (LevelManagerM3* manager = LevelManagerM3::THIS.get()) {
+    for (const auto& flight : manager->animateItems)
+      if (flight && flight->target) items.push_back(flight);
+  }
+}
+
+bool WaitWhileCollect::KeepWaiting() {
+  return std::any_of(items.begin(), items.end(), [](const auto& flight) { return static_cast<bool>(flight); });
 }
 
 WaitForEvent::WaitForEvent(engine::Event<>& event) : event_(&event) {

@@ -8,6 +8,8 @@
 #include "game/match3_core/destroying_pipeline_m3.h"
 #include "game/match3_core/yield_condition.h"
 
+class AnimateItems;
+
 // Queues a group on the scene's destroy queue and waits until the queue is done with it.
 // Without a queue in the scene nothing could ever end the wait, so it ends at once.
 class WaitWhileDestroyPipeline : public YieldCondition {
@@ -26,6 +28,16 @@ class WaitForListNull : public YieldCondition {
   bool KeepWaiting() override;
 
   std::vector<engine::WeakRef<engine::Object>> items;
+};
+
+// Waits while any goal flight under way when it was made is still flying; without a level
+// controller nothing is flying.
+class WaitWhileCollect : public YieldCondition {
+ public:
+  WaitWhileCollect();
+  bool KeepWaiting() override;
+
+  std::vector<engine::WeakRef<AnimateItems>> items;
 };
 
 // The swap's after-group wait: its pause is started and marked over at once, so it never

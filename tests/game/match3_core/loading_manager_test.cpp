@@ -67,6 +67,10 @@ class LevelStoreTest : public testing::Test {
   LevelStoreTest() : assets_(rt_.dataDir() / "assets") {
     fs::create_directories(assets_ / "Levels");
     Write("Levels/TargetEditorScriptable.json", ShippedText("Levels/TargetEditorScriptable.json"));
+    // Every level of the store is played for the goals of shipped level 1.
+    fs::create_directories(assets_ / "Levels/Targets");
+    for (int level = 1; level <= 9; ++level)
+      Write("Levels/Targets/TargetLevel" + std::to_string(level) + ".json", ShippedText("Levels/Targets/TargetLevel1.json"));
   }
 
   void Write(const std::string& relative, const std::string& text) { std::ofstream(assets_ / relative) << text; }
@@ -138,6 +142,20 @@ TEST_F(LevelStoreTest, MissingAndDamagedLevelsLoadNothing) {
   EXPECT_FALSE(ScriptableLevelManager::LoadLevel(0).has_value());
   EXPECT_FALSE(ScriptableLevelManager::LoadLevel(-3).has_value());
   EXPECT_EQ(LoadingManager::GetLastLevelNum(), 1);
+}
+
+TEST_F(LevelStoreTest, ALevelWithoutItsGoalsIsNotPlayed) {
+  Write("Levels/Level_1.json", LevelWithLimit(30));
+  Write("Levels/Level_2.json", LevelWithLimit(30));
+  fs::remove(assets_ / "Levels/Targets/TargetLevel1.json");
+  Write("Levels/Targets/TargetLevel2.json", "{\"targets\": [");
+  Store();
+  // Without goals every turn would end in a win.
+  EXPECT_FALSE(LoadingManager::LoadForPlay(1).has_value());
+  EXPECT_EQ(LastError(), "Level 1: no goal list Levels/Targets/TargetLevel1");
+  EXPECT_FALSE(LoadingManager::LoadForPlay(2).has_value());
+  // The map still reads the level as stored.
+  EXPECT_TRUE(LoadingManager::LoadlLevel(1).has_value());
 }
 
 TEST_F(LevelStoreTest, ATargetKindMissingFromTheSharedListKeepsTheStoredKind) {
