@@ -10,6 +10,7 @@
 #include "game/match3_core/item_m3.h"
 #include "game/match3_core/level_manager_m3.h"
 #include "game/match3_core/square_m3.h"
+#include "game/match3_core/target.h"
 #include "game/match3_core/target_counter.h"
 #include "game/match3_meta/sound_base_m3.h"
 
@@ -57,11 +58,16 @@ void BoostAnimation::OnFinished(int type) {
       if (spread) target->SetType(SquareTypesM3::JellyBlock, 1, SquareTypesM3::NONE, 0);
       if (ItemM3* item = target->Item()) item->DestroyItem(true, true, nullptr, false);
     } else if (type == AREA) {
-      // The spread goal's squares are handed over by the level's target when it exists.
-      for (ItemM3* item : manager->GetItemsAround9(target)) {
-        if (item && item->currentType != ItemsTypesM3::MULTICOLOR && item->Explodable())
-          item->DestroyItem(true, true, nullptr, false);
+      std::vector<ItemM3*> items = manager->GetItemsAround9(target);
+      std::erase_if(items, [](const ItemM3* item) { return !item || item->currentType == ItemsTypesM3::MULTICOLOR; });
+      if (spread) {
+        std::vector<SquareM3*> squares;
+        for (ItemM3* item : items)
+          if (item->square) squares.push_back(item->square.get());
+        Target::CheckSquares(squares);
       }
+      for (ItemM3* item : items)
+        if (item->Explodable()) item->DestroyItem(true, true, nullptr, false);
     }
   }
   if (manager) manager->StartRoutine(manager->FindMatchDelay());

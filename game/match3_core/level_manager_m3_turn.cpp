@@ -97,7 +97,7 @@ engine::Routine LevelManagerM3::FallingDown() {
     co_await engine::While(held);
     const auto falling = KeepWaitingOn(std::make_shared<WaitWhileFall>(field()));
     co_await engine::While(falling);
-    const auto collecting = [this] { return AnyFlight(animateItems); };
+    const auto collecting = KeepWaitingOn(std::make_shared<WaitWhileCollect>());
     co_await engine::While(collecting);
 
     board = field();

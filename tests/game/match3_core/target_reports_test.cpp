@@ -3,6 +3,7 @@
 // and the end of a swap looking at the bottom row.
 #include <gtest/gtest.h>
 
+#include "game/match3_core/boost_animation.h"
 #include "game/match3_core/destroying_pipeline_m3.h"
 #include "game/match3_core/level_assets.h"
 #include "game/match3_core/m3_game_scene.h"
@@ -80,6 +81,18 @@ TEST_F(TargetReportsTest, AStripedItemFiringFromJellySpreadsItAlongItsLine) {
 TEST_F(TargetReportsTest, APackageExplodingOnJellySpreadsItAround) {
   Build(std::vector<std::string>(4, "v v v v"), SpreadGoal(), {{1, 1}});
   Place(1, 1, ItemsTypesM3::PACKAGE)->DestroyItem(true, true, nullptr, false);
+  world_.rt.Advance(0.6);
+  for (int col = 0; col <= 2; ++col)
+    for (int row = 0; row <= 2; ++row) EXPECT_TRUE(Jelly(col, row)) << col << "," << row;
+  EXPECT_EQ(JellyCount(), 9);
+}
+
+TEST_F(TargetReportsTest, TheAreaBoostOnJellySpreadsItAround) {
+  Build(std::vector<std::string>(4, "v v v v"), SpreadGoal(), {{1, 1}});
+  world_.rt.Step();
+  auto* boost = engine::GameObject::Create("area_explosion(Clone)")->AddComponent<BoostAnimation>();
+  boost->square = world_.SquareAt(1, 1);
+  boost->OnFinished(7);
   world_.rt.Advance(0.6);
   for (int col = 0; col <= 2; ++col)
     for (int row = 0; row <= 2; ++row) EXPECT_TRUE(Jelly(col, row)) << col << "," << row;
