@@ -65,15 +65,18 @@ std::optional<Combine> GetMarmaladeCombines(const FieldBoardM3& board) {
   return std::nullopt;
 }
 
-bool HasPossibleMove(const FieldBoardM3& board) {
+std::optional<std::pair<ItemM3*, ItemM3*>> FindPossibleMove(const FieldBoardM3& board) {
   for (SquareM3* square : board.GetSquares()) {
     if (!Movable(square)) continue;
     for (SquareM3* next : {square->GetNeighborRight(), square->GetNeighborBottom()}) {
-      if (Movable(next) && SwapMakesLine(board, square->Item(), next->Item())) return true;
+      if (Movable(next) && SwapMakesLine(board, square->Item(), next->Item()))
+        return std::pair{square->Item(), next->Item()};
     }
   }
-  return false;
+  return std::nullopt;
 }
+
+bool HasPossibleMove(const FieldBoardM3& board) { return FindPossibleMove(board).has_value(); }
 
 void LeastMoveFinder::Awake() { THIS = this; }
 
