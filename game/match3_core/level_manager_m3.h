@@ -192,4 +192,9 @@ class LevelManagerM3 : public engine::Behaviour {
   GameStateM3 GameStatus = GameStateM3::Map;
   ::CombineManager combineManager_;
   engine::RoutineHandle idleDirection_;
+  void EnterMap();  // the entry action of Map
+  void FlyToCurrentBoard();  // the camera flight to the current board, ending in GameStart
+  void ShowPreFailed(bool bomb);  // the continue offer, while the state still asks for it
+  bool AnyTimeBombAtZero() const;  // a time bomb of the current board has run out
+  bool boardShown_ = false;  // this level start has had its first camera flight
 };
