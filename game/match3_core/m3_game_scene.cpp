@@ -38,8 +38,8 @@ std::shared_ptr<const engine::AudioClip> Tone(const char* name, float hz, float 
 // A banner of the level view, shown by the board and hidden by its own animation's end.
 engine::GameObject* AddBanner(engine::GameObject* canvas, const char* name) {
   engine::GameObject* banner = engine::GameObject::Create(name, canvas);
-  banner->AddComponent<AnimationEventManagerM3>();
   banner->SetActive(false);
+  banner->AddComponent<AnimationEventManagerM3>();
   return banner;
 }
 

@@ -29,8 +29,8 @@ namespace {
 
 engine::GameObject* AddPopup(engine::GameObject* root, const char* name) {
   engine::GameObject* popup = engine::GameObject::Create(name, root);
-  popup->AddComponent<AnimationEventManagerM3>();
   popup->SetActive(false);
+  popup->AddComponent<AnimationEventManagerM3>();
   return popup;
 }
 
