@@ -113,6 +113,8 @@ engine::Routine LevelManagerM3::PreWinLoop(int limit) {
   };
   engine::GameObject* trailTemplate = engine::Resources::LoadPrefab(winTrail);
   for (const engine::WeakRef<ItemM3>& item : RandomPlainItems(*board, movesLimit ? limit : MAX_WIN_TRAILS)) {
+    // No trail starts after a skip.
+    if (skipWin) co_return;
     if (!item || !trailTemplate) continue;
     const engine::Vector3 from = movesTransform ? movesTransform->transform()->position() : transform()->position();
     engine::GameObject* object = engine::Instantiate(trailTemplate, from, engine::Quaternion{1, 0, 0, 0});
@@ -121,7 +123,6 @@ engine::Routine LevelManagerM3::PreWinLoop(int limit) {
       trail->target = item;
       trail->StartAnim(landed);
     }
-    if (skipWin) co_return;
     co_await engine::Seconds(TRAIL_INTERVAL_SECONDS);
   }
   if (trails.empty()) {

@@ -18,9 +18,10 @@ engine::AnimationCurve Arc(float from, float to) {
   return curve;
 }
 
+// A skip ends the flight, also one the sequence has already answered by completing.
 bool Skipped() {
   LevelManagerM3* manager = LevelManagerM3::THIS.get();
-  return manager && manager->skipWin;
+  return !manager || manager->skipWin || manager->gameStatus() != GameStateM3::PreWinAnimations;
 }
 
 }  // namespace

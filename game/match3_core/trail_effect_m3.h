@@ -14,8 +14,8 @@ class TrailEffectM3 : public engine::Behaviour {
   engine::WeakRef<ItemM3> target;
   std::string explosion;  // resource path of the burst made where it lands; empty is none
 
-  // Flies to the target, then calls `landed` with it (none once it is gone). A skip of
-  // the sequence ends the flight where it is and takes the trail away.
+  // Flies to the target, then calls `landed` with it (none once it is gone). A skip, or
+  // the end of the pre-win sequence, ends the flight where it is and takes the trail away.
   void StartAnim(std::function<void(ItemM3*)> landed);
 
   static constexpr float FLIGHT_SECONDS = 0.5f;
