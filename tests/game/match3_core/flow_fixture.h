@@ -13,6 +13,7 @@
 #include "game/match3_core/m3_game_scene.h"
 #include "game/match3_core/target_counter.h"
 #include "game/match3_core/win_templates.h"
+#include "game/match3_meta/animation_event_manager_m3.h"
 #include "game/match3_meta/init_script_m3.h"
 #include "game/match3_meta/menu_reference_m3.h"
 #include "tests/game/match3_core/board_fixture.h"
@@ -101,7 +102,8 @@ class SceneWorld {
   engine::TestRuntime rt;
 };
 
-// A small-board world with the menus, the economy, the win templates and a moves counter.
+// A small-board world with the menus and banners, the economy, the win templates and a
+// moves counter.
 class FlowWorld : public BoardWorld {
  public:
   FlowWorld() {
@@ -111,6 +113,13 @@ class FlowWorld : public BoardWorld {
     manager->winTrail = std::string(WIN_TRAIL_TEMPLATE);
     manager->movesTransform = engine::GameObject::Create("MovesCounter");
     manager->movesTransform->transform()->SetPosition({0, 5, 0});
+    for (auto [field, name] : {std::pair{&LevelManagerM3::CompleteWord, "CompleteWord"},
+                               std::pair{&LevelManagerM3::FailedWord, "FailedWord"}}) {
+      engine::GameObject* banner = engine::GameObject::Create(name);
+      banner->SetActive(false);
+      banner->AddComponent<AnimationEventManagerM3>();
+      manager->*field = banner;
+    }
   }
 
   // A board per field, placed as the level's boards are; the first is current.
