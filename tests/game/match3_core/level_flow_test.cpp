@@ -8,6 +8,7 @@
 
 #include "engine/core/transform.h"
 #include "game/match3_core/restart_level.h"
+#include "game/match3_meta/crossscene_data.h"
 #include "game/match3_meta/animation_event_manager_m3.h"
 #include "game/match3_meta/pre_failed_m3.h"
 #include "tests/game/match3_core/flow_fixture.h"
@@ -54,6 +55,7 @@ class LevelFlowTest : public testing::TestWithParam<FlowCase> {};
 
 TEST_P(LevelFlowTest, StatesEventsAndPopupsInOrder) {
   const FlowCase& c = GetParam();
+  CrosssceneData::win = false;
   EventRecord record;
   SceneWorld world(2);
   ASSERT_TRUE(world.RunUntilState(GameStateM3::Playing));
@@ -65,6 +67,7 @@ TEST_P(LevelFlowTest, StatesEventsAndPopupsInOrder) {
   EXPECT_EQ(StatesEntered(world.rt), c.states);
   EXPECT_EQ(record.events, c.events);
   EXPECT_EQ(MenuReferenceM3::THIS->shown, c.popups);
+  EXPECT_EQ(CrosssceneData::win, c.goalsMet);
 }
 
 INSTANTIATE_TEST_SUITE_P(Level, LevelFlowTest, testing::ValuesIn(FLOW_CASES),
