@@ -1,7 +1,6 @@
 #include "game/match3_core/level_manager_m3.h"
 
 #include <algorithm>
-#include <cmath>
 
 #include "engine/core/screen.h"
 #include "engine/core/transform.h"
@@ -432,8 +431,13 @@ void LevelManagerM3::UpdateBabyCoins() {
 
 void LevelManagerM3::RestartLevel() {
   engine::GameObject::Create("RestartLevel")->AddComponent<::RestartLevel>();
-  if (engine::Scene* active = engine::SceneManager::GetActiveScene())
-    engine::SceneManager::LoadScene(active->name());
+  // The game's own scene, not the active one: inside the app that is the hub's, which
+  // must stay loaded.
+  engine::Scene* own = gameObject()->scene();
+  if (!own) return;
+  const std::string name = own->name();
+  engine::SceneManager::UnloadScene(name);
+  engine::SceneManager::LoadScene(name, engine::LoadSceneMode::Additive);
 }
 
 void LevelManagerM3::Update() {

@@ -45,7 +45,8 @@ engine::Routine TrailEffectM3::Fly(std::function<void(ItemM3*)> landed) {
     transform()->SetPosition({x.Evaluate(elapsed), y.Evaluate(elapsed), 0});
   }
   if (engine::GameObject* burst = explosion.empty() ? nullptr : engine::Resources::LoadPrefab(explosion)) {
-    engine::Destroy(engine::Instantiate(burst, transform()->position(), engine::Quaternion{1, 0, 0, 0}), LINGER_SECONDS);
+    const engine::Quaternion upright{1, 0, 0, 0};
+    engine::Destroy(engine::Instantiate(burst, transform()->position(), upright), LINGER_SECONDS);
   }
   if (landed) landed(target.get());
   engine::Destroy(gameObject(), LINGER_SECONDS);

@@ -46,8 +46,8 @@ void AnimationEventManagerM3::CloseMenu() {
     if (board) board->SetGameStatus(GameStateM3::Map);
   }
   engine::Scene* active = engine::SceneManager::GetActiveScene();
-  if (active && active->name() == game::GameScenes::SCENE_LEVELS_M3_CANDOREL && board && board->gameStatus() == GameStateM3::Pause)
-    board->SetGameStatus(GameStateM3::WaitAfterClose);
+  const bool inGame = active && active->name() == game::GameScenes::SCENE_LEVELS_M3_CANDOREL;
+  if (inGame && board && board->gameStatus() == GameStateM3::Pause) board->SetGameStatus(GameStateM3::WaitAfterClose);
   gameObject()->SetActive(false);
 }
 

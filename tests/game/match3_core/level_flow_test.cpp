@@ -105,6 +105,27 @@ TEST(LevelFlowTest, TheRestartMarkerStartsTheLevelAgainAfterTheReload) {
   EXPECT_EQ(world.rt.Find("RestartLevel"), nullptr);
 }
 
+TEST(LevelFlowTest, ARestartInsideTheAppKeepsTheHubsScene) {
+  engine::TestRuntime rt;
+  constexpr int HUB_INDEX = 0;
+  engine::SceneManager::RegisterScene(HUB_INDEX, "Hub",
+                                      [](engine::Scene&) { engine::GameObject::Create("Values_Scene_Game"); });
+  engine::SceneManager::RegisterScene(M3_GAME_BUILD_INDEX, "M3_Game", BuildM3GameScene);
+  engine::Prefs::SetInt("OpenLevel", 4);
+  engine::Prefs::SetInt("Lifes", 3);
+  rt.LoadScene(HUB_INDEX);
+  engine::SceneManager::LoadScene(M3_GAME_BUILD_INDEX, engine::LoadSceneMode::Additive);
+  ASSERT_TRUE(rt.RunUntil([] { return LevelManagerM3::GetGameStatus() == GameStateM3::Playing; }, 15));
+  LevelManagerM3* before = LevelManagerM3::THIS.get();
+  before->RestartLevel();
+  ASSERT_TRUE(rt.RunUntil([&] { return LevelManagerM3::THIS && LevelManagerM3::THIS.get() != before; }, 2));
+  ASSERT_TRUE(rt.RunUntil([] { return LevelManagerM3::GetGameStatus() == GameStateM3::Playing; }, 15));
+  EXPECT_NE(rt.Find("Values_Scene_Game"), nullptr);
+  EXPECT_EQ(engine::SceneManager::GetActiveScene()->name(), "Hub");
+  EXPECT_EQ(LevelManagerM3::THIS->currentLevel, 4);
+  EXPECT_EQ(InitScriptM3::lifes, 2);
+}
+
 TEST(LevelFlowTest, ARestartWithoutLivesAsksForTheLifeShop) {
   SceneWorld world(4);
   ASSERT_TRUE(world.RunUntilState(GameStateM3::Playing));
