@@ -65,6 +65,17 @@ TEST_P(CheckWinLoseTest, DecidesByLimitGoalsBoardsAndBombs) {
 INSTANTIATE_TEST_SUITE_P(Turns, CheckWinLoseTest, testing::ValuesIn(DECISIONS),
                          [](const testing::TestParamInfo<DecisionCase>& info) { return std::string(info.param.name); });
 
+TEST(CheckWinLoseBombTest, ABombGoingOffInPlayNeverFailsTheLevel) {
+  FlowWorld world;
+  FieldBoardM3* board = world.StartPlaying(1).front();
+  world.manager->levelData->TargetCounters = {Goal(3)};
+  ItemM3* item = board->GetSquare(1, 1)->Item();
+  item->gameObject()->AddComponent<ItemTimeBomb>()->timer = 0;
+  item->destroying = true;
+  world.manager->CheckWinLose();
+  EXPECT_EQ(world.manager->gameStatus(), GameStateM3::Playing);
+}
+
 const GameStateM3 OUTCOMES[] = {GameStateM3::PreWinAnimations, GameStateM3::Win, GameStateM3::PreFailed,
                                 GameStateM3::GameOver, GameStateM3::BombFailed};
 

@@ -84,6 +84,13 @@ TEST(SubLevelsTest, ALateReportOfABoardDoesNotStartTheLevelAgain) {
   EXPECT_EQ(Shown("PrePlay"), 1);
 }
 
+TEST(SubLevelsTest, WithoutTheMenusPlayBeginsWhenTheCameraLands) {
+  BoardWorld world;
+  world.Build(FieldFromRows({"v* v*", "v v"}));
+  ASSERT_TRUE(world.rt.RunUntil([&] { return world.manager->gameStatus() == GameStateM3::WaitForPopup; }, 5));
+  EXPECT_TRUE(world.rt.RunUntil([&] { return world.manager->gameStatus() == GameStateM3::Tutorial; }, 3));
+}
+
 TEST(SubLevelsTest, AFailureDuringTheFlightIsNotPlayedOver) {
   EventRecord record;
   FlowWorld world;
