@@ -8,6 +8,7 @@
 
 #include "engine/core/transform.h"
 #include "game/match3_core/restart_level.h"
+#include "game/match3_core/win_reward.h"
 #include "game/match3_meta/crossscene_data.h"
 #include "game/match3_meta/animation_event_manager_m3.h"
 #include "game/match3_meta/pre_failed_m3.h"
@@ -73,12 +74,16 @@ TEST_P(LevelFlowTest, StatesEventsAndPopupsInOrder) {
 INSTANTIATE_TEST_SUITE_P(Level, LevelFlowTest, testing::ValuesIn(FLOW_CASES),
                          [](const testing::TestParamInfo<FlowCase>& info) { return std::string(info.param.name); });
 
-TEST(LevelFlowTest, ClosingTheCompleteMenuPlaysTheNextLevel) {
+TEST(LevelFlowTest, AWinPaysItsGemsAndClosingTheCompleteMenuPlaysTheNextLevel) {
   SceneWorld world(2);
   ASSERT_TRUE(world.RunUntilState(GameStateM3::Playing));
+  const int gems = InitScriptM3::Gems;
   world.manager()->levelData->limit = 0;
   world.manager()->CheckWinLose();
   ASSERT_TRUE(world.RunUntilState(GameStateM3::Win, 10));
+  // The won level's gems, from the reward asset.
+  ASSERT_GT(LoadWinRewardAmount(), 0);
+  EXPECT_EQ(InitScriptM3::Gems, gems + LoadWinRewardAmount());
   const LevelManagerM3* won = world.manager();
   MenuReferenceM3::THIS->MenuComplete->GetComponent<AnimationEventManagerM3>()->CloseMenu();
   EXPECT_EQ(engine::Prefs::GetInt("OpenLevel"), 3);
