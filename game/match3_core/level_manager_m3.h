@@ -197,4 +197,9 @@ class LevelManagerM3 : public engine::Behaviour {
   void PressItem(ItemM3* item);
   void DragTouchedItem();
   engine::Vector3 dragStart_{0, 0, 0};  // world pointer position where the drag began
+  void EnterMap();  // the entry action of Map
+  void FlyToCurrentBoard();  // the camera flight to the current board, ending in GameStart
+  void ShowPreFailed(bool bomb);  // the continue offer, while the state still asks for it
+  bool AnyTimeBombAtZero() const;  // a time bomb of the current board has run out
+  bool boardShown_ = false;  // this level start has had its first camera flight
 };

@@ -13,9 +13,15 @@
 #include "game/match3_core/object_pooler.h"
 #include "game/match3_core/target.h"
 #include "game/match3_core/turn_scene_objects.h"
+#include "game/match3_core/win_templates.h"
+#include "game/match3_meta/animation_event_manager_m3.h"
+#include "game/match3_meta/gui_utils_m3.h"
 #include "game/match3_meta/init_script_m3.h"
+#include "game/match3_meta/menu_reference_m3.h"
+#include "game/match3_meta/orientation_activator_m3.h"
 #include "game/match3_meta/orientation_game_camera_handle.h"
 #include "game/match3_meta/sound_base_m3.h"
+#include "game/match3_meta/tutorial_manager_m3.h"
 
 namespace {
 
@@ -31,6 +37,14 @@ std::shared_ptr<const engine::AudioClip> Tone(const char* name, float hz, float 
   return engine::AudioClip::Create(name, std::move(samples), 1, RATE);
 }
 
+// A banner of the level view, shown by the board and hidden by its own animation's end.
+engine::GameObject* AddBanner(engine::GameObject* canvas, const char* name) {
+  engine::GameObject* banner = engine::GameObject::Create(name, canvas);
+  banner->SetActive(false);
+  banner->AddComponent<AnimationEventManagerM3>();
+  return banner;
+}
+
 }  // namespace
 
 DestroyingPipelineM3* AddDestroyingPipeline() {
@@ -44,14 +58,23 @@ DestroyingPipelineM3* AddDestroyingPipeline() {
 
 void BuildM3GameScene(engine::Scene&) {
   RegisterBoardTemplates();
+  RegisterWinTemplates();
 
   engine::GameObject::Create("InitScript")->AddComponent<InitScriptM3>();
+  engine::GameObject::Create("GUIUtils")->AddComponent<GUIUtilsM3>();
+  CreateMenus();
+  engine::GameObject::Create("TutorialManager")->AddComponent<TutorialManagerM3>();
   engine::GameObject::Create("Pooled Objects")->AddComponent<ObjectPooler>();
 
   AddDestroyingPipeline();
 
   engine::GameObject* level = engine::GameObject::Create("Level");
   engine::GameObject* fields = engine::GameObject::Create("FieldsParent", level);
+  engine::GameObject* canvas = engine::GameObject::Create("Canvas", level);
+  canvas->AddComponent<OrientationActivatorM3>();
+  engine::GameObject* moves = engine::GameObject::Create("MovesCounter", canvas);
+  moves->transform()->localPosition = {0, 4, 0};
+  engine::GameObject* map = engine::GameObject::Create("LevelsMap");
 
   engine::GameObject* cameraObject = engine::GameObject::Create("Main Camera");
   cameraObject->tag = "MainCamera";
@@ -66,6 +89,12 @@ void BuildM3GameScene(engine::Scene&) {
   manager->FieldBoardPrefab = std::string(FIELD_BOARD_TEMPLATE);
   manager->FieldsParent = fields;
   manager->orientationGameCameraHandle = fit;
+  manager->Level = level;
+  manager->LevelsMap = map;
+  manager->movesTransform = moves;
+  manager->winTrail = std::string(WIN_TRAIL_TEMPLATE);
+  manager->CompleteWord = AddBanner(canvas, "CompleteWord");
+  manager->FailedWord = AddBanner(canvas, "FailedWord");
   AddTurnSceneObjects(*manager, level);
 
   engine::GameObject* sound = engine::GameObject::Create("SoundBase");

@@ -1,7 +1,8 @@
 #pragma once
-// The match-3 scene "M3_Game": the economy object, the game camera with the level
-// controller, the object pool, the sound player and the level's board parent. Its
-// controller shows the level stored under "OpenLevel" when the scene starts.
+// The match-3 scene "M3_Game": the economy object, the menus, the game camera with the
+// level controller, the object pool, the sound player and the level view (board parent,
+// banners, moves counter). Its controller shows the level stored under "OpenLevel" when
+// the scene starts.
 #include "engine/core/scene.h"
 
 // The scene is loaded by name; the engine's table needs an index past the game scenes.

@@ -25,6 +25,11 @@ void InitScriptM3::AddLife(int count) {
   StoreLives();
 }
 
+void InitScriptM3::SpendLife(int count) {
+  lifes = std::max(lifes - count, 0);
+  StoreLives();
+}
+
 void InitScriptM3::RestoreLifes() {
   lifes = CapOfLife;
   StoreLives();

@@ -26,6 +26,8 @@ class InitScriptM3 : public engine::Behaviour, public game::Match3EconomyRewardT
   // Adds lives up to CapOfLife; stores and saves them.
   void AddLife(int count);
   void RestoreLifes() override;
+  // Takes lives, never below 0; stores and saves them.
+  void SpendLife(int count);
   void AddGems(int count);
   int RewardedGems() const override { return rewardedGems; }
   // The reward popup is the menus' part; the gems are added here.

@@ -1,7 +1,7 @@
 // The scene "M3_Game" with a shipped level stored under "OpenLevel" shows that level:
 // one board per field, each square as its file stores it (hole or square, top layer,
 // flow, walls, enter point, teleport), an item on every square that takes one, the
-// level's presets in place, and the camera on the first board.
+// level's presets in place, and the camera flown to the first board.
 #include <gtest/gtest.h>
 
 #include <filesystem>
@@ -127,7 +127,9 @@ TEST(ShippedBoardTest, EveryShippedLevelShowsItsFileOnTheBoards) {
                     board->GetSquare(i % field.maxCols, i / field.maxCols), stored.colorLimit, seen);
       }
     }
-    // The camera looks at the first board.
+    // The camera comes in from the right of the last board and ends on the first.
+    EXPECT_GT(manager->transform()->position().x, manager->fieldBoards.back()->GetPosition().x);
+    ASSERT_TRUE(rt.RunUntil([&] { return manager->gameStatus() == GameStateM3::Playing; }, 10));
     const engine::Vector3 camera = manager->transform()->position();
     EXPECT_NEAR(camera.x, manager->fieldBoards.front()->GetPosition().x, 1e-4);
     EXPECT_LT(camera.z, 0);

@@ -1,0 +1,17 @@
+#pragma once
+// The level's tutorial. Least form: no tutorial is shown, so play begins as soon as the
+// board waits for one; the tutorial hand, its steps and touch limits come with the
+// tutorial's own code.
+#include <optional>
+
+#include "engine/core/component.h"
+#include "engine/core/event.h"
+
+class TutorialManagerM3 : public engine::Behaviour {
+ public:
+  void OnEnable() override;
+  void OnDisable() override;
+
+ private:
+  std::optional<engine::Event<>::Token> waitForTutorial_;
+};
