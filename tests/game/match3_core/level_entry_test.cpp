@@ -10,9 +10,11 @@
 
 namespace {
 
+// A bottom goal keeps its own count even when it is counted from the level.
 std::shared_ptr<TargetCounter> CountedGoal(int left, SetCount setCount) {
   std::shared_ptr<TargetCounter> goal = Goal(left);
   goal->targetLevel.setCount = setCount;
+  goal->targetLevel.collectAction = goal->collectingAction = CollectingTypes::ReachBottom;
   return goal;
 }
 

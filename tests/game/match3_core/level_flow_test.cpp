@@ -78,6 +78,7 @@ TEST(LevelFlowTest, AWinPaysItsGemsAndClosingTheCompleteMenuPlaysTheNextLevel) {
   SceneWorld world(2);
   ASSERT_TRUE(world.RunUntilState(GameStateM3::Playing));
   const int gems = InitScriptM3::Gems;
+  world.manager()->levelData->TargetCounters = {Goal(0)};
   world.manager()->levelData->limit = 0;
   world.manager()->CheckWinLose();
   ASSERT_TRUE(world.RunUntilState(GameStateM3::Win, 10));

@@ -66,7 +66,8 @@ TEST(TouchInput, PressDuringThePreWinSequenceAsksToSkipIt) {
   m->skipWin = false;
   EventCount starts(LevelManagerM3::OnStartPlay());
   t.Press(t.At(1, 1));
-  EXPECT_TRUE(m->skipWin);
+  // Skipped, the sequence goes straight to its result instead of playing for seconds.
+  EXPECT_TRUE(t.world.rt.RunUntil([&] { return m->gameStatus() == GameStateM3::Win; }, 0.5));
   EXPECT_EQ(starts.count, 0);
 }
 

@@ -12,6 +12,7 @@
 #include "engine/time/random.h"
 #include "game/match3_core/m3_game_scene.h"
 #include "game/match3_core/square_m3.h"
+#include "game/match3_core/target_counter.h"
 #include "game/match3_meta/init_script_m3.h"
 #include "tests/game/match3_core/board_fixture.h"
 
@@ -37,11 +38,18 @@ class TurnWorld {
     board = world.Build(FieldFromRows(flows));
     // The board is ready once its first lines are cleared.
     world.rt.RunUntil([this] { return manager()->gameStatus() == GameStateM3::WaitForPopup; }, 5);
+    // and the camera has flown to it.
+    world.rt.RunUntil([this] { return !manager()->animStarted && manager()->gameStatus() != GameStateM3::WaitForPopup; }, 5);
     Paint(colours);
     AddDestroyingPipeline();
     engine::GameObject::Create("InitScript")->AddComponent<InitScriptM3>();
     manager()->levelData->limitType = LIMIT::MOVES;
     manager()->levelData->limit = 20;
+    // A goal that stays open, so a settled turn decides nothing.
+    TargetContainer collect;
+    collect.name = "CollectItems";
+    manager()->levelData->TargetCounters = {
+        std::make_shared<TargetCounter>("", 99, std::vector<std::string>{}, -1, collect, false, TargetObject{})};
     LevelManagerM3::Score = 0;
     auto* camera = manager()->gameObject()->AddComponent<engine::Camera>();
     camera->orthographic = true;
