@@ -20,6 +20,7 @@
 #include "game/match3_core/item_package.h"
 #include "game/match3_core/item_simple.h"
 #include "game/match3_core/item_striped.h"
+#include "game/match3_core/item_time_bomb.h"
 #include "game/match3_core/layered_block_m3.h"
 #include "game/match3_core/level_assets.h"
 #include "game/match3_core/level_limits.h"
@@ -154,6 +155,7 @@ void BuildItem(GameObject& g, const ItemTemplate& t) {
   } else {
     renderer->sprite = BoardLooks::Get(look);
   }
+  if (t.kind == ItemsTypesM3::TimeBomb) g.AddComponent<ItemTimeBomb>();
   g.AddComponent<engine::Animator>()->runtimeAnimatorController = ItemAnimatorController();
 }
 

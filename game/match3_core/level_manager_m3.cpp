@@ -18,6 +18,7 @@
 #include "game/match3_core/restart_level.h"
 #include "game/match3_core/target_counter.h"
 #include "game/match3_core/win_reward.h"
+#include "game/match3_meta/boost_icon_m3.h"
 #include "game/match3_meta/crossscene_data.h"
 #include "game/match3_meta/init_script_m3.h"
 #include "game/match3_meta/menu_reference_m3.h"
@@ -258,7 +259,15 @@ void LevelManagerM3::PrepareGame() {
     bar->UpdateDisplay(0);
     bar->PrepareStars();
   }
-  // The in-play boost icons that fit the limit are shown by the icons' own code.
+  // Extra moves only help a moves limit, extra time only a time limit.
+  if (levelData) {
+    const bool moves = levelData->limitType == LIMIT::MOVES;
+    for (const auto& icon : InGameBoosts) {
+      if (!icon) continue;
+      if (icon->type == BoostType::ExtraMoves) icon->gameObject()->SetActive(moves);
+      if (icon->type == BoostType::ExtraTime) icon->gameObject()->SetActive(!moves);
+    }
+  }
   OnEnterGame().Raise();
 }
 

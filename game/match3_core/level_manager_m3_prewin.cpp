@@ -8,6 +8,7 @@
 #include "engine/prefs/prefs.h"
 #include "engine/resources/resources.h"
 #include "engine/time/random.h"
+#include "game/match3_core/board_turn_queries.h"
 #include "game/match3_core/level_manager_m3.h"
 #include "game/match3_core/trail_effect_m3.h"
 #include "game/match3_core/wait_conditions.h"
@@ -32,18 +33,6 @@ constexpr int MAX_SHOTS = 400;
 // The skip bonus per move left: a random amount in this range, shared by the colours.
 constexpr int SKIP_BONUS_MIN = 500;
 constexpr int SKIP_BONUS_END = 3000;
-
-// Up to `count` distinct plain items of the board, in random order.
-std::vector<engine::WeakRef<ItemM3>> RandomPlainItems(const FieldBoardM3& board, int count) {
-  std::vector<ItemM3*> pool = board.GetItems(true, nullptr, true);
-  std::vector<engine::WeakRef<ItemM3>> taken;
-  while (static_cast<int>(taken.size()) < count && !pool.empty()) {
-    const std::size_t pick = engine::Random::Pick(pool.size());
-    taken.emplace_back(pool[pick]);
-    pool.erase(pool.begin() + static_cast<std::ptrdiff_t>(pick));
-  }
-  return taken;
-}
 
 // The first bonus item of the board that a shot can still set off: not one already going
 // off, not one that refuses destruction, and not a multicolour with no plain item to aim at.
@@ -112,7 +101,10 @@ engine::Routine LevelManagerM3::PreWinLoop(int limit) {
     target->ChangeType(nullptr, true, true);
   };
   engine::GameObject* trailTemplate = engine::Resources::LoadPrefab(winTrail);
-  for (const engine::WeakRef<ItemM3>& item : RandomPlainItems(*board, movesLimit ? limit : MAX_WIN_TRAILS)) {
+  // The trails start one by one, so the items are held by weak references.
+  std::vector<engine::WeakRef<ItemM3>> targets;
+  for (ItemM3* item : RandomPlainItems(*board, movesLimit ? limit : MAX_WIN_TRAILS)) targets.emplace_back(item);
+  for (const engine::WeakRef<ItemM3>& item : targets) {
     // No trail starts after a skip.
     if (skipWin) co_return;
     if (!item || !trailTemplate) continue;
