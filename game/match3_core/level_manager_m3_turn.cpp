@@ -195,6 +195,8 @@ void LevelManagerM3::PressItem(ItemM3* item) {
   lastTouchedItem = item;
   if (tutorialTime && !item->tutorialUsableItem) return;
   if (dragBlocked) return;
+  // With the last move made, the turn's decision is still to come; no move beyond the limit.
+  if (levelData && levelData->limitType == LIMIT::MOVES && levelData->limit <= 0) return;
   OnStartPlay().Raise();
   tutorialTime = false;
   const BoostIconM3* armed = ActivatedBoost();

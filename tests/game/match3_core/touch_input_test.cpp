@@ -59,6 +59,19 @@ TEST(TouchInput, PressesAreIgnoredWhileBlockedOnATutorialsOtherItemsAndOutsidePl
   }
 }
 
+// The last move's turn may still be landing its goals before it decides the level.
+TEST(TouchInput, NoMoveIsStartedOnceTheMovesAreUsedUp) {
+  TurnWorld t(FLOWS, COLOURS);
+  LevelManagerM3* m = t.manager();
+  m->levelData->limit = 0;
+  EventCount starts(LevelManagerM3::OnStartPlay());
+  t.world.rt.Drag(t.ScreenOf(t.At(1, 1)), t.ScreenOf(t.At(1, 0)));
+  t.world.rt.StepSeconds(0.5);
+  EXPECT_EQ(starts.count, 0);
+  EXPECT_EQ(m->moveID, 0);
+  EXPECT_EQ(m->levelData->limit, 0);
+}
+
 TEST(TouchInput, PressDuringThePreWinSequenceAsksToSkipIt) {
   TurnWorld t(FLOWS, COLOURS);
   LevelManagerM3* m = t.manager();
