@@ -110,9 +110,7 @@ TEST(CheckWinLoseOnceTest, AWinEnteredTwiceRunsTheSequenceOnceAndPaysOnce) {
   world.StartPlaying(1);
   world.economy->CapOfLife = 5;
   InitScriptM3::lifes = 2;
-  world.manager->levelData->limit = 0;
-  world.manager->levelData->TargetCounters = {Goal(0)};
-  world.manager->CheckWinLose();
+  world.RunOut(0);
   world.manager->SetGameStatus(GameStateM3::PreWinAnimations);
   world.manager->CheckWinLose();
   ASSERT_TRUE(world.rt.RunUntil([&] { return world.manager->gameStatus() == GameStateM3::Win; }, 10));
@@ -141,9 +139,7 @@ TEST(CheckWinLoseOnceTest, AWinWithoutTheHubStillCompletes) {
 TEST(CheckWinLoseOnceTest, TheContinueOfferOpensOnceForTwoFailures) {
   FlowWorld world;
   world.StartPlaying(1);
-  world.manager->levelData->limit = 0;
-  world.manager->levelData->TargetCounters = {Goal(3)};
-  world.manager->CheckWinLose();
+  world.RunOut(3);
   world.manager->SetGameStatus(GameStateM3::PreFailed);
   world.rt.Advance(4);
   EXPECT_EQ(Shown("PreFailed"), 1);

@@ -109,9 +109,7 @@ TEST(DebugSettingsTest, TestPlayLogsEachDecisionAndRestarts) {
     world.StartPlaying(1);
     world.manager->DebugSettings.AI = true;
     LevelManagerM3::Score = 40;
-    world.manager->levelData->limit = 0;
-    world.manager->levelData->TargetCounters = {Goal(c.goalLeft)};
-    world.manager->CheckWinLose();
+    world.RunOut(c.goalLeft);
     EXPECT_TRUE(world.rt.LogContains(c.line)) << c.line;
     EXPECT_NE(engine::FindObjectOfType<RestartLevel>(), nullptr);
   }

@@ -94,9 +94,7 @@ TEST(FailurePathTest, AWatchedVideoContinuesOnlyAnOpenOffer) {
 TEST(FailurePathTest, NoOfferOnceThePlayHasMovedOn) {
   FlowWorld world;
   world.StartPlaying(1);
-  world.manager->levelData->limit = 0;
-  world.manager->levelData->TargetCounters = {Goal(3)};
-  world.manager->CheckWinLose();
+  world.RunOut(3);
   world.rt.Advance(2);
   world.manager->levelData->limit = 5;
   world.manager->SetGameStatus(GameStateM3::Playing);

@@ -122,6 +122,13 @@ class FlowWorld : public BoardWorld {
     }
   }
 
+  // The limit runs out with `left` of the level's one goal still to do, and the level is decided.
+  void RunOut(int left) {
+    manager->levelData->limit = 0;
+    manager->levelData->TargetCounters = {Goal(left)};
+    manager->CheckWinLose();
+  }
+
   // A board per field, placed as the level's boards are; the first is current.
   std::vector<FieldBoardM3*> BuildBoards(int count, const std::vector<std::string>& rows = {"v* v* v*", "v v v"}) {
     std::vector<FieldBoardM3*> boards;

@@ -10,9 +10,7 @@ namespace {
 TEST(MenuReferenceM3Test, AContinueVideoContinuesTheOpenOffer) {
   FlowWorld world;
   world.StartPlaying(1);
-  world.manager->levelData->limit = 0;
-  world.manager->levelData->TargetCounters = {Goal(2)};
-  world.manager->CheckWinLose();
+  world.RunOut(2);
   world.rt.Advance(3.1);
   ASSERT_TRUE(world.menus->PreFailed->activeSelf());
   auto* ads = engine::GameObject::Create("Ads")->AddComponent<game::VideoAd>();
