@@ -11,6 +11,10 @@ bool IsStriped(ItemsTypesM3 kind) {
   return kind == ItemsTypesM3::HORIZONTAL_STRIPED || kind == ItemsTypesM3::VERTICAL_STRIPED;
 }
 
+bool IsSwapBonus(ItemsTypesM3 kind) {
+  return IsStriped(kind) || kind == ItemsTypesM3::PACKAGE || kind == ItemsTypesM3::MULTICOLOR;
+}
+
 namespace {
 
 std::vector<CellPos> Row(int row, const BoardExtent& board) {

@@ -51,3 +51,5 @@ enum class SwapEffect {
 SwapEffect SwapEffectOf(ItemsTypesM3 dragged, ItemsTypesM3 other);
 
 bool IsStriped(ItemsTypesM3 kind);
+// Striped, package or multicolour: two of them swapped fire together.
+bool IsSwapBonus(ItemsTypesM3 kind);

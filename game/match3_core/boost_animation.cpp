@@ -11,7 +11,6 @@
 #include "game/match3_core/level_manager_m3.h"
 #include "game/match3_core/square_m3.h"
 #include "game/match3_core/target.h"
-#include "game/match3_core/target_counter.h"
 #include "game/match3_meta/sound_base_m3.h"
 
 namespace {
@@ -25,13 +24,6 @@ engine::GameObject* Spawn(std::string_view path, const engine::Vector3& at, floa
   engine::GameObject* made = engine::Instantiate(prefab, at, engine::Quat::identity);
   engine::Destroy(made, lifetime);
   return made;
-}
-
-bool LevelSpreads(const LevelManagerM3& manager) {
-  if (!manager.levelData) return false;
-  const auto& counters = manager.levelData->TargetCounters;
-  return std::any_of(counters.begin(), counters.end(),
-                     [](const auto& c) { return c && c->collectingAction == CollectingTypes::Spread; });
 }
 
 }  // namespace
@@ -53,7 +45,7 @@ void BoostAnimation::OnFinished(int type) {
   // The square, or its item, may have gone while the animation ran.
   SquareM3* target = square.get();
   if (manager && target) {
-    const bool spread = LevelSpreads(*manager);
+    const bool spread = manager->levelData && manager->levelData->IsTargetByActionExist(CollectingTypes::Spread);
     if (type == BOMB) {
       if (spread) target->SetType(SquareTypesM3::JellyBlock, 1, SquareTypesM3::NONE, 0);
       if (ItemM3* item = target->Item()) item->DestroyItem(true, true, nullptr, false);

@@ -34,10 +34,6 @@ void Exchange(ItemM3* a, SquareM3* aSquare, ItemM3* b, SquareM3* bSquare) {
   b->square = bSquare;
 }
 
-bool IsBonus(ItemsTypesM3 kind) {
-  return IsStriped(kind) || kind == ItemsTypesM3::PACKAGE || kind == ItemsTypesM3::MULTICOLOR;
-}
-
 }  // namespace
 
 void ItemM3::ResetDrag() {
@@ -120,7 +116,7 @@ engine::Routine ItemM3::Switching() {
   check.dragged = {currentType, CombinableWithBonus};
   check.other = {other->currentType, other->CombinableWithBonus};
   check.makesMatch = !combines2.empty();
-  check.isSwitchBonus = IsBonus(currentType) && IsBonus(other->currentType);
+  check.isSwitchBonus = IsSwapBonus(currentType) && IsSwapBonus(other->currentType);
   LevelManagerM3* manager = LevelManagerM3::THIS.get();
   const BoostIconM3* armed = manager ? manager->ActivatedBoost() : nullptr;
   check.freeMove = armed && armed->type == BoostType::FreeMove;

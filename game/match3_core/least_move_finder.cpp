@@ -1,5 +1,6 @@
 #include "game/match3_core/least_move_finder.h"
 
+#include "game/match3_core/bonus_areas.h"
 #include "game/match3_core/combine_manager.h"
 #include "game/match3_core/field_board_m3.h"
 #include "game/match3_core/icolorable_component.h"
@@ -10,11 +11,6 @@
 
 namespace {
 
-bool IsBonus(const ItemM3& item) {
-  return item.currentType == ItemsTypesM3::PACKAGE || item.currentType == ItemsTypesM3::MULTICOLOR ||
-         item.currentType == ItemsTypesM3::VERTICAL_STRIPED || item.currentType == ItemsTypesM3::HORIZONTAL_STRIPED;
-}
-
 bool Movable(const SquareM3* square) {
   const ItemM3* item = square ? square->Item() : nullptr;
   return item && square->CanGoOut() && !item->destroying && !item->falling;
@@ -24,7 +20,7 @@ bool Movable(const SquareM3* square) {
 // reads colours only, so the squares and the items' places stay untouched.
 bool SwapMakesLine(const FieldBoardM3& board, ItemM3* a, ItemM3* b) {
   if (a->currentType == ItemsTypesM3::MULTICOLOR || b->currentType == ItemsTypesM3::MULTICOLOR) return true;
-  if (IsBonus(*a) && IsBonus(*b)) return true;
+  if (IsSwapBonus(a->currentType) && IsSwapBonus(b->currentType)) return true;
   if (!a->colorableComponent || !b->colorableComponent) return false;
   const int ca = a->color();
   const int cb = b->color();
