@@ -55,6 +55,20 @@ class FieldBoardM3 : public engine::Behaviour {
                                              std::vector<SquareM3*> list) const;
   // The board's chains, each from its last square to its head.
   std::vector<std::vector<SquareM3*>> GetSquareSequence() const;
+  // The square that ends each chain, without holes; a square ending several chains stands
+  // once per chain.
+  std::vector<SquareM3*> GetBottomRow() const;
+  // min(max(count, 0), n) distinct plain items drawn at random from the n the board has.
+  std::vector<ItemM3*> GetRandomItems(int count) const;
+  // The bonus items left on the board: of a kind, and combinable.
+  std::vector<ItemM3*> GetAllExtaItems() const;
+  // Empty squares an item is still to come to: free, holding nothing, with no solid square
+  // above, and fed either by an enter point along their chain or by an item above that can
+  // come down. A square nothing can reach is left out, so it never keeps a turn from ending.
+  std::vector<SquareM3*> GetEmptySquares() const;
+  // Every plain item on a square that lets items in and has no solid square above takes a
+  // new random colour.
+  void RegenItems() const;
   engine::Routine DeleteMatches();
   // Passes of DeleteMatches before it gives up on a board it cannot clear.
   static constexpr int MAX_CLEARING_PASSES = 100;

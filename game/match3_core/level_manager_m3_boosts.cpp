@@ -12,7 +12,6 @@
 #include "engine/time/random.h"
 #include "engine/ui/text.h"
 #include "game/match3_core/board_templates.h"
-#include "game/match3_core/board_turn_queries.h"
 #include "game/match3_core/boost_templates.h"
 #include "game/match3_core/level_manager_m3.h"
 #include "game/match3_meta/boost_icon_m3.h"
@@ -97,7 +96,7 @@ void LevelManagerM3::SetPreBoosts() {
   for (const PreBoost& boost : boosts) {
     if (*boost.count <= 0) continue;
     Spend(boost.spent);
-    for (ItemM3* item : RandomPlainItems(*board, *boost.count)) {
+    for (ItemM3* item : board->GetRandomItems(*boost.count)) {
       ItemsTypesM3 kind = boost.kind;
       if (kind == ItemsTypesM3::NONE)
         kind = engine::Random::Range(0, 2) == 0 ? ItemsTypesM3::VERTICAL_STRIPED : ItemsTypesM3::HORIZONTAL_STRIPED;

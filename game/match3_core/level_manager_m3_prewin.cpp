@@ -8,7 +8,6 @@
 #include "engine/prefs/prefs.h"
 #include "engine/resources/resources.h"
 #include "engine/time/random.h"
-#include "game/match3_core/board_turn_queries.h"
 #include "game/match3_core/level_manager_m3.h"
 #include "game/match3_core/trail_effect_m3.h"
 #include "game/match3_core/wait_conditions.h"
@@ -38,8 +37,7 @@ constexpr int SKIP_BONUS_END = 3000;
 // off, not one that refuses destruction, and not a multicolour with no plain item to aim at.
 ItemM3* NextBonusToFire(const FieldBoardM3& board, const std::map<const ItemM3*, int>& shots) {
   const bool anyPlain = !board.GetItems(true, nullptr, true).empty();
-  for (ItemM3* item : board.GetItems()) {
-    if (item->currentType == ItemsTypesM3::NONE || !item->Combinable) continue;
+  for (ItemM3* item : board.GetAllExtaItems()) {
     if (item->destroying || !item->Explodable() || !item->gameObject()->activeInHierarchy()) continue;
     if (item->currentType == ItemsTypesM3::MULTICOLOR && !anyPlain) continue;
     auto fired = shots.find(item);
@@ -103,7 +101,7 @@ engine::Routine LevelManagerM3::PreWinLoop(int limit) {
   engine::GameObject* trailTemplate = engine::Resources::LoadPrefab(winTrail);
   // The trails start one by one, so the items are held by weak references.
   std::vector<engine::WeakRef<ItemM3>> targets;
-  for (ItemM3* item : RandomPlainItems(*board, movesLimit ? limit : MAX_WIN_TRAILS)) targets.emplace_back(item);
+  for (ItemM3* item : board->GetRandomItems(movesLimit ? limit : MAX_WIN_TRAILS)) targets.emplace_back(item);
   for (const engine::WeakRef<ItemM3>& item : targets) {
     // No trail starts after a skip.
     if (skipWin) co_return;

@@ -15,7 +15,6 @@
 #include "engine/tween/tween.h"
 #include "game/match3_core/animate_items.h"
 #include "game/match3_core/board_templates.h"
-#include "game/match3_core/board_turn_queries.h"
 #include "game/match3_core/boost_animation.h"
 #include "game/match3_core/boost_templates.h"
 #include "game/match3_core/item_wait_conditions.h"
@@ -106,7 +105,7 @@ engine::Routine LevelManagerM3::FallingDown() {
     std::erase_if(combines, [](const Combine& c) { return c.items.empty(); });
     // No item kind has a destroy of its own that outlasts its item, so destroying items
     // are all seen by the waits above.
-    if (combines.empty() && FillableEmptySquares(*board).empty() && !checkMatchesAgain) {
+    if (combines.empty() && board->GetEmptySquares().empty() && !checkMatchesAgain) {
       if (combo > 2 && GameStatus == GameStateM3::Playing) {
         std::vector<engine::GameObject*> words;
         for (const auto& word : gratzWords)
@@ -263,7 +262,7 @@ engine::Routine LevelManagerM3::RegenMatches(bool fallingOnly) {
   if (fallingOnly)
     onlyFalling = true;
   else
-    RegenItemColours(*board);
+    board->RegenItems();
   for (ItemM3* item : board->GetItems()) item->Hide(true);
   co_await engine::FixedStep();
   for (;;) {

@@ -153,9 +153,8 @@ void TargetCounter::CheckBottom() {
   FieldBoardM3* board = manager ? manager->field() : nullptr;
   if (!board) return;
   // A square heading several chains stands once per chain; its item leaves at the first visit.
-  for (const auto& chain : board->GetSquareSequence()) {
-    if (chain.empty() || !chain.front() || chain.front()->IsNone()) continue;
-    ItemM3* item = chain.front()->Item();
+  for (SquareM3* square : board->GetBottomRow()) {
+    ItemM3* item = square->Item();
     if (!item || item->falling) continue;
     const auto sprite = item->GetSprite();
     if (!sprite || std::find(extraObjects.begin(), extraObjects.end(), sprite->name) == extraObjects.end()) continue;
