@@ -29,11 +29,10 @@ void StepAll(std::vector<WeakRef<T>>& list, F&& step) {
 
 }  // namespace
 
-AnimatorSystem::AnimatorSystem(Runtime& runtime) : runtime_(runtime) {
-  hook_ = runtime_.AddHook(Phase::Animation, [this] { Tick(); });
+AnimatorSystem::AnimatorSystem(Runtime& runtime) {
+  hook_ = runtime.AddHook(Phase::Animation, [this] { Tick(); });
 }
 
-AnimatorSystem::~AnimatorSystem() { runtime_.RemoveHook(hook_); }
 
 void AnimatorSystem::Add(Animator* animator) { animators_.emplace_back(animator); }
 void AnimatorSystem::Add(Animation* animation) { animations_.emplace_back(animation); }

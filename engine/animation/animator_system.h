@@ -16,7 +16,6 @@ class PlayableDirector;
 class AnimatorSystem : public Service {
  public:
   explicit AnimatorSystem(Runtime& runtime);
-  ~AnimatorSystem() override;
 
   void Add(Animator* animator);
   void Add(Animation* animation);
@@ -30,8 +29,7 @@ class AnimatorSystem : public Service {
  private:
   void Tick();
 
-  Runtime& runtime_;
-  int hook_;
+  Subscription hook_;
   std::vector<WeakRef<Animator>> animators_;
   std::vector<WeakRef<Animation>> animations_;
   std::vector<WeakRef<PlayableDirector>> directors_;

@@ -22,7 +22,6 @@ AudioSystem::AudioSystem(Runtime& runtime) : runtime_(runtime) {
   hook_ = runtime_.AddHook(Phase::PreRender, [this] { Advance(); });
 }
 
-AudioSystem::~AudioSystem() { runtime_.RemoveHook(hook_); }
 
 AudioSystem& AudioSystem::Current() { return Runtime::Current()->GetService<AudioSystem>(); }
 

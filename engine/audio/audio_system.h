@@ -35,7 +35,6 @@ class AudioSystem : public Service {
   static constexpr std::size_t MAX_PLAY_LOG = 4096;  // oldest entries go first
 
   explicit AudioSystem(Runtime& runtime);
-  ~AudioSystem() override;
   AudioSystem(const AudioSystem&) = delete;
   AudioSystem& operator=(const AudioSystem&) = delete;
 
@@ -100,7 +99,7 @@ class AudioSystem : public Service {
   const Voice* MainVoice(const AudioSource& source) const;
 
   Runtime& runtime_;
-  int hook_ = 0;
+  Subscription hook_;
   mutable std::mutex mutex_;  // guards voices_ and the listener against Mix
   std::vector<Voice> voices_;
   float listener_volume_ = 1;

@@ -56,8 +56,8 @@ RoutineHandle Behaviour::StartRoutine(Routine routine) {
 }
 
 void Behaviour::StopRoutine(const RoutineHandle& handle) {
-  if (!handle.state()) return;
-  Runtime::Current()->scheduler().Stop(handle.state().get());
+  Scheduler& s = Runtime::Current()->scheduler();
+  s.Stop(s.Find(handle.id()));
 }
 
 void Behaviour::StopAllRoutines() {

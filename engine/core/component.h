@@ -5,6 +5,7 @@
 #include <string>
 #include <vector>
 
+#include "engine/core/handle.h"
 #include "engine/core/object.h"
 
 namespace engine {
@@ -23,13 +24,14 @@ class Routine;
 class RoutineHandle {
  public:
   RoutineHandle() = default;
-  explicit RoutineHandle(std::shared_ptr<RoutineState> s) : state_(std::move(s)) {}
+  explicit RoutineHandle(Id id) : id_(id) {}
+  // Neither finished nor stopped.
   bool IsRunning() const;
   explicit operator bool() const { return IsRunning(); }
-  const std::shared_ptr<RoutineState>& state() const { return state_; }
+  Id id() const { return id_; }
 
  private:
-  std::shared_ptr<RoutineState> state_;
+  Id id_;
 };
 
 class Component : public Object {

@@ -1,10 +1,14 @@
 #pragma once
-// A multicast callback list. Handlers may add or remove handlers while the event is
-// raised: a removed handler is not called afterwards, an added one from the next raise.
-// A handler may destroy the event's owner: the raise then stops.
-#include <cstdint>
+// A multicast callback list. A handler is registered either for as long as the returned
+// Subscription lives, or for as long as an owner object lives. Handlers may add or remove
+// handlers while the event is raised: a removed handler is not called afterwards, an
+// added one from the next raise. A handler may destroy the event itself: the raise stops.
 #include <functional>
+#include <memory>
 #include <vector>
+
+#include "engine/core/object.h"
+#include "engine/core/subscription.h"
 
 namespace engine {
 
@@ -12,73 +16,99 @@ template <class... Args>
 class Event {
  public:
   using Handler = std::function<void(Args...)>;
-  using Token = std::uint64_t;
 
   Event() = default;
-  // Copies the handlers, not the state of a raise in progress.
-  Event(const Event& other) : entries_(other.entries_), last_token_(other.last_token_) {}
+  // A copy has the owner-bound handlers; subscribed ones stay with the original, since
+  // their subscriptions could not end them in the copy.
+  Event(const Event& other) { CopyOwned(other); }
   Event& operator=(const Event& other) {
-    entries_ = other.entries_;
-    last_token_ = other.last_token_;
+    if (this != &other) {
+      Clear();
+      CopyOwned(other);
+    }
     return *this;
   }
   ~Event() {
-    if (destroyed_flag_) *destroyed_flag_ = true;
+    if (state_) state_->dead = true;
   }
 
-  Token Add(Handler handler) {
-    Token token = ++last_token_;
-    entries_.push_back({token, std::move(handler), true});
-    return token;
+  Subscription Add(Handler handler) {
+    State& s = state();
+    return Subscription(state_, s.Insert(std::move(handler), nullptr));
   }
-  void Remove(Token token) {
-    for (auto& e : entries_) {
-      if (e.token == token) e.live = false;
-    }
-    if (depth_ == 0) Compact();
-  }
+  // Called until `owner` is destroyed.
+  void Add(const Object& owner, Handler handler) { state().Insert(std::move(handler), owner.life()); }
+
   void Clear() {
-    for (auto& e : entries_) e.live = false;
-    if (depth_ == 0) Compact();
+    if (!state_) return;
+    state_->handlers.Clear();
+    state_->Compact();
   }
   void Raise(Args... args) {
-    // The outermost raise owns the flag that the destructor sets.
-    bool destroyed = false;
-    bool outermost = destroyed_flag_ == nullptr;
-    if (outermost) destroyed_flag_ = &destroyed;
-    bool* flag = destroyed_flag_;
-    ++depth_;
-    const std::size_t count = entries_.size();
-    for (std::size_t i = 0; i < count; ++i) {
-      if (!entries_[i].live) continue;
-      Handler h = entries_[i].handler;  // the list may grow while h runs
+    if (!state_) return;
+    std::shared_ptr<State> keep = state_;  // outlives this event if a handler destroys it
+    State& s = *keep;
+    ++s.depth;
+    const std::size_t count = s.order.size();
+    for (std::size_t i = 0; i < count && !s.dead; ++i) {
+      Entry* e = s.handlers.Find(s.order[i]);
+      if (!e) continue;
+      if (e->owner && !e->owner->object) {
+        s.handlers.Erase(s.order[i]);
+        continue;
+      }
+      Handler h = e->handler;  // the table may grow while h runs
       h(args...);
-      if (*flag) return;
     }
-    if (outermost) destroyed_flag_ = nullptr;
-    if (--depth_ == 0) Compact();
+    if (--s.depth == 0) s.Compact();
   }
   bool empty() const {
-    for (auto& e : entries_)
-      if (e.live) return false;
+    if (!state_) return true;
+    for (Id id : state_->order) {
+      const Entry* e = state_->handlers.Find(id);
+      if (e && (!e->owner || e->owner->object)) return false;
+    }
     return true;
   }
-  Token operator+=(Handler handler) { return Add(std::move(handler)); }
-  void operator-=(Token token) { Remove(token); }
 
  private:
   struct Entry {
-    Token token;
     Handler handler;
-    bool live;
+    std::shared_ptr<Life> owner;  // null: ended by its subscription
   };
-  void Compact() {
-    std::erase_if(entries_, [](const Entry& e) { return !e.live; });
+  struct State final : SubscriptionSource {
+    SlotMap<Entry> handlers;
+    std::vector<Id> order;  // handlers in the order added
+    int depth = 0;
+    bool dead = false;
+
+    Id Insert(Handler h, std::shared_ptr<Life> owner) {
+      Id id = handlers.Insert({std::move(h), std::move(owner)});
+      order.push_back(id);
+      return id;
+    }
+    void Unsubscribe(Id id) override {
+      handlers.Erase(id);
+      if (depth == 0) Compact();
+    }
+    void Compact() {
+      std::erase_if(order, [this](Id id) { return !handlers.Find(id); });
+    }
+  };
+
+  State& state() {
+    if (!state_) state_ = std::make_shared<State>();
+    return *state_;
   }
-  std::vector<Entry> entries_;
-  Token last_token_ = 0;
-  int depth_ = 0;
-  bool* destroyed_flag_ = nullptr;
+  void CopyOwned(const Event& other) {
+    if (!other.state_) return;
+    for (Id id : other.state_->order) {
+      const Entry* e = other.state_->handlers.Find(id);
+      if (e && e->owner && e->owner->object) state().Insert(e->handler, e->owner);
+    }
+  }
+
+  std::shared_ptr<State> state_;
 };
 
 }  // namespace engine

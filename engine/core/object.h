@@ -2,6 +2,7 @@
 // Base of every engine object (GameObject, Component): an instance id and a life
 // token that weak references read, so a reference to a destroyed object reads absent.
 #include <memory>
+#include <type_traits>
 
 namespace engine {
 
@@ -34,32 +35,38 @@ class Object {
 };
 
 // A reference to an object or component that reads as absent (nullptr) once the
-// object is destroyed. Keep one of these, never a raw pointer, across frames.
+// object is destroyed. Keep one of these, never a raw pointer, across frames. It gives
+// its pointer only when asked (`get()`), so a raw pointer is never kept by accident.
 template <class T>
 class WeakRef {
  public:
   WeakRef() = default;
   WeakRef(std::nullptr_t) {}
-  WeakRef(T* p) : ptr_(p), life_(p ? p->life() : nullptr) {}
+  // From any object that is (or implements) a T: an interface's reference dies with
+  // the object that implements it.
   template <class U>
-  WeakRef(const WeakRef<U>& o) : WeakRef(static_cast<T*>(o.get())) {}
+    requires std::is_convertible_v<U*, T*>
+  WeakRef(U* p) : ptr_(p), life_(p ? p->life() : nullptr) {}
+  // Up or down the class tree (a down cast must be right, as with static_cast).
+  template <class U>
+  WeakRef(const WeakRef<U>& o) : ptr_(o.get() ? static_cast<T*>(o.ptr_) : nullptr), life_(o.get() ? o.life_ : nullptr) {}
 
   T* get() const { return life_ && life_->object ? ptr_ : nullptr; }
   T* operator->() const { return get(); }
   T& operator*() const { return *get(); }
   explicit operator bool() const { return get() != nullptr; }
-  operator T*() const { return get(); }
+  bool operator==(const T* p) const { return get() == p; }
+  bool operator==(const WeakRef& o) const { return get() == o.get(); }
   void reset() {
     ptr_ = nullptr;
     life_.reset();
   }
 
  private:
+  template <class U>
+  friend class WeakRef;
   T* ptr_ = nullptr;
   std::shared_ptr<Life> life_;
 };
-
-template <class T>
-using Handle = WeakRef<T>;
 
 }  // namespace engine

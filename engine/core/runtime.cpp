@@ -62,28 +62,6 @@ Runtime::CallbackScope::CallbackScope(Runtime& rt, const GameObject* object)
 }
 Runtime::CallbackScope::~CallbackScope() { rt_.creation_scene_ = saved_; }
 
-int Runtime::AddHook(Phase phase, std::function<void()> hook) {
-  int id = next_hook_id_++;
-  hooks_[static_cast<int>(phase)].push_back({id, std::move(hook)});
-  return id;
-}
-
-void Runtime::RemoveHook(int id) {
-  for (auto& list : hooks_)
-    for (auto& h : list)
-      if (h.id == id) h.fn = nullptr;
-}
-
-void Runtime::RunHooks(Phase phase) {
-  auto& list = hooks_[static_cast<int>(phase)];
-  for (std::size_t i = 0; i < list.size(); ++i) {
-    if (!list[i].fn) continue;
-    auto fn = list[i].fn;
-    fn();
-  }
-  std::erase_if(list, [](const Hook& h) { return !h.fn; });
-}
-
 void Runtime::RegisterLive(Behaviour* b) {
   if (b->update_slot_ >= 0) return;
   b->update_slot_ = static_cast<int>(live_.size());

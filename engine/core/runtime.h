@@ -90,9 +90,10 @@ class Runtime {
   PrefsStore& prefs() { return *prefs_; }
 
   // A hook runs once per frame in its phase (Physics: once per fixed step), in the
-  // order added. Returns an id for RemoveHook.
-  int AddHook(Phase phase, std::function<void()> hook);
-  void RemoveHook(int id);
+  // order added, for as long as its subscription lives.
+  Subscription AddHook(Phase phase, std::function<void()> hook) {
+    return hooks_[static_cast<int>(phase)].Add(std::move(hook));
+  }
 
   // The runtime's single instance of a module's state, made on first use.
   template <class T>
@@ -162,7 +163,7 @@ class Runtime {
   void ProcessSceneOps();
   void BuildScene(int buildIndex, const std::string& name, LoadSceneMode mode, const std::function<void(Scene*)>& done);
   void DestroyScene(Scene* scene);
-  void RunHooks(Phase phase);
+  void RunHooks(Phase phase) { hooks_[static_cast<int>(phase)].Raise(); }
   void RunStarts();
   void RunFixedSteps();
   void ProcessDestroys();
@@ -193,12 +194,7 @@ class Runtime {
   };
   std::vector<PendingDestroy> destroy_queue_;
 
-  struct Hook {
-    int id;
-    std::function<void()> fn;
-  };
-  std::vector<Hook> hooks_[static_cast<int>(Phase::Count)];
-  int next_hook_id_ = 1;
+  Event<> hooks_[static_cast<int>(Phase::Count)];
 
   Event<Scene*, LoadSceneMode> scene_loaded_;
   Event<Scene*> scene_unloaded_;

@@ -28,7 +28,7 @@ Physics2DWorld::Physics2DWorld(Runtime& runtime) : impl_(std::make_unique<Impl>(
   impl_->hook = runtime.AddHook(Phase::Physics, [this] { Step(Time::fixedDeltaTime()); });
 }
 
-Physics2DWorld::~Physics2DWorld() { impl_->runtime.RemoveHook(impl_->hook); }
+Physics2DWorld::~Physics2DWorld() = default;
 
 std::vector<Collider2D*> Physics2DWorld::colliders() const {
   std::vector<Collider2D*> out;

@@ -67,7 +67,7 @@ struct Physics2DWorld::Impl {
 
   Runtime& runtime;
   b2World world{b2Vec2(0, -9.81f)};
-  int hook = 0;
+  Subscription hook;
 
   std::vector<std::unique_ptr<Collider2DEntry>> colliders;  // registration order
   std::unordered_map<const Collider2D*, Collider2DEntry*> colliderIndex;

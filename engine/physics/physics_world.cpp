@@ -76,7 +76,7 @@ PhysicsWorld::PhysicsWorld(Runtime& runtime) : impl_(std::make_unique<Impl>(runt
   impl_->hook = runtime.AddHook(Phase::Physics, [this] { Step(Time::fixedDeltaTime()); });
 }
 
-PhysicsWorld::~PhysicsWorld() { impl_->runtime.RemoveHook(impl_->hook); }
+PhysicsWorld::~PhysicsWorld() = default;
 
 Vector3 PhysicsWorld::gravity() const { return bullet::ToGlm(impl_->world.getGravity()); }
 

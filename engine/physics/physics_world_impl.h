@@ -149,7 +149,7 @@ struct PhysicsWorld::Impl {
   btSequentialImpulseConstraintSolver solver;
   btDiscreteDynamicsWorld world{&dispatcher, &broadphase, &solver, &config};
   PairFilter filter{*this};
-  int hook = 0;
+  Subscription hook;
 
   std::vector<std::unique_ptr<ColliderEntry>> colliders;  // registration order
   std::unordered_map<const Collider*, ColliderEntry*> colliderIndex;

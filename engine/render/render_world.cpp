@@ -12,7 +12,6 @@ RenderWorld::RenderWorld(Runtime& runtime) : runtime_(runtime) {
   hook_ = runtime_.AddHook(Phase::PreRender, [this] { BeforeRender(); });
 }
 
-RenderWorld::~RenderWorld() { runtime_.RemoveHook(hook_); }
 
 RenderWorld* RenderWorld::Current() {
   Runtime* rt = Runtime::Current();

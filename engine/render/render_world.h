@@ -22,7 +22,6 @@ class ParticleSystem;
 class RenderWorld : public Service {
  public:
   explicit RenderWorld(Runtime& runtime);
-  ~RenderWorld() override;
 
   // The current runtime's world, made on first use; nullptr without a runtime.
   static RenderWorld* Current();
@@ -63,7 +62,7 @@ class RenderWorld : public Service {
   void BeforeRender();
 
   Runtime& runtime_;
-  int hook_ = 0;
+  Subscription hook_;
   std::uint32_t seeds_handed_ = 0;
   std::tuple<std::vector<Camera*>, std::vector<Light*>, std::vector<MeshRenderer*>,
              std::vector<SkinnedMeshRenderer*>, std::vector<SpriteRenderer*>, std::vector<LineRenderer*>,

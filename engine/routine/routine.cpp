@@ -43,6 +43,9 @@ void WaitAwaiter::await_suspend(Routine::Handle h) {
   Runtime::Current()->scheduler().Wait(h.promise().state, kind, amount, std::move(predicate));
 }
 
-bool RoutineHandle::IsRunning() const { return state_ && !state_->done && !state_->stopped; }
+bool RoutineHandle::IsRunning() const {
+  Runtime* rt = Runtime::Current();
+  return rt && rt->scheduler().Find(id_) != nullptr;
+}
 
 }  // namespace engine

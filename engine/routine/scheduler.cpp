@@ -17,6 +17,7 @@ std::shared_ptr<RoutineState> Scheduler::Adopt(Behaviour* owner, Routine::Handle
   state->handle = h;
   state->owner = owner;
   state->self = state;
+  state->id = running_.Insert(state.get());
   h.promise().state = state.get();
   owner->routines_.push_back(state);
   return state;
@@ -25,10 +26,16 @@ std::shared_ptr<RoutineState> Scheduler::Adopt(Behaviour* owner, Routine::Handle
 RoutineHandle Scheduler::Start(Behaviour* owner, Routine::Handle h) {
   auto state = Adopt(owner, h);
   Resume(state);
-  return RoutineHandle(state);
+  return RoutineHandle(state->id);
+}
+
+RoutineState* Scheduler::Find(Id id) const {
+  RoutineState* const* s = running_.Find(id);
+  return s ? *s : nullptr;
 }
 
 void Scheduler::Unlink(RoutineState* state) {
+  running_.Erase(state->id);
   if (!state->owner) return;
   auto& list = state->owner->routines_;
   auto it = std::find_if(list.begin(), list.end(), [&](auto& p) { return p.get() == state; });

@@ -21,6 +21,7 @@ struct RoutineState {
   bool done = false;
   bool stopped = false;
   std::weak_ptr<RoutineState> self;
+  Id id;  // in the scheduler's table while neither done nor stopped
 
   void DestroyFrame() {
     if (handle) {
@@ -40,6 +41,8 @@ class Scheduler {
   // Stops the routine and the routine it awaits; never resumes again.
   void Stop(RoutineState* state);
   void Wait(RoutineState* state, WaitKind kind, double amount, std::function<bool()> pred);
+  // The routine, while it neither finished nor was stopped.
+  RoutineState* Find(Id id) const;
 
   void RunFrameWaits();
   void RunEndOfFrame();
@@ -48,8 +51,9 @@ class Scheduler {
 
  private:
   void Finish(const std::shared_ptr<RoutineState>& state);
-  static void Unlink(RoutineState* state);
+  void Unlink(RoutineState* state);
   std::vector<std::shared_ptr<RoutineState>> frame_, end_, fixed_;
+  SlotMap<RoutineState*> running_;
 };
 
 }  // namespace engine

@@ -3,6 +3,7 @@
 // to a tween that has ended is harmless: its setters do nothing and IsActive is false.
 #include <functional>
 
+#include "engine/core/handle.h"
 #include "engine/core/math.h"
 #include "engine/tween/ease.h"
 
@@ -16,10 +17,11 @@ enum class LoopType {
 class TweenHandle {
  public:
   TweenHandle() = default;
-  TweenHandle(int slot, int id) : slot_(slot), id_(id) {}
+  TweenHandle(int slot, int id) : id_{static_cast<std::uint32_t>(slot), static_cast<std::uint32_t>(id)} {}
 
-  int id() const { return id_; }
-  int slot() const { return slot_; }
+  // The record's generation; 0 for an empty handle.
+  int id() const { return static_cast<int>(id_.generation); }
+  int slot() const { return id_.IsSet() ? static_cast<int>(id_.slot) : -1; }
   // Waiting for its delay, running or paused; false once completed or cancelled.
   bool IsActive() const;
   explicit operator bool() const { return IsActive(); }
@@ -47,8 +49,7 @@ class TweenHandle {
   TweenHandle SetFrom(const Color& value) const;
 
  private:
-  int slot_ = -1;
-  int id_ = 0;
+  Id id_;
 };
 
 // A tween that plays other tweens, intervals and calls one after another. Appended

@@ -32,7 +32,6 @@ TweenSystem::TweenSystem(Runtime& runtime) : runtime_(runtime) {
   hook_ = runtime_.AddHook(Phase::Tween, [this] { Update(); });
 }
 
-TweenSystem::~TweenSystem() { runtime_.RemoveHook(hook_); }
 
 TweenSystem& TweenSystem::Current() { return Runtime::Current()->GetService<TweenSystem>(); }
 

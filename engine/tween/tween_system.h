@@ -18,7 +18,6 @@ class TweenSystem : public Service {
   static constexpr int DEFAULT_CAPACITY = 800;
 
   explicit TweenSystem(Runtime& runtime);
-  ~TweenSystem() override;
   TweenSystem(const TweenSystem&) = delete;
   TweenSystem& operator=(const TweenSystem&) = delete;
 
@@ -78,7 +77,7 @@ class TweenSystem : public Service {
   void Free(int slot);
 
   Runtime& runtime_;
-  int hook_ = 0;
+  Subscription hook_;
   std::deque<TweenRecord> records_;  // element addresses stay put while it grows
   std::vector<int> free_;
   std::vector<int> active_;  // top-level tweens in the order they were made

@@ -18,13 +18,11 @@ namespace {
 
 // The runtime's enabled canvases, and the layout pass before drawing.
 struct CanvasRegistry : Service {
-  explicit CanvasRegistry(Runtime& rt) : runtime(rt) {
+  explicit CanvasRegistry(Runtime& rt) {
     hook = rt.AddHook(Phase::PreRender, [] { Canvas::ForceUpdateCanvases(); });
   }
-  ~CanvasRegistry() override { runtime.RemoveHook(hook); }
 
-  Runtime& runtime;
-  int hook;
+  Subscription hook;
   std::vector<WeakRef<Canvas>> canvases;
 };
 

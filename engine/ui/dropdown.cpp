@@ -113,9 +113,7 @@ void Dropdown::Show() {
   blocker->AddComponent<Image>()->color = Color::Clear();
   auto* close = blocker->AddComponent<Button>();
   close->transition = Selectable::Transition::None;
-  close->onClick.Add([me](GameObject*) {
-    if (me) me->Hide();
-  });
+  close->onClick.Add(*this, [this](GameObject*) { Hide(); });
 
   // Below the dropdown, or above it when there is more room there; scrolled when long.
   int count = static_cast<int>(options.size());
@@ -154,7 +152,7 @@ void Dropdown::Show() {
     itemRect->sizeDelta = {0, itemHeight};
     itemRect->SetAnchoredPosition({0, -itemHeight * static_cast<float>(i)});
     item->AddComponent<Image>()->color = i == value_ ? CHOSEN_ITEM_COLOR : LIST_COLOR;
-    item->AddComponent<Button>()->onClick.Add([me, i](GameObject*) {
+    item->AddComponent<Button>()->onClick.Add(*this, [me, i](GameObject*) {
       if (!me) return;
       me->SetValue(i);
       if (me) me->Hide();

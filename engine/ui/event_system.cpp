@@ -41,7 +41,6 @@ EventSystem::EventSystem(Runtime& runtime) : runtime_(runtime) {
   hook_ = runtime.AddHook(Phase::PreUpdate, [this] { Process(); });
 }
 
-EventSystem::~EventSystem() { runtime_.RemoveHook(hook_); }
 
 EventSystem& EventSystem::current() { return Runtime::Current()->GetService<EventSystem>(); }
 

@@ -19,7 +19,6 @@ class GameObject;
 class EventSystem : public Service {
  public:
   explicit EventSystem(Runtime& runtime);
-  ~EventSystem() override;
 
   // The current runtime's event system, made on first use.
   static EventSystem& current();
@@ -56,7 +55,7 @@ class EventSystem : public Service {
   bool MouseOverAnything();
 
   Runtime& runtime_;
-  int hook_;
+  Subscription hook_;
   std::map<int, Pointer> pointers_;
   // Touches that began before the event system saw them; they never press.
   std::vector<int> ignored_;

@@ -43,11 +43,6 @@ void ScrollRect::OnEnable() {
 
 void ScrollRect::OnDisable() { dragging_ = false; }
 
-void ScrollRect::OnDestroy() {
-  for (auto& link : bars_)
-    if (Scrollbar* b = link.bar.get()) b->onValueChanged.Remove(link.token);
-}
-
 RectTransform* ScrollRect::viewRect() const {
   if (RectTransform* v = viewport.get()) return v;
   return dynamic_cast<RectTransform*>(transform());
@@ -151,13 +146,10 @@ void ScrollRect::SetHorizontalScrollbar(Scrollbar* scrollbar) { Link(bars_[0], s
 void ScrollRect::SetVerticalScrollbar(Scrollbar* scrollbar) { Link(bars_[1], scrollbar, 1); }
 
 void ScrollRect::Link(BarLink& link, Scrollbar* scrollbar, int axis) {
-  if (Scrollbar* old = link.bar.get()) old->onValueChanged.Remove(link.token);
-  link = {scrollbar, 0};
+  link.bar = scrollbar;
+  link.subscription->Reset();
   if (!scrollbar) return;
-  WeakRef<ScrollRect> self(this);
-  link.token = scrollbar->onValueChanged.Add([self, axis](float v) {
-    if (self) self->SetNormalizedOnAxis(axis, v);
-  });
+  link.subscription = scrollbar->onValueChanged.Add([this, axis](float v) { SetNormalizedOnAxis(axis, v); });
 }
 
 void ScrollRect::UpdateScrollbars() {

@@ -5,6 +5,7 @@
 #include <memory>
 
 #include "engine/core/event.h"
+#include "engine/core/reset_on_copy.h"
 #include "engine/core/component.h"
 #include "engine/ui/pointer_handler.h"
 
@@ -58,7 +59,6 @@ class ScrollRect : public Behaviour, public IPointerHandler {
   void OnEnable() override;
   void OnDisable() override;
   void LateUpdate() override;
-  void OnDestroy() override;
 
   std::unique_ptr<Component> Clone() const override { return std::make_unique<ScrollRect>(*this); }
 
@@ -70,7 +70,7 @@ class ScrollRect : public Behaviour, public IPointerHandler {
   };
   struct BarLink {
     WeakRef<Scrollbar> bar;
-    std::uint64_t token = 0;
+    ResetOnCopy<Subscription> subscription;
   };
 
   // In the viewport's local space.

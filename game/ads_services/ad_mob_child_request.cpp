@@ -71,8 +71,8 @@ void AdMobChildRequest::InitAllAds() {
   if (main->banner) main->banner->Initialize();
   if (main->interstitial) main->interstitial->Initialize();
   if (main->adsOrrinInitialize) main->adsOrrinInitialize->InitOrrinAds();
-  if (main->videoAd) main->videoAd->Initialize(main);
-  if (main->adsLoseFocus) main->adsLoseFocus->Initialize(main);
+  if (main->videoAd) main->videoAd->Initialize(main.get());
+  if (main->adsLoseFocus) main->adsLoseFocus->Initialize(main.get());
   if (main->m_RatingManager) main->m_RatingManager->CheckRatingAndHowToplay();
 }
 

@@ -32,9 +32,7 @@ void AdPlaceholderScreen::Install() {
   countdown->color = Color::Rgb(250, 210, 40);
   engine::WeakRef<AdPlaceholderScreen> self(this);
   ui::CreateControl(BUTTON_AD_CLOSE, root, TEXT_CLOSE, Color::Rgb(235, 235, 235), {{0.5f, 0.2f}, {0, 0}, {260, 100}})
-      ->onClick.Add([self](GameObject*) {
-        if (self) self->Close();
-      });
+      ->onClick.Add(*this, [this](GameObject*) { Close(); });
   root->SetActive(false);
   canvas = root;
 

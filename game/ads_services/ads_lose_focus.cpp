@@ -30,7 +30,7 @@ void AdsLoseFocus::ReInitAds() {
   if (banner) banner->Initialize();
   if (interstitial) interstitial->Initialize();
   if (main && main->adsOrrinInitialize) main->adsOrrinInitialize->InitOrrinAds();
-  if (video) video->Initialize(main);
+  if (video) video->Initialize(main.get());
 }
 
 }  // namespace game

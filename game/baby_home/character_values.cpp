@@ -123,8 +123,8 @@ void CharacterValues::LoadPrefs() {
   UpdateCharacterName();
 
   if (main) {
-    ShopManager* shop = main->m_ShopManager;
-    CharacterController* controller = main->m_CharacterController;
+    ShopManager* shop = main->m_ShopManager.get();
+    CharacterController* controller = main->m_CharacterController.get();
     if (shop) {
       shop->UpdateEyesMaterial(LastSelectedEyes);
       shop->UpdateEyesStyle(LastSelectedEyesStyle);
@@ -144,7 +144,7 @@ void CharacterValues::LoadPrefs() {
       shop->LoadLastSelectedShades();
     }
     if (controller) controller->CheckForDirtySetOnlyMaterials();
-    if (IndicatorSystem* indicators = main->m_IndicatorSystem) {
+    if (IndicatorSystem* indicators = main->m_IndicatorSystem.get()) {
       indicators->ShowIndicators();
       indicators->ShowGamesIndicator(DiaperPercent <= 10);
     }
@@ -426,12 +426,12 @@ void CharacterValues::UpdateFunEvent() {
 
 bool CharacterValues::CheckForCryDirtyEvents() {
   if (SleepStatus || !main) return false;
-  if (CharacterController* c = main->m_CharacterController) {
+  if (CharacterController* c = main->m_CharacterController.get()) {
     if (c->waitingForMilk || c->isMilking || c->IsStillHungryIsDontWantNothing || c->waitingForToy ||
         c->isPlayingLeft || c->isPlayingRight || c->IsInTheBathroom || c->isTalking)
       return false;
-    if (Rec* rec = main->m_Recording; rec && (rec->IsRecording || rec->IsPlayingRecordedAudio)) return false;
-    if (ShopManager* shop = main->m_ShopManager; shop && shop->IsShopOpened) return false;
+    if (Rec* rec = main->m_Recording.get(); rec && (rec->IsRecording || rec->IsPlayingRecordedAudio)) return false;
+    if (ShopManager* shop = main->m_ShopManager.get(); shop && shop->IsShopOpened) return false;
     if (BathroomPercent < MIN_BATHROOM_PERCENT) {
       c->SetDirty(true);
       return true;
@@ -463,7 +463,7 @@ bool CharacterValues::CheckIfIsHungry() {
 
 void CharacterValues::EnableGUIButton(bool enable, int button) {
   if (button < 0 || button >= static_cast<int>(guiButtons.size())) return;
-  engine::Button* control = guiButtons[button];
+  engine::Button* control = guiButtons[button].get();
   if (!control) return;
   const auto& pictures = enable ? guiButtonsEnabled : guiButtonsDisabled;
   if (auto* image = control->GetComponent<engine::Image>(); image && button < static_cast<int>(pictures.size()))
@@ -563,8 +563,8 @@ void CharacterValues::UpdateTotalSecondsNotEnterInBonusRoom() {
 
 void CharacterValues::CheckBackKey() {
   if (!engine::Input::GetKeyDown(engine::KeyCode::Escape) || !main) return;
-  Forms* forms = main->m_Forms;
-  GameSwitcher* switcher = main->m_GameSwitcher;
+  Forms* forms = main->m_Forms.get();
+  GameSwitcher* switcher = main->m_GameSwitcher.get();
   if ((forms && forms->IsFormShowed()) || (switcher && switcher->IsSmallGameOpened)) return;
   if (forms) forms->ShowForm(Forms::FORM_EXIT);
 }

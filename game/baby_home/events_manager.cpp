@@ -46,7 +46,7 @@ void EventsManager::Awake() {
        [this, open] {
          if (!main || !main->m_CharacterValues) return;
          if (main->m_CharacterValues->SleepStatus) {
-           if (Hint* hint = main->m_Hint)
+           if (Hint* hint = main->m_Hint.get())
              hint->StartCoroutineShowHint(hint->iconSleep, Hint::HINT_TEXT_THE_BABY_IS_SLEEPING);
            return;
          }
@@ -81,8 +81,8 @@ void EventsManager::Awake() {
 
 void EventsManager::OpenGame(int game, bool hideMainGame) {
   if (!main) return;
-  if (GamesManager* games = main->m_GamesManager) games->HideAllGames();
-  if (GameSwitcher* switcher = main->m_GameSwitcher) switcher->OpenTheGame(game, hideMainGame);
+  if (GamesManager* games = main->m_GamesManager.get()) games->HideAllGames();
+  if (GameSwitcher* switcher = main->m_GameSwitcher.get()) switcher->OpenTheGame(game, hideMainGame);
 }
 
 }  // namespace game

@@ -57,15 +57,15 @@ void GameSwitcher::CloseTheGame() {
   IsSmallGameOpened = false;
   engine::Resources::UnloadUnusedAssets();
   if (!main) return;
-  CharacterValues* values = main->m_CharacterValues;
-  CharacterController* controller = main->m_CharacterController;
+  CharacterValues* values = main->m_CharacterValues.get();
+  CharacterController* controller = main->m_CharacterController.get();
   if (values && controller) {
     if (values->SleepStatus)
       controller->ForceSleeping();
     else if (!values->CheckForCryDirtyEvents())
       controller->ForceSetIdleState();
   }
-  if (IndicatorSystem* indicators = main->m_IndicatorSystem) {
+  if (IndicatorSystem* indicators = main->m_IndicatorSystem.get()) {
     indicators->ShowIndicators();
     if (indicators->indicatorGames && values) indicators->indicatorGames->SetActive(values->CheckDiaperPercent());
   }

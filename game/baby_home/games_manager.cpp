@@ -25,15 +25,15 @@ void GamesManager::HideAllGames() {
   IsGamesFromOpened = false;
   if (!main) return;
   if (main->m_Forms) main->m_Forms->HideFormFast();
-  CharacterValues* values = main->m_CharacterValues;
-  IndicatorSystem* indicators = main->m_IndicatorSystem;
+  CharacterValues* values = main->m_CharacterValues.get();
+  IndicatorSystem* indicators = main->m_IndicatorSystem.get();
   if (values && indicators && values->CheckDiaperPercent()) indicators->ShowGamesIndicator(true);
 }
 
 void GamesManager::OpenOrWaitForBonusRoom() {
   if (!main) return;
-  CharacterValues* values = main->m_CharacterValues;
-  Hint* hint = main->m_Hint;
+  CharacterValues* values = main->m_CharacterValues.get();
+  Hint* hint = main->m_Hint.get();
   if (!values) return;
   if (values->SleepStatus) {
     if (hint) hint->StartCoroutineShowHint(hint->iconSleep, Hint::HINT_TEXT_THE_BABY_IS_SLEEPING);
@@ -47,8 +47,8 @@ void GamesManager::OpenOrWaitForBonusRoom() {
 
 void GamesManager::OpenDiaperRoom() {
   if (!main) return;
-  CharacterValues* values = main->m_CharacterValues;
-  Hint* hint = main->m_Hint;
+  CharacterValues* values = main->m_CharacterValues.get();
+  Hint* hint = main->m_Hint.get();
   if (!values || !hint) return;
   if (values->SleepStatus) {
     hint->StartCoroutineShowHint(hint->iconSleep, Hint::HINT_TEXT_THE_BABY_IS_SLEEPING);

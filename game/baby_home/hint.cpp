@@ -22,9 +22,9 @@ engine::Routine Hint::ShowHint(Icon icon, std::string text) {
   if (hintText) hintText->text = std::move(text);
   if (hint) hint->SetActive(true);
   // Also when a toast replaces one that was closing: the panel comes back to full size.
-  PlayOn(hint, MainPrefs::ANIMATION_OPEN);
+  PlayOn(hint.get(), MainPrefs::ANIMATION_OPEN);
   co_await engine::Seconds(HINT_WAIT_TIME);
-  PlayOn(hint, MainPrefs::ANIMATION_CLOSE);
+  PlayOn(hint.get(), MainPrefs::ANIMATION_CLOSE);
   co_await engine::Seconds(HINT_CLOSE_TIME);
   if (hint) hint->SetActive(false);
 }

@@ -94,9 +94,7 @@ void BuildNameField(const HubSceneParts& parts, GameObject* area) {
   CharacterValues* values = parts.values;
   values->inputCharacterName = field;
   values->textInputName = field->textComponent;
-  field->onEndEdit.Add([values = engine::WeakRef<CharacterValues>(values)](const std::string&) {
-    if (values) values->OnEndEditCharacterName();
-  });
+  field->onEndEdit.Add(*values, [values](const std::string&) { values->OnEndEditCharacterName(); });
 }
 
 engine::Button* Control(const HubSceneParts& parts, const char* name, GameObject* parent, const char* label,
@@ -145,11 +143,11 @@ void BuildControls(const HubSceneParts& parts, GameObject* area, TabletMode* tab
   Control(parts, MainPrefs::BUTTON_GAME_EXIT, area, "Exit", Color::Rgb(255, 170, 170), {TOP, {330, -40}, {60, 60}});
 
   tablet->rectVideo = RectOfButton(video);
-  tablet->rectGames = RectOfButton(values->guiButtons[CharacterValues::BUTTON_GAMES]);
-  tablet->rectMilk = RectOfButton(values->guiButtons[CharacterValues::BUTTON_EAT]);
-  tablet->rectFun = RectOfButton(values->guiButtons[CharacterValues::BUTTON_FUN]);
-  tablet->rectSleep = RectOfButton(values->guiButtons[CharacterValues::BUTTON_SLEEP]);
-  tablet->rectRec = RectOfButton(values->guiButtons[CharacterValues::BUTTON_REC]);
+  tablet->rectGames = RectOfButton(values->guiButtons[CharacterValues::BUTTON_GAMES].get());
+  tablet->rectMilk = RectOfButton(values->guiButtons[CharacterValues::BUTTON_EAT].get());
+  tablet->rectFun = RectOfButton(values->guiButtons[CharacterValues::BUTTON_FUN].get());
+  tablet->rectSleep = RectOfButton(values->guiButtons[CharacterValues::BUTTON_SLEEP].get());
+  tablet->rectRec = RectOfButton(values->guiButtons[CharacterValues::BUTTON_REC].get());
   tablet->rectHintNoMilk = ui::RectOf(noMilk->gameObject());
 }
 
@@ -174,9 +172,7 @@ void BuildFullScreenPanels(const HubSceneParts& parts, GameObject* canvas) {
   received->textReward->color = Color::White();
   engine::Button* take = ui::CreateControl(FullScreenRewardReceived::BUTTON_TAKE_REWARD, reward, "Take",
                                            Color::Rgb(250, 210, 60), {CENTER, {0, -120}, {300, 110}});
-  take->onClick.Add([received = engine::WeakRef<FullScreenRewardReceived>(received)](GameObject*) {
-    if (received) received->ReceivedReward();
-  });
+  take->onClick.Add(*received, [received](GameObject*) { received->ReceivedReward(); });
 }
 
 }  // namespace
@@ -191,7 +187,7 @@ void BuildHubCanvas(HubSceneParts& parts, GameObject* mainGame) {
   GameObject* area = ui::CreateStretched("Panel_Safe_Area", canvas);
   // The banner's room is taken from the top: the area shrinks towards its bottom edge.
   ui::RectOf(area)->pivot = {0.5f, 0};
-  if (AdMobBannerAd* banner = parts.main->banner) {
+  if (AdMobBannerAd* banner = parts.main->banner.get()) {
     banner->rectHeaders.push_back(ui::RectOf(area));
     const float room = -AdMobBannerAd::OFFCET_MAX_Y;
     engine::Image* bar = ui::CreatePanel("Banner_Placeholder", canvas, engine::Color::Rgb(225, 228, 235),

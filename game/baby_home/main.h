@@ -61,13 +61,13 @@ class Main : public engine::Behaviour {
   void InitAds();
   void RequestAdsChildConfiguration();
 
-  AdMobInterstitialAd* GetInterstitialAd() const { return interstitial; }
-  AdMobBannerAd* GetBannerAd() const { return banner; }
-  VideoAd* GetVideoAd() const { return videoAd; }
-  AudioPlayer* GetAudioPlayer() const { return audioPlayer; }
-  AudioCharacter* GetAudioCharacter() const { return audioCharacter; }
-  Badge* GetBadge() const { return badge; }
-  engine::Component* GetAudioListener() const { return mainScreneAudioListener; }
+  AdMobInterstitialAd* GetInterstitialAd() const { return interstitial.get(); }
+  AdMobBannerAd* GetBannerAd() const { return banner.get(); }
+  VideoAd* GetVideoAd() const { return videoAd.get(); }
+  AudioPlayer* GetAudioPlayer() const { return audioPlayer.get(); }
+  AudioCharacter* GetAudioCharacter() const { return audioCharacter.get(); }
+  Badge* GetBadge() const { return badge.get(); }
+  engine::Component* GetAudioListener() const { return mainScreneAudioListener.get(); }
 
   Ref<iOSLocalNotification> m_iOSLocalNotification;
   Ref<UNativeLibNotification> m_AndroidNotification;

@@ -25,13 +25,13 @@ void TabletMode::CheckForTablet() {
   for (auto& scaler : scallers)
     if (scaler) scaler->referenceResolution = {TABLET_REFERENCE_WIDTH, scaler->referenceResolution.y};
   if (!rectVideo) return;
-  MoveX(rectVideo, -445);
-  MoveX(rectGames, -445);
-  MoveX(rectMilk, -224);
-  MoveX(rectFun, 224);
-  MoveX(rectSleep, 445);
-  MoveX(rectRec, 445);
-  MoveX(rectHintNoMilk, -111);
+  MoveX(rectVideo.get(), -445);
+  MoveX(rectGames.get(), -445);
+  MoveX(rectMilk.get(), -224);
+  MoveX(rectFun.get(), 224);
+  MoveX(rectSleep.get(), 445);
+  MoveX(rectRec.get(), 445);
+  MoveX(rectHintNoMilk.get(), -111);
 }
 
 }  // namespace game

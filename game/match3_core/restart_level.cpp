@@ -10,16 +10,13 @@
 void RestartLevel::Awake() { engine::SceneManager::DontDestroyOnLoad(gameObject()); }
 
 void RestartLevel::OnEnable() {
-  engine::WeakRef<RestartLevel> self(this);
-  sceneLoaded_ = engine::SceneManager::sceneLoaded().Add([self](engine::Scene* scene, engine::LoadSceneMode) {
-    if (self) self->OnSceneLoaded(scene);
-  });
+  sceneLoaded_ = engine::SceneManager::sceneLoaded().Add(
+      [this](engine::Scene* scene, engine::LoadSceneMode) { OnSceneLoaded(scene); });
 }
 
 void RestartLevel::OnDisable() {
   engine::Log::Info("RestartLevel: switched off; it no longer restarts the level");
-  if (sceneLoaded_) engine::SceneManager::sceneLoaded().Remove(*sceneLoaded_);
-  sceneLoaded_.reset();
+  sceneLoaded_->Reset();
 }
 
 void RestartLevel::OnSceneLoaded(engine::Scene* scene) {

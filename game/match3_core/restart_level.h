@@ -5,6 +5,7 @@
 
 #include "engine/core/component.h"
 #include "engine/core/event.h"
+#include "engine/core/reset_on_copy.h"
 #include "engine/core/scene.h"
 #include "engine/routine/routine.h"
 
@@ -18,5 +19,5 @@ class RestartLevel : public engine::Behaviour {
   void OnSceneLoaded(engine::Scene* scene);
   engine::Routine StartWhenReady(bool gameScene);
 
-  std::optional<engine::Event<engine::Scene*, engine::LoadSceneMode>::Token> sceneLoaded_;
+  engine::ResetOnCopy<engine::Subscription> sceneLoaded_;
 };

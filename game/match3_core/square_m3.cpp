@@ -224,18 +224,13 @@ void SquareM3::CreateObstacle(SquareTypesM3 obstacleType, int obLayer) {
 }
 
 void SquareM3::GenSpiral() {
-  engine::WeakRef<SquareM3> self(this);
-  spiralHandler_ = LevelManagerM3::OnLevelLoaded().Add([self] {
-    if (!self || !self->Item()) return;
-    engine::Transform* t = self->Item()->transform();
-    const engine::Vector3 at = self->transform()->position();
+  spiralHandler_ = LevelManagerM3::OnLevelLoaded().Add([this] {
+    if (!Item()) return;
+    engine::Transform* t = Item()->transform();
+    const engine::Vector3 at = transform()->position();
     t->SetPosition({at.x, at.y, t->position().z});
   });
   GenItem(false, ItemsTypesM3::SPIRAL, -1, nullptr);
-}
-
-void SquareM3::OnDestroy() {
-  if (spiralHandler_) LevelManagerM3::OnLevelLoaded().Remove(*spiralHandler_);
 }
 
 // ---- item generation ----

@@ -10,6 +10,7 @@
 
 #include "engine/core/component.h"
 #include "engine/core/event.h"
+#include "engine/core/reset_on_copy.h"
 #include "engine/core/math.h"
 #include "engine/render/sprite_renderer.h"
 #include "engine/routine/routine.h"
@@ -117,13 +118,12 @@ class SquareM3 : public engine::Behaviour {
   bool IsBottom() const { return orderInSequence == 0; }
 
   void Start() override;
-  void OnDestroy() override;
 
  private:
   SquareM3* Neighbour(int dCol, int dRow, const engine::Vector2& side, bool considerRestrictions, bool safe) const;
   void AddLayer(SquareM3* layer, SquareTypesM3 kind);
   engine::WeakRef<ItemM3> item_;
-  std::optional<engine::Event<>::Token> spiralHandler_;
+  engine::ResetOnCopy<engine::Subscription> spiralHandler_;
 };
 
 // The engine's vector equality: the squared difference is below 1e-10.

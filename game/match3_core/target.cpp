@@ -5,11 +5,10 @@
 #include "game/match3_core/target_counter.h"
 #include "game/match3_core/target_kinds.h"
 
-Target::Target() {
-  destroyToken_ = TargetComponent::OnDestroyEvent().Add([this](engine::GameObject* obj) { DestroyEvent(obj); });
-}
+Target::Target()
+    : destroyed_(TargetComponent::OnDestroyEvent().Add([this](engine::GameObject* obj) { DestroyEvent(obj); })) {}
 
-Target::~Target() { TargetComponent::OnDestroyEvent().Remove(destroyToken_); }
+Target::~Target() = default;
 
 int Target::GetCount(const std::string&) { return amount; }
 

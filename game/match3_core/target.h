@@ -59,7 +59,7 @@ class Target {
   virtual std::unique_ptr<Target> MakeEmpty() const = 0;
 
  private:
-  engine::Event<engine::GameObject*>::Token destroyToken_ = 0;
+  engine::Subscription destroyed_;
 };
 
 // The target-kind object of that class name; none for a name that names no kind.

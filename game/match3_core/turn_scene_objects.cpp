@@ -43,10 +43,7 @@ BoostIconM3* BoostButton(engine::GameObject* canvas, BoostType type, float x) {
       ->SetActive(false);
   auto* icon = object->AddComponent<BoostIconM3>();
   icon->type = type;
-  const engine::WeakRef<BoostIconM3> tapped(icon);
-  button->onClick.Add([tapped](engine::GameObject*) {
-    if (tapped) tapped->ActivateBoost();
-  });
+  button->onClick.Add(*icon, [icon](engine::GameObject*) { icon->ActivateBoost(); });
   return icon;
 }
 

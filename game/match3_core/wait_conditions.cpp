@@ -31,17 +31,10 @@ bool WaitWhileCollect::KeepWaiting() {
   return std::any_of(items.begin(), items.end(), [](const auto& flight) { return static_cast<bool>(flight); });
 }
 
-WaitForEvent::WaitForEvent(engine::Event<>& event) : event_(&event) {
-  token_ = event.Add([this] { nextMove = true; });
-}
-
-WaitForEvent::~WaitForEvent() {
-  if (token_) event_->Remove(token_);
-}
+WaitForEvent::WaitForEvent(engine::Event<>& event) : subscription_(event.Add([this] { nextMove = true; })) {}
 
 bool WaitForEvent::KeepWaiting() {
   if (!nextMove) return true;
-  if (token_) event_->Remove(token_);
-  token_ = 0;
+  subscription_.Reset();
   return false;
 }

@@ -56,16 +56,12 @@ class WaitForSecCustom : public YieldCondition {
 class WaitForEvent : public YieldCondition {
  public:
   explicit WaitForEvent(engine::Event<>& event);
-  ~WaitForEvent() override;
-  WaitForEvent(const WaitForEvent&) = delete;
-  WaitForEvent& operator=(const WaitForEvent&) = delete;
   bool KeepWaiting() override;
 
   bool nextMove = false;
 
  private:
-  engine::Event<>* event_;
-  engine::Event<>::Token token_ = 0;
+  engine::Subscription subscription_;
 };
 
 // Given the level's turn-end event: waits for the end of the next turn.

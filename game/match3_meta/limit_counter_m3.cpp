@@ -8,8 +8,7 @@ void LimitCounterM3::OnEnable() {
 }
 
 void LimitCounterM3::OnDisable() {
-  if (loaded_) LevelManagerM3::OnLevelLoaded().Remove(*loaded_);
-  loaded_.reset();
+  loaded_->Reset();
   ticking_ = false;
 }
 

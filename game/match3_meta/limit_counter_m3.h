@@ -5,6 +5,7 @@
 
 #include "engine/core/component.h"
 #include "engine/core/event.h"
+#include "engine/core/reset_on_copy.h"
 #include "engine/routine/routine.h"
 
 class LimitCounterM3 : public engine::Behaviour {
@@ -21,6 +22,6 @@ class LimitCounterM3 : public engine::Behaviour {
   // decision made unless a move holds the input; it stops once the map is shown.
   engine::Routine TimeTick();
 
-  std::optional<engine::Event<>::Token> loaded_;
+  engine::ResetOnCopy<engine::Subscription> loaded_;
   bool ticking_ = false;
 };

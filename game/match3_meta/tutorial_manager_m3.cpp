@@ -10,6 +10,5 @@ void TutorialManagerM3::OnEnable() {
 }
 
 void TutorialManagerM3::OnDisable() {
-  if (waitForTutorial_) LevelManagerM3::OnWaitForTutorial().Remove(*waitForTutorial_);
-  waitForTutorial_.reset();
+  waitForTutorial_->Reset();
 }

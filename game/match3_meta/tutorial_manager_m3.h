@@ -6,6 +6,7 @@
 
 #include "engine/core/component.h"
 #include "engine/core/event.h"
+#include "engine/core/reset_on_copy.h"
 
 class TutorialManagerM3 : public engine::Behaviour {
  public:
@@ -13,5 +14,5 @@ class TutorialManagerM3 : public engine::Behaviour {
   void OnDisable() override;
 
  private:
-  std::optional<engine::Event<>::Token> waitForTutorial_;
+  engine::ResetOnCopy<engine::Subscription> waitForTutorial_;
 };

@@ -7,9 +7,7 @@
 namespace game {
 
 void ButtonDispatcher::Listen(engine::Button& button) {
-  button.onClick.Add([self = engine::WeakRef<ButtonDispatcher>(this)](engine::GameObject* object) {
-    if (self) self->CanvasButtonEvent(object);
-  });
+  button.onClick.Add(*this, [this](engine::GameObject* object) { CanvasButtonEvent(object); });
 }
 
 void ButtonDispatcher::CanvasButtonEvent(engine::GameObject* buttonObject) {

@@ -23,7 +23,7 @@ void SimulatedFirstBanner::Load(const AdRequest& request, BannerEvents events) {
   network_.log_.Record("LoadBanner", network_.RequestArgs(state_->adUnitId, request));
   if (destroyed_) return;
   const unsigned long number = ++load_number_;
-  GuardedRef<SimulatedFirstBanner> self(this);
+  engine::WeakRef<SimulatedFirstBanner> self(this);
   auto error = network_.LoadOutcome(state_->adUnitId);
   network_.dispatcher_.Post(
       [self, number, error, events = std::move(events)] {
@@ -65,7 +65,7 @@ SimulatedFirstFullScreenAd::SimulatedFirstFullScreenAd(SimulatedFirstAds& networ
     : network_(network), format_(std::move(format)), ad_unit_id_(std::move(adUnitId)) {}
 
 void SimulatedFirstFullScreenAd::Deliver(std::function<void()> deliver) {
-  GuardedRef<SimulatedFirstFullScreenAd> self(this);
+  engine::WeakRef<SimulatedFirstFullScreenAd> self(this);
   network_.dispatcher_.Post([self, deliver = std::move(deliver)] {
     SimulatedFirstFullScreenAd* ad = self.get();
     if (ad && !ad->destroyed_) deliver();
@@ -85,7 +85,7 @@ void SimulatedFirstFullScreenAd::Show(FullScreenEvents events, std::function<voi
     shown_ = true;
     return FailToShow(events, FirstAdsError::Internal, "Internal error while showing the ad.");
   }
-  GuardedRef<SimulatedFirstFullScreenAd> self(this);
+  engine::WeakRef<SimulatedFirstFullScreenAd> self(this);
   auto finished = [self, events, rewardEarned](bool watchedToEnd) {
     SimulatedFirstFullScreenAd* ad = self.get();
     if (!ad) return;

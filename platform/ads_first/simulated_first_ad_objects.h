@@ -4,14 +4,15 @@
 #include <string>
 
 #include "platform/ads_first/first_ads.h"
-#include "platform/common/life_guard.h"
+#include "engine/core/object.h"
 
 namespace platform {
 
 class SimulatedFirstAds;
 struct FirstBannerState;
 
-class SimulatedFirstBanner : public FirstBannerView, public LifeGuard {
+// Engine objects, so that answers queued for a later frame see whether they are gone.
+class SimulatedFirstBanner : public FirstBannerView, public engine::Object {
  public:
   SimulatedFirstBanner(SimulatedFirstAds& network, std::shared_ptr<FirstBannerState> state);
 
@@ -31,7 +32,7 @@ class SimulatedFirstBanner : public FirstBannerView, public LifeGuard {
 };
 
 // An interstitial or a rewarded ad: shown at most once, nothing after Destroy.
-class SimulatedFirstFullScreenAd : public LifeGuard {
+class SimulatedFirstFullScreenAd : public engine::Object {
  public:
   SimulatedFirstFullScreenAd(SimulatedFirstAds& network, std::string format, std::string adUnitId);
 

@@ -6,7 +6,7 @@
 #include <functional>
 #include <string>
 
-#include "platform/common/life_guard.h"
+#include "engine/core/object.h"
 
 namespace platform {
 
@@ -25,7 +25,7 @@ enum class SecondAdsShowError {
 enum class SecondAdsCompletionState { Completed, Skipped, Unknown };
 enum class SecondBannerPosition { TopLeft, TopCenter, TopRight, BottomLeft, BottomCenter, BottomRight, Center };
 
-class SecondAdsInitListener : public LifeGuard {
+class SecondAdsInitListener {
  public:
   virtual ~SecondAdsInitListener() = default;
   virtual void OnInitializationComplete() = 0;
@@ -33,7 +33,7 @@ class SecondAdsInitListener : public LifeGuard {
 };
 
 // Load answers: slot 1 or 2. Show answers: slot 4, any number of 5, then 6; or slot 3 alone.
-class SecondAdsListener : public LifeGuard {
+class SecondAdsListener {
  public:
   virtual ~SecondAdsListener() = default;
   virtual void OnOrrinAdsAdLoaded(const std::string& placementId) = 0;
@@ -62,14 +62,14 @@ class SecondAds {
   virtual ~SecondAds() = default;
 
   // Initialising again is harmless: the listener is told complete again.
-  virtual void Initialize(const std::string& gameId, bool testMode, SecondAdsInitListener* listener) = 0;
+  virtual void Initialize(const std::string& gameId, bool testMode, engine::WeakRef<SecondAdsInitListener> listener) = 0;
   virtual bool IsInitialized() const = 0;
   // Privacy signals, e.g. ("privacy", "consent", false), ("user", "nonbehavioral", true).
   virtual void SetMetaData(const std::string& category, const std::string& key, bool value) = 0;
 
-  virtual void Load(const std::string& placementId, SecondAdsListener* listener) = 0;
+  virtual void Load(const std::string& placementId, engine::WeakRef<SecondAdsListener> listener) = 0;
   // A placement is shown once per load; showing one not loaded fails with NotReady.
-  virtual void Show(const std::string& placementId, SecondAdsListener* listener) = 0;
+  virtual void Show(const std::string& placementId, engine::WeakRef<SecondAdsListener> listener) = 0;
 
   virtual void SetBannerPosition(SecondBannerPosition position) = 0;
   virtual void LoadBanner(const std::string& placementId, SecondBannerLoadCallbacks callbacks) = 0;

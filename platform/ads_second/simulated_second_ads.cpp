@@ -13,11 +13,11 @@ namespace {
 
 // Queues `call` for a later frame; dropped when the listener is gone by then.
 template <class Listener, class Call>
-void Tell(MainThreadDispatcher& dispatcher, Listener* listener, Call call, double delaySeconds = 0) {
+void Tell(MainThreadDispatcher& dispatcher, engine::WeakRef<Listener> listener, Call call, double delaySeconds = 0) {
   if (!listener) return;
   dispatcher.Post(
-      [ref = GuardedRef<Listener>(listener), call = std::move(call)] {
-        if (Listener* l = ref.get()) call(*l);
+      [listener, call = std::move(call)] {
+        if (Listener* l = listener.get()) call(*l);
       },
       delaySeconds);
 }
@@ -57,7 +57,7 @@ bool SimulatedSecondAds::IsKnownPlacement(const std::string& placementId) const 
   return placements_.count(placementId) > 0;
 }
 
-void SimulatedSecondAds::Initialize(const std::string& gameId, bool testMode, SecondAdsInitListener* listener) {
+void SimulatedSecondAds::Initialize(const std::string& gameId, bool testMode, engine::WeakRef<SecondAdsInitListener> listener) {
   log_.Record("Initialize", {gameId, testMode ? "test" : "live"});
   if (gameId.empty()) {
     Tell(dispatcher_, listener, [](SecondAdsInitListener& l) {
@@ -75,9 +75,9 @@ void SimulatedSecondAds::Initialize(const std::string& gameId, bool testMode, Se
     return;
   }
   dispatcher_.Post(
-      [this, ref = GuardedRef<SecondAdsInitListener>(listener)] {
+      [this, listener] {
         initialized_ = true;
-        if (auto* l = ref.get()) l->OnInitializationComplete();
+        if (auto* l = listener.get()) l->OnInitializationComplete();
       },
       latency_);
 }
@@ -87,7 +87,7 @@ void SimulatedSecondAds::SetMetaData(const std::string& category, const std::str
   meta_data_[category + "." + key] = value;
 }
 
-void SimulatedSecondAds::Load(const std::string& placementId, SecondAdsListener* listener) {
+void SimulatedSecondAds::Load(const std::string& placementId, engine::WeakRef<SecondAdsListener> listener) {
   log_.Record("Load", {placementId});
   auto fail = [&](SecondAdsLoadError error, std::string message, double delay) {
     Tell(
@@ -100,14 +100,14 @@ void SimulatedSecondAds::Load(const std::string& placementId, SecondAdsListener*
     return fail(SecondAdsLoadError::InvalidArgument, "No placement '" + placementId + "'.", 0);
   if (!fill_) return fail(SecondAdsLoadError::NoFill, "No fill for '" + placementId + "'.", latency_);
   dispatcher_.Post(
-      [this, placementId, ref = GuardedRef<SecondAdsListener>(listener)] {
+      [this, placementId, listener] {
         loaded_.insert(placementId);
-        if (auto* l = ref.get()) l->OnOrrinAdsAdLoaded(placementId);
+        if (auto* l = listener.get()) l->OnOrrinAdsAdLoaded(placementId);
       },
       latency_);
 }
 
-void SimulatedSecondAds::Show(const std::string& placementId, SecondAdsListener* listener) {
+void SimulatedSecondAds::Show(const std::string& placementId, engine::WeakRef<SecondAdsListener> listener) {
   log_.Record("Show", {placementId});
   auto fail = [&](SecondAdsShowError error, std::string message) {
     Tell(dispatcher_, listener,
@@ -120,9 +120,9 @@ void SimulatedSecondAds::Show(const std::string& placementId, SecondAdsListener*
     return fail(SecondAdsShowError::VideoPlayerError, "The video could not be played.");
   }
   const std::string format = placementId == rewarded_placement_ ? "rewarded" : "interstitial";
-  auto finished = [this, placementId, ref = GuardedRef<SecondAdsListener>(listener)](bool watchedToEnd) {
+  auto finished = [this, placementId, listener](bool watchedToEnd) {
     const auto state = watchedToEnd ? SecondAdsCompletionState::Completed : SecondAdsCompletionState::Skipped;
-    Tell(dispatcher_, ref.get(),
+    Tell(dispatcher_, listener,
          [placementId, state](SecondAdsListener& l) { l.OnOrrinAdsShowComplete(placementId, state); });
   };
   if (!host_.Open({"second", format, placementId}, finished))

@@ -30,11 +30,11 @@ class SimulatedSecondAds : public SecondAds, public engine::Service {
 
   static SimulatedSecondAds& Current();
 
-  void Initialize(const std::string& gameId, bool testMode, SecondAdsInitListener* listener) override;
+  void Initialize(const std::string& gameId, bool testMode, engine::WeakRef<SecondAdsInitListener> listener) override;
   bool IsInitialized() const override { return initialized_; }
   void SetMetaData(const std::string& category, const std::string& key, bool value) override;
-  void Load(const std::string& placementId, SecondAdsListener* listener) override;
-  void Show(const std::string& placementId, SecondAdsListener* listener) override;
+  void Load(const std::string& placementId, engine::WeakRef<SecondAdsListener> listener) override;
+  void Show(const std::string& placementId, engine::WeakRef<SecondAdsListener> listener) override;
   void SetBannerPosition(SecondBannerPosition position) override;
   void LoadBanner(const std::string& placementId, SecondBannerLoadCallbacks callbacks) override;
   void ShowBanner(const std::string& placementId, SecondBannerShowCallbacks callbacks) override;

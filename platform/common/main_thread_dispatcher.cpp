@@ -6,7 +6,6 @@ MainThreadDispatcher::MainThreadDispatcher(engine::Runtime& runtime)
     : runtime_(runtime), hook_(runtime.AddHook(engine::Phase::PreUpdate, [this] { Drain(); })) {}
 
 MainThreadDispatcher::~MainThreadDispatcher() {
-  runtime_.RemoveHook(hook_);
   std::lock_guard lock(mutex_);
   tasks_.clear();
 }

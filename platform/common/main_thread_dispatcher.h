@@ -42,7 +42,7 @@ class MainThreadDispatcher : public engine::Service {
   void Drain();
 
   engine::Runtime& runtime_;
-  int hook_;
+  engine::Subscription hook_;
   mutable std::mutex mutex_;
   std::vector<Task> tasks_;
 };

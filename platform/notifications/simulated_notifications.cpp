@@ -79,14 +79,12 @@ std::vector<T> ListFromJson(const json& j, F parse) {
 }  // namespace
 
 SimulatedNotifications::SimulatedNotifications(engine::Runtime& runtime)
-    : runtime_(runtime), hook_(runtime.AddHook(engine::Phase::PreUpdate, [this] { Fire(); })) {
+    : hook_(runtime.AddHook(engine::Phase::PreUpdate, [this] { Fire(); })) {
   const auto folder = engine::Paths::persistentDataPath();
   if (!folder.empty()) file_.emplace(folder / FILE_NAME);
   Load();
   Fire();
 }
-
-SimulatedNotifications::~SimulatedNotifications() { runtime_.RemoveHook(hook_); }
 
 SimulatedNotifications& SimulatedNotifications::Current() {
   return engine::Runtime::Current()->GetService<SimulatedNotifications>();

@@ -16,7 +16,6 @@ class SimulatedNotifications : public Notifications, public engine::Service {
   static constexpr const char* FILE_NAME = "notifications.json";
 
   explicit SimulatedNotifications(engine::Runtime& runtime);
-  ~SimulatedNotifications() override;
   SimulatedNotifications(const SimulatedNotifications&) = delete;
   SimulatedNotifications& operator=(const SimulatedNotifications&) = delete;
 
@@ -38,8 +37,7 @@ class SimulatedNotifications : public Notifications, public engine::Service {
   void Load();
   void Save();
 
-  engine::Runtime& runtime_;
-  int hook_;
+  engine::Subscription hook_;
   std::optional<JsonFile> file_;  // none without a data folder
   CallLog log_;
   std::vector<NotificationChannel> channels_;

@@ -21,8 +21,8 @@ void PlayDrawn(engine::AudioSource* source, const std::vector<AudioManagerKidsRo
 
 }  // namespace
 
-void AudioManagerKidsRoom::PlayAudioClick() { Play(audioClick); }
-void AudioManagerKidsRoom::PlayAudioFormX() { Play(audioFormX); }
+void AudioManagerKidsRoom::PlayAudioClick() { Play(audioClick.get()); }
+void AudioManagerKidsRoom::PlayAudioFormX() { Play(audioFormX.get()); }
 
 void AudioManagerKidsRoom::PlayAudioStepsUpright() {
   if (!audioSteps) return;
@@ -36,8 +36,8 @@ void AudioManagerKidsRoom::PlayAudioStepsSitted() {
   audioSteps->Play();
 }
 
-void AudioManagerKidsRoom::StopAudioSteps() { Stop(audioSteps); }
-void AudioManagerKidsRoom::PlayAudioClickToy() { Play(audioClickToy); }
+void AudioManagerKidsRoom::StopAudioSteps() { Stop(audioSteps.get()); }
+void AudioManagerKidsRoom::PlayAudioClickToy() { Play(audioClickToy.get()); }
 
 void AudioManagerKidsRoom::PlayAudioSlideDown() {
   if (audioSlideDown && audioClipBabySlideDown) audioSlideDown->PlayOneShot(audioClipBabySlideDown);
@@ -47,19 +47,19 @@ void AudioManagerKidsRoom::PlayAudioSlideDownBabyFun() {
   if (audioSlideDown && audioClipBabySlideFun) audioSlideDown->PlayOneShot(audioClipBabySlideFun);
 }
 
-void AudioManagerKidsRoom::PlayAudioCarousel() { Play(audioCarousel); }
-void AudioManagerKidsRoom::PlayAudioToyFun() { PlayDrawn(audioToyFun, audioClipToyFuns); }
-void AudioManagerKidsRoom::PlayAudioSwing() { PlayDrawn(audioSwing, audioClipSwing); }
-void AudioManagerKidsRoom::StopAudioSwing() { Stop(audioSwing); }
-void AudioManagerKidsRoom::StopAudioCarousel() { Stop(audioCarousel); }
+void AudioManagerKidsRoom::PlayAudioCarousel() { Play(audioCarousel.get()); }
+void AudioManagerKidsRoom::PlayAudioToyFun() { PlayDrawn(audioToyFun.get(), audioClipToyFuns); }
+void AudioManagerKidsRoom::PlayAudioSwing() { PlayDrawn(audioSwing.get(), audioClipSwing); }
+void AudioManagerKidsRoom::StopAudioSwing() { Stop(audioSwing.get()); }
+void AudioManagerKidsRoom::StopAudioCarousel() { Stop(audioCarousel.get()); }
 
-void AudioManagerStroller::PlayAudioClick() { Play(audioClick); }
-void AudioManagerStroller::PlayAudioFormX() { Play(audioFormX); }
+void AudioManagerStroller::PlayAudioClick() { Play(audioClick.get()); }
+void AudioManagerStroller::PlayAudioFormX() { Play(audioFormX.get()); }
 
 void AudioManagerStroller::PlayAudioStrollerMove() {
   if (audioStrollerMove && !audioStrollerMove->isPlaying()) audioStrollerMove->Play();
 }
 
-void AudioManagerStroller::StopAudioStrollerMove() { Stop(audioStrollerMove); }
+void AudioManagerStroller::StopAudioStrollerMove() { Stop(audioStrollerMove.get()); }
 
 }  // namespace game

@@ -23,10 +23,10 @@ void EventManagerKidRoom::Initialize(MainKidsRoom* root) {
     };
   };
   atOnce = {
-      {K::BUTTON_CAROUSEL_SPEED_UP, false, [this](engine::GameObject&) { TouchToy(main->m_CarouselManager); }},
-      {K::BUTTON_SLIDE_SLIDE_DOWN, false, [this](engine::GameObject&) { TouchToy(main->m_SlideManager); }},
-      {K::BUTTON_SPEED_UP_SWING_01, false, [this](engine::GameObject&) { TouchToy(main->m_Swing01Manager); }},
-      {K::BUTTON_SPEED_UP_SWING_02, false, [this](engine::GameObject&) { TouchToy(main->m_Swing02BasketManager); }},
+      {K::BUTTON_CAROUSEL_SPEED_UP, false, [this](engine::GameObject&) { TouchToy(main->m_CarouselManager.get()); }},
+      {K::BUTTON_SLIDE_SLIDE_DOWN, false, [this](engine::GameObject&) { TouchToy(main->m_SlideManager.get()); }},
+      {K::BUTTON_SPEED_UP_SWING_01, false, [this](engine::GameObject&) { TouchToy(main->m_Swing01Manager.get()); }},
+      {K::BUTTON_SPEED_UP_SWING_02, false, [this](engine::GameObject&) { TouchToy(main->m_Swing02BasketManager.get()); }},
       {K::BUTTON_UPRIGHT, false, posture(false)},
       {K::BUTTON_SITTED, false, posture(true)},
       {K::BUTTON_PLAYROOM_STYLE, false,

@@ -52,7 +52,7 @@ void MainBrainGame::Guess() {
   const std::string entry = textBall->text;
   std::optional<int> guess = ParseGuess(entry);
   if (!guess) {
-    SetText(textGuess, NumberGuessRules::TEXT_ENTER_A_NUMBER);
+    SetText(textGuess.get(), NumberGuessRules::TEXT_ENTER_A_NUMBER);
     return;
   }
   if (*guess == theNumber) {
@@ -60,7 +60,7 @@ void MainBrainGame::Guess() {
     SettleWin();
     return;
   }
-  SetText(textGuess, WrongGuessMessage(*guess, theNumber));
+  SetText(textGuess.get(), WrongGuessMessage(*guess, theNumber));
   if (textGuessStatus) textGuessStatus->text += entry + NumberGuessRules::TEXT_SEPARATOR;
   textBall->text = NumberGuessRules::TEXT_EMPTY_ENTRY;
   ++wrongNumbersCount;
@@ -69,14 +69,14 @@ void MainBrainGame::Guess() {
 void MainBrainGame::SettleWin() {
   isSolved = true;
   const NumberGuessPay pay = PayForWrongGuesses(wrongNumbersCount);
-  engine::Image* stars[] = {imageStar1, imageStar2, imageStar3};
+  engine::Image* stars[] = {imageStar1.get(), imageStar2.get(), imageStar3.get()};
   for (int i = 0; i < 3; ++i)
     if (stars[i]) stars[i]->sprite = i < pay.stars ? starFull : startEmpty;
   CoinsWin = pay.coins;
-  SetText(textMilkCount, std::to_string(CoinsWin));
-  SetText(textTheNumber, NumberGuessRules::TEXT_THE_NUMBER_IS + std::to_string(theNumber));
-  SetText(textAttempts, NumberGuessRules::TEXT_WRONG_ATTEMPTS + std::to_string(wrongNumbersCount));
-  SetText(textYourNumbers, WrongNumbersText(wrongNumbersCount, textGuessStatus ? textGuessStatus->text : ""));
+  SetText(textMilkCount.get(), std::to_string(CoinsWin));
+  SetText(textTheNumber.get(), NumberGuessRules::TEXT_THE_NUMBER_IS + std::to_string(theNumber));
+  SetText(textAttempts.get(), NumberGuessRules::TEXT_WRONG_ATTEMPTS + std::to_string(wrongNumbersCount));
+  SetText(textYourNumbers.get(), WrongNumbersText(wrongNumbersCount, textGuessStatus ? textGuessStatus->text : ""));
   if (main && main->m_CharacterValues) {
     main->m_CharacterValues->UpdateCoins(CoinsWin, true);
     main->m_CharacterValues->UpdateXP(NumberGuessRules::EXPERIENCE_WIN);
@@ -94,9 +94,9 @@ void MainBrainGame::ShowGameOver(bool show) {
 }
 
 void MainBrainGame::ResetTheGame() {
-  SetText(textBall, NumberGuessRules::TEXT_EMPTY_ENTRY);
-  SetText(textGuess, "");
-  SetText(textGuessStatus, "");
+  SetText(textBall.get(), NumberGuessRules::TEXT_EMPTY_ENTRY);
+  SetText(textGuess.get(), "");
+  SetText(textGuessStatus.get(), "");
   wrongNumbersCount = 0;
   isSolved = false;
   GenerateTheNumber();

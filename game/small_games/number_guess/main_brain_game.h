@@ -29,7 +29,7 @@ class MainBrainGame : public engine::Behaviour {
   void ShowGameOver(bool show);
   void ResetTheGame();
   void GenerateTheNumber();
-  Main* GetMain() const { return main; }
+  Main* GetMain() const { return main.get(); }
 
   int theNumber = -1;
   int wrongNumbersCount = 0;

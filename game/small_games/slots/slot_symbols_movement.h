@@ -32,7 +32,7 @@ class SlotSymbolsMovement : public engine::Behaviour {
   void Update() override;
 
   void Spin();
-  Main* GetMain() const { return main; }
+  Main* GetMain() const { return main.get(); }
   // The symbol index each cell shows; the cells' images show the matching sprites.
   const SlotCells& cells() const { return cells_; }
 

@@ -80,7 +80,7 @@ void TicTacToeAlg::PlaceMark(int cell, XOMark mark) {
   board[cell] = mark;
   ++step;
   if (cell >= static_cast<int>(turns.size()) || !turns[cell]) return;
-  engine::GameObject* turn = turns[cell];
+  engine::GameObject* turn = turns[cell].get();
   turn->SetActive(true);
   turn->name = mark == XOMark::X ? X_STEP : O_STEP;
   if (auto* image = turn->GetComponent<engine::Image>()) image->sprite = turnType[mark == XOMark::X ? X : O];
@@ -100,14 +100,14 @@ void TicTacToeAlg::Settle(XOMark side) {
     lose = false;
     ++winCount;
     CoinsCount += COINS_WIN;
-    SetText(textWin, "Win: " + std::to_string(winCount));
+    SetText(textWin.get(), "Win: " + std::to_string(winCount));
     BeginResult(spriteWon, FINISH_HINT_WON, winSound);
     Credit();
   } else {
     won = false;
     lose = true;
     ++loseCount;
-    SetText(textLose, "Lose: " + std::to_string(loseCount));
+    SetText(textLose.get(), "Lose: " + std::to_string(loseCount));
     BeginResult(spriteLose, FINISH_HINT_LOSE, loseDrawSound);
   }
 }
@@ -115,7 +115,7 @@ void TicTacToeAlg::Settle(XOMark side) {
 void TicTacToeAlg::CheckDraw() {
   if (step != static_cast<int>(board.size()) || won || lose) return;
   ++drawCount;
-  SetText(textDraw, "Draw: " + std::to_string(drawCount));
+  SetText(textDraw.get(), "Draw: " + std::to_string(drawCount));
   BeginResult(spriteDraw, FINISH_HINT_TIE, loseDrawSound);
 }
 
@@ -124,9 +124,9 @@ void TicTacToeAlg::BeginResult(const std::shared_ptr<engine::Sprite>& icon, cons
   isResultPending = true;
   formRoutine_ = StartRoutine(ShowGameOverFormAfterWhile());
   canPlay = false;
-  SetText(textCoinsCount, std::to_string(CoinsCount));
+  SetText(textCoinsCount.get(), std::to_string(CoinsCount));
   if (formIcon) formIcon->sprite = icon;
-  SetText(textForm, message);
+  SetText(textForm.get(), message);
   if (auto* source = GetComponent<engine::AudioSource>(); source && sound) source->PlayOneShot(sound, 1);
 }
 

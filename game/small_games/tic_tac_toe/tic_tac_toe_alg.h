@@ -56,7 +56,7 @@ class TicTacToeAlg : public engine::Behaviour {
   // Marks a free cell for a side: its mark object shows the side's sprite and takes its name.
   void PlaceMark(int cell, XOMark mark);
   void ShowGameOverForm(bool show);
-  Main* GetMain() const { return main; }
+  Main* GetMain() const { return main.get(); }
 
   // Scene content.
   std::array<std::shared_ptr<engine::Sprite>, 2> turnType;

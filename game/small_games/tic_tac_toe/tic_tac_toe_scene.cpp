@@ -63,9 +63,7 @@ void BuildBoard(TicTacToeAlg* game, GameObject* window) {
     number->color = Color::Rgb(170, 170, 190);
     number->alignment = engine::TextAnchor::UpperLeft;
     ui::RectOf(number->gameObject())->sizeDelta = {CELL_SIZE - 16, CELL_SIZE - 12};
-    control->onClick.Add([alg = engine::WeakRef<TicTacToeAlg>(game)](GameObject* turn) {
-      if (alg) alg->OnTurn(turn);
-    });
+    control->onClick.Add(*game, [game](GameObject* turn) { game->OnTurn(turn); });
     engine::Image* mark = ui::CreatePanel(TicTacToeAlg::TURN_PREFIX + std::to_string(cell), control->gameObject(),
                                           Color::White(), {ui::CENTER, {0, 0}, {CELL_SIZE - 30, CELL_SIZE - 30}});
     mark->raycastTarget = false;

@@ -161,7 +161,7 @@ TEST_F(ClipPlaybackTest, DirectorPlaysItsTracksAndRaisesStoppedOnce) {
   auto* director = card->AddComponent<PlayableDirector>();
   director->playableAsset = timeline;
   int stops = 0;
-  director->stopped.Add([&](PlayableDirector&) { ++stops; });
+  director->stopped.Add(*director, [&](PlayableDirector&) { ++stops; });
   ASSERT_NE(timeline->FindTrack("Item"), nullptr);
   EXPECT_DOUBLE_EQ(director->duration(), 0.25 + SHOW_LENGTH);
 

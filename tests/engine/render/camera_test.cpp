@@ -123,17 +123,17 @@ TEST(CameraTest, PreCullProjectionIsWhatCullsAndPreRenderRestoresIt) {
   Camera* cam = MakeCamera("Cam");
   const Matrix4x4 wide = glm::perspectiveLH_NO(glm::radians(78.0f), cam->aspect(), 0.3f, 1000.0f);
   std::vector<std::string> calls;
-  cam->onPreCull().Add([&](Camera& c) {
+  cam->onPreCull().Add(*cam, [&](Camera& c) {
     calls.push_back("cull");
     c.SetProjectionMatrix(wide);
   });
-  cam->onPreRender().Add([&](Camera& c) {
+  cam->onPreRender().Add(*cam, [&](Camera& c) {
     calls.push_back("render");
     c.ResetProjectionMatrix();
   });
   Camera* disabled = MakeCamera("Off");
   disabled->SetEnabled(false);
-  disabled->onPreCull().Add([&](Camera&) { calls.push_back("disabled camera"); });
+  disabled->onPreCull().Add(*disabled, [&](Camera&) { calls.push_back("disabled camera"); });
 
   rt.Step();
   EXPECT_EQ(calls, (std::vector<std::string>{"cull", "render"}));
@@ -149,9 +149,9 @@ TEST(CameraTest, AHandlerThatDestroysItsCameraEndsThatCamerasTurn) {
   Camera* other = MakeCamera("Other");
   other->depth = 1;
   bool rendered = false, otherCulled = false;
-  doomed->onPreCull().Add([](Camera& c) { DestroyImmediate(c.gameObject()); });
-  doomed->onPreRender().Add([&](Camera&) { rendered = true; });
-  other->onPreCull().Add([&](Camera&) { otherCulled = true; });
+  doomed->onPreCull().Add(*doomed, [](Camera& c) { DestroyImmediate(c.gameObject()); });
+  doomed->onPreRender().Add(*doomed, [&](Camera&) { rendered = true; });
+  other->onPreCull().Add(*other, [&](Camera&) { otherCulled = true; });
   rt.Step();
   EXPECT_FALSE(rendered);
   EXPECT_TRUE(otherCulled);
@@ -173,7 +173,7 @@ TEST(CameraTest, InstantiatedCameraKeepsSettingsButNotHandlers) {
   Camera* cam = MakeCamera("Cam", true);
   cam->orthographicSize = 3;
   int calls = 0;
-  cam->onPreCull().Add([&](Camera&) { ++calls; });
+  cam->onPreCull().Add(*cam, [&](Camera&) { ++calls; });
   GameObject* copy = Instantiate(cam->gameObject());
   Camera* copied = copy->GetComponent<Camera>();
   ASSERT_NE(copied, nullptr);

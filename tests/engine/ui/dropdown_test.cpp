@@ -24,7 +24,7 @@ class DropdownTest : public ::testing::Test {
     caption = MakeElement("Label", g, {0, 0}, {180, 50})->AddComponent<Text>();
     dropdown->captionText = caption;
     dropdown->AddOptions({"EN", "FR", "DE"});
-    dropdown->onValueChanged.Add([this](int v) { values.push_back(v); });
+    dropdown->onValueChanged.Add(*dropdown, [this](int v) { values.push_back(v); });
   }
 
   std::vector<int> values;

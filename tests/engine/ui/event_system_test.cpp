@@ -209,7 +209,7 @@ TEST_F(EventSystemTest, AnElementScaledToNothingTakesNoPress) {
 
 TEST_F(EventSystemTest, AButtonMayDestroyItselfInItsClick) {
   Button* b = MakeButton("Close", canvas, {0, 0}, {200, 100}, &clicksA);
-  b->onClick.Add([](GameObject* self) { DestroyImmediate(self); });
+  b->onClick.Add(*b, [](GameObject* self) { DestroyImmediate(self); });
   EXPECT_TRUE(rt.Click("Close"));
   EXPECT_EQ(clicksA, 1);
   EXPECT_EQ(rt.Find("Close"), nullptr);
@@ -244,7 +244,7 @@ TEST_F(EventSystemTest, AnInstantiatedButtonTintsItsOwnImage) {
   RectOf(copyObject)->SetAnchoredPosition({200, 0});
   auto* copy = copyObject->GetComponent<Button>();
   EXPECT_EQ(copy->targetGraphic.get(), copyObject->GetComponent<Image>());
-  copy->onClick.Add([this](GameObject*) { ++clicksB; });
+  copy->onClick.Add(*copy, [this](GameObject*) { ++clicksB; });
   // Held down on the copy: only the copy shows pressed.
   rt.runtime().input().PointerDown(CENTRE + Vector2{200, 0});
   rt.Step();

@@ -29,8 +29,8 @@ class InputFieldTest : public ::testing::Test {
     placeholder->raycastTarget = false;
     field->textComponent = label;
     field->placeholder = placeholder;
-    field->onValueChanged.Add([this](const std::string& s) { changes.push_back(s); });
-    field->onEndEdit.Add([this](const std::string& s) { ends.push_back(s); });
+    field->onValueChanged.Add(*field, [this](const std::string& s) { changes.push_back(s); });
+    field->onEndEdit.Add(*field, [this](const std::string& s) { ends.push_back(s); });
   }
   void Type(const std::string& utf8) {
     rt.runtime().input().Text(utf8);

@@ -45,7 +45,7 @@ class ScrollRectTest : public ::testing::Test {
       r->pivot = {0.5f, 1};
       r->SetAnchoredPosition({0, -100.0f * i});
     }
-    scroll->onValueChanged.Add([this](Vector2 p) { positions.push_back(p); });
+    scroll->onValueChanged.Add(*scroll, [this](Vector2 p) { positions.push_back(p); });
     rt.Step();
   }
   float ContentY() { return scroll->content->anchoredPosition().y; }

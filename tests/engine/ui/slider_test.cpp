@@ -38,7 +38,7 @@ class SliderTest : public ::testing::Test {
     slider->handleRect = RectOf(handle);
     slider->maxValue = 140;
     slider->SetValue(0);
-    slider->onValueChanged.Add([this](float v) { values.push_back(v); });
+    slider->onValueChanged.Add(*slider, [this](float v) { values.push_back(v); });
   }
   float HandleX() { return slider->handleRect->ScreenRect().center().x; }
 

@@ -19,7 +19,7 @@ class ToggleTest : public ::testing::Test {
     g->AddComponent<Image>();
     auto* t = g->AddComponent<Toggle>();
     t->graphic = MakeElement(name + "_Check", g, {0, 0}, {60, 60})->AddComponent<Image>();
-    t->onValueChanged.Add([this, name](bool on) { changes.push_back(name + (on ? " on" : " off")); });
+    t->onValueChanged.Add(*t, [this, name](bool on) { changes.push_back(name + (on ? " on" : " off")); });
     return t;
   }
 

@@ -41,7 +41,7 @@ inline Button* MakeButton(const std::string& name, GameObject* parent, Vector2 p
   GameObject* g = MakeElement(name, parent, position, size);
   g->AddComponent<Image>();
   auto* b = g->AddComponent<Button>();
-  if (clicks) b->onClick.Add([clicks](GameObject*) { ++*clicks; });
+  if (clicks) b->onClick.Add(*b, [clicks](GameObject*) { ++*clicks; });
   return b;
 }
 

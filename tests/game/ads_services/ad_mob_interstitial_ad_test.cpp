@@ -16,8 +16,8 @@ TEST_F(InterstitialTest, OneShowPerCoolDownAndTheNextNeedsTheLoadAskedAtItsEnd) 
   StartAds();
   ASSERT_TRUE(interstitial->IsInterstitialAdReady());
   int opened = 0, closed = 0;
-  interstitial->OnAdOpeningEvent.Add([&] { ++opened; });
-  interstitial->OnAdClosedEvent.Add([&] { ++closed; });
+  interstitial->OnAdOpeningEvent.Add(*interstitial, [&] { ++opened; });
+  interstitial->OnAdClosedEvent.Add(*interstitial, [&] { ++closed; });
 
   interstitial->ShowInterstitialAfterWhile(1);
   interstitial->ShowInterstitialAfterWhile(1);

@@ -31,7 +31,7 @@ TEST_F(HubClicksTest, GamesButtonOpensTheGamesDialogAfterItsClick) {
   EXPECT_EQ(StateOf(rt().Find(MainPrefs::BUTTON_GAMES)), "Click");
   EXPECT_FALSE(FormShown(Forms::FORM_GAMES)) << "the dialog waits for the click animation";
   ASSERT_TRUE(rt().RunUntil([this] { return FormShown(Forms::FORM_GAMES); }, 1));
-  EXPECT_EQ(StateOf(forms().forms[Forms::FORM_GAMES]), "Open");
+  EXPECT_EQ(StateOf(forms().forms[Forms::FORM_GAMES].get()), "Open");
   EXPECT_TRUE(gamesManager().IsGamesFromOpened);
   EXPECT_EQ(forms().formBackground->color, forms().colorAllForms);
   // Every game has its own button in the dialog.
@@ -241,7 +241,7 @@ TEST_F(HubClicksTest, LevelUpCloseCreditsTheRewardAndClosesTheDialog) {
   const int coins = values().Coins;
   ASSERT_TRUE(ClickUntil(MainPrefs::BUTTON_LEVEL_UP_FORM_X, [&] { return values().Coins == coins + 100; }));
   EXPECT_EQ(Played("ui_form_close"), 1);
-  EXPECT_EQ(StateOf(forms().forms[Forms::FORM_LEVEL_UP]), "Close");
+  EXPECT_EQ(StateOf(forms().forms[Forms::FORM_LEVEL_UP].get()), "Close");
   rt().Advance(0.6);
   EXPECT_FALSE(FormShown(Forms::FORM_LEVEL_UP));
   EXPECT_EQ(values().Coins, coins + 100);
@@ -286,11 +286,11 @@ TEST_F(HubClicksTest, StayClosesTheExitDialogAndTheBackKeyOpensItAgain) {
   StartHub();
   rt().PressKey(engine::KeyCode::Escape);
   ASSERT_TRUE(FormShown(Forms::FORM_EXIT));
-  EXPECT_EQ(StateOf(forms().forms[Forms::FORM_EXIT]), "Open");
+  EXPECT_EQ(StateOf(forms().forms[Forms::FORM_EXIT].get()), "Open");
   rt().Advance(0.3);
   ASSERT_TRUE(ClickUntil(MainPrefs::BUTTON_FORM_X, [this] { return forms().isClosingForm; }));
   EXPECT_EQ(Played("ui_form_close"), 1);
-  EXPECT_EQ(StateOf(forms().forms[Forms::FORM_EXIT]), "Close");
+  EXPECT_EQ(StateOf(forms().forms[Forms::FORM_EXIT].get()), "Close");
   rt().PressKey(engine::KeyCode::Escape);
   EXPECT_TRUE(FormShown(Forms::FORM_EXIT)) << "still closing: the key is refused";
   ASSERT_TRUE(rt().RunUntil([this] { return !forms().IsFormShowed(); }, 1));

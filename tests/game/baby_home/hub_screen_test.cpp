@@ -83,7 +83,7 @@ TEST_F(HubScreenTest, ControlsAndCountersLieOnScreenWithoutOverlapping) {
   for (int index = 0; index < 10; ++index) {
     forms().ShowForm(index);
     rt().Advance(0.3);
-    GameObject* dialog = forms().forms[index];
+    GameObject* dialog = forms().forms[index].get();
     ExpectLaidOutWithin(dialog, ui::RectOf(dialog)->ScreenRect());
     forms().HideFormFast();
   }
@@ -93,7 +93,7 @@ TEST_F(HubScreenTest, EveryDialogOpensAndClosesWithItsStates) {
   StartHub();
   ASSERT_EQ(forms().forms.size(), 10u);
   for (int index = 0; index < 10; ++index) {
-    GameObject* dialog = forms().forms[index];
+    GameObject* dialog = forms().forms[index].get();
     ASSERT_NE(dialog, nullptr) << index;
     auto* animator = dialog->GetComponent<engine::Animator>();
     forms().ShowForm(index);
@@ -108,10 +108,10 @@ TEST_F(HubScreenTest, CountersShowTheBabyOfAFirstRun) {
   StartHub();
   CharacterValues& v = values();
   const std::pair<engine::Text*, const char*> counters[] = {
-      {v.textEatPercent, "30%"}, {v.textBathroomPercent, "40%"}, {v.textDiaperPercent, "40%"},
-      {v.textFunPercent, "30%"}, {v.textSleepPercent, "50%"},    {v.textLevel, "1"},
-      {v.textXP, "0 xp"},        {v.textMilkCount, "4"},         {v.textDiapersCount, "2"},
-      {v.textCoins, "30"}};
+      {v.textEatPercent.get(), "30%"}, {v.textBathroomPercent.get(), "40%"}, {v.textDiaperPercent.get(), "40%"},
+      {v.textFunPercent.get(), "30%"}, {v.textSleepPercent.get(), "50%"},    {v.textLevel.get(), "1"},
+      {v.textXP.get(), "0 xp"},        {v.textMilkCount.get(), "4"},         {v.textDiapersCount.get(), "2"},
+      {v.textCoins.get(), "30"}};
   for (const auto& [text, shown] : counters) {
     ASSERT_NE(text, nullptr) << shown;
     EXPECT_EQ(text->text, shown);
@@ -121,7 +121,7 @@ TEST_F(HubScreenTest, CountersShowTheBabyOfAFirstRun) {
 
 TEST_F(HubScreenTest, TheNameIsStoredWhenAnEditEnds) {
   StartHub();
-  engine::InputField* field = values().inputCharacterName;
+  engine::InputField* field = values().inputCharacterName.get();
   field->ActivateInputField();
   field->SetText("Lulu");
   EXPECT_EQ(engine::Prefs::GetString(MainPrefs::PREF_CHARACTER_NAME, ""), "") << "not while typing";
@@ -190,8 +190,9 @@ TEST_P(TabletModeTest, TabletModelsWidenTheLayout) {
   for (auto& scaler : tablet->scallers)
     EXPECT_EQ(scaler->referenceResolution, (Vector2{c.tablet ? 1100.0f : 720.0f, 1280}));
   const std::pair<engine::RectTransform*, float> moved[] = {
-      {tablet->rectVideo, -445}, {tablet->rectGames, -445}, {tablet->rectMilk, -224},      {tablet->rectFun, 224},
-      {tablet->rectSleep, 445},  {tablet->rectRec, 445},    {tablet->rectHintNoMilk, -111}};
+      {tablet->rectVideo.get(), -445}, {tablet->rectGames.get(), -445}, {tablet->rectMilk.get(), -224},
+      {tablet->rectFun.get(), 224},    {tablet->rectSleep.get(), 445},  {tablet->rectRec.get(), 445},
+      {tablet->rectHintNoMilk.get(), -111}};
   for (const auto& [rect, x] : moved) {
     ASSERT_NE(rect, nullptr);
     EXPECT_EQ(rect->localPosition.x == x, c.tablet) << rect->gameObject()->name;
@@ -239,7 +240,7 @@ TEST_F(HubScreenTest, TheControlsKeepToTheSafeArea) {
 
 TEST_F(HubScreenTest, EachInterfaceSoundPlaysItsClipOnce) {
   StartHub();
-  AudioPlayer* player = main().audioPlayer;
+  AudioPlayer* player = main().audioPlayer.get();
   const std::pair<void (AudioPlayer::*)(), const char*> sounds[] = {
       {&AudioPlayer::PlayAudioClick, "ui_click"},
       {&AudioPlayer::PlayAudioFormX, "ui_form_close"},
@@ -257,7 +258,7 @@ TEST_F(HubScreenTest, EachInterfaceSoundPlaysItsClipOnce) {
 
 TEST_F(HubScreenTest, AMissingClipPlaysNothing) {
   StartHub();
-  AudioPlayer* player = main().audioPlayer;
+  AudioPlayer* player = main().audioPlayer.get();
   player->audioClick = engine::AudioClip::Load("no_such_clip");
   EXPECT_TRUE(rt().LogContains("no_such_clip"));
   player->PlayAudioClick();

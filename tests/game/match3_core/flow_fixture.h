@@ -44,11 +44,6 @@ class EventRecord {
     Listen(LevelManagerM3::OnTurnEnd(), "OnTurnEnd");
     Listen(LevelManagerM3::OnCombo(), "OnCombo");
   }
-  ~EventRecord() {
-    for (auto& [event, token] : tokens_) event->Remove(token);
-  }
-  EventRecord(const EventRecord&) = delete;
-  EventRecord& operator=(const EventRecord&) = delete;
 
   std::vector<std::string> events;
 
@@ -61,11 +56,11 @@ class EventRecord {
  private:
   void Listen(engine::Event<>& event, const char* name) {
     std::vector<std::string>* out = &events;
-    tokens_.emplace_back(&event, event.Add([out, name] {
+    subscriptions_.push_back(event.Add([out, name] {
       out->push_back(std::string(name) + "@" + std::string(GameStateName(LevelManagerM3::GetGameStatus())));
     }));
   }
-  std::vector<std::pair<engine::Event<>*, engine::Event<>::Token>> tokens_;
+  std::vector<engine::Subscription> subscriptions_;
 };
 
 // The states entered since the logs were last cleared, in order.

@@ -111,14 +111,13 @@ TEST(TargetKindsTest, AKindListensToMarkedObjectsOnlyWhileItLives) {
   stars.reset();
   copy.reset();
   int announced = 0;
-  const auto token = TargetComponent::OnDestroyEvent().Add([&](engine::GameObject*) { ++announced; });
+  const engine::Subscription listening = TargetComponent::OnDestroyEvent().Add([&](engine::GameObject*) { ++announced; });
   engine::GameObject* quitting = engine::GameObject::Create("quitting");
   quitting->AddComponent<TargetComponent>()->OnApplicationQuit();
   engine::DestroyImmediate(quitting);
   engine::GameObject* other = engine::GameObject::Create("other");
   other->AddComponent<TargetComponent>();
   engine::DestroyImmediate(other);
-  TargetComponent::OnDestroyEvent().Remove(token);
   EXPECT_EQ(announced, 1);
 }
 

@@ -19,15 +19,11 @@
 // Counts the raises of one of the level's static events while it lives.
 class EventCount {
  public:
-  explicit EventCount(engine::Event<>& event) : event_(event), token_(event.Add([this] { ++count; })) {}
-  ~EventCount() { event_.Remove(token_); }
-  EventCount(const EventCount&) = delete;
-  EventCount& operator=(const EventCount&) = delete;
+  explicit EventCount(engine::Event<>& event) : subscription_(event.Add([this] { ++count; })) {}
   int count = 0;
 
  private:
-  engine::Event<>& event_;
-  engine::Event<>::Token token_;
+  engine::Subscription subscription_;
 };
 
 class TurnWorld {

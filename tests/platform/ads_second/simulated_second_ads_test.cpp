@@ -14,7 +14,7 @@ namespace platform {
 namespace {
 
 // Records every slot as "Slot(placement[, detail])".
-class RecordingListener : public SecondAdsListener, public SecondAdsInitListener {
+class RecordingListener : public engine::Object, public SecondAdsListener, public SecondAdsInitListener {
  public:
   std::vector<std::string> events;
 

@@ -105,7 +105,7 @@ TEST_P(BrainGamePayTest, TheRightGuessShowsStarsAndPaysByTheWrongGuesses) {
   EXPECT_EQ(values().xpPercent, 7);
   EXPECT_EQ(game().CoinsWin, c.coins);
   EXPECT_EQ(game().textMilkCount->text, std::to_string(c.coins));
-  engine::Image* stars[] = {game().imageStar1, game().imageStar2, game().imageStar3};
+  engine::Image* stars[] = {game().imageStar1.get(), game().imageStar2.get(), game().imageStar3.get()};
   for (int i = 0; i < 3; ++i) EXPECT_EQ(stars[i]->sprite, i < c.stars ? game().starFull : game().startEmpty) << i;
   EXPECT_EQ(game().textTheNumber->text, "The Number Is: 50");
   EXPECT_EQ(game().textAttempts->text, "Wrong Attempts: " + std::to_string(c.wrongGuesses));

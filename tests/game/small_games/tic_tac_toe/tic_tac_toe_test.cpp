@@ -39,7 +39,7 @@ class TicTacToeTest : public InHubGameTest {
   // Every cell's mark object shows what the board holds.
   void ExpectMarksShowTheBoard() {
     for (int i = 0; i < 9; ++i) {
-      engine::GameObject* mark = game().turns[i];
+      engine::GameObject* mark = game().turns[i].get();
       const XOMark m = game().board[i];
       EXPECT_EQ(mark->activeSelf(), m != XOMark::Free) << i;
       EXPECT_EQ(mark->name, m == XOMark::X ? "X" : m == XOMark::O ? "O" : "Turn" + std::to_string(i)) << i;
@@ -174,7 +174,7 @@ TEST_F(TicTacToeTest, OpenersAlternateFromThePlayerAndCountersKeepGrowing) {
 TEST_F(TicTacToeTest, ClosingKeepsTheGameAndReopeningResumesItWithoutAnotherSetUp) {
   Open();
   Lay("X...O....");
-  engine::Animator* firstAnimator = game().animatorXOTurns[0];
+  engine::Animator* firstAnimator = game().animatorXOTurns[0].get();
   const float speed = firstAnimator->speed;
   EXPECT_GE(speed, TicTacToeAlg::TURN_SPEED_MIN);
   EXPECT_LE(speed, TicTacToeAlg::TURN_SPEED_MAX);
