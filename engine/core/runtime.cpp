@@ -18,6 +18,11 @@ Runtime* g_current = nullptr;
 
 Runtime* Runtime::Current() { return g_current; }
 
+int Runtime::NextValueSlot() {
+  static int next = 0;  // slots are handed out while statics are made, before any runtime
+  return next++;
+}
+
 Runtime::Runtime(RuntimeOptions options)
     : options_(std::move(options)),
       scheduler_(std::make_unique<Scheduler>()),
@@ -41,6 +46,7 @@ Runtime::~Runtime() {
   // The back-end may hold threads that read services (the sound mixer): it goes first.
   options_.backend.reset();
   while (!services_.empty()) services_.pop_back();
+  values_.clear();
   scheduler_.reset();
   Prefs::Use(previous_ ? previous_->prefs_.get() : nullptr);
   prefs_.reset();

@@ -109,6 +109,13 @@ class Runtime {
     services_.emplace_back(std::type_index(typeid(T)), std::move(made));
     return ref;
   }
+  // Storage of RuntimeValue: one slot per declared value, empty until first used.
+  static int NextValueSlot();
+  std::shared_ptr<void>& ValueSlot(int slot) {
+    if (slot >= static_cast<int>(values_.size())) values_.resize(static_cast<std::size_t>(slot) + 1);
+    return values_[static_cast<std::size_t>(slot)];
+  }
+
   template <class T>
   T* FindService() {
     for (auto& [type, s] : services_)
@@ -177,6 +184,7 @@ class Runtime {
   std::unique_ptr<InputState> input_;
   std::unique_ptr<PrefsStore> prefs_;
   std::vector<std::pair<std::type_index, std::unique_ptr<Service>>> services_;
+  std::vector<std::shared_ptr<void>> values_;
 
   std::vector<std::unique_ptr<Scene>> scenes_;
   std::unique_ptr<Scene> persistent_scene_;

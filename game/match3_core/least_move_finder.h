@@ -5,6 +5,7 @@
 #include <optional>
 #include <utility>
 
+#include "engine/core/runtime_value.h"
 #include "engine/core/component.h"
 #include "engine/routine/routine.h"
 #include "game/match3_core/game_state_m3.h"
@@ -27,7 +28,7 @@ std::optional<Combine> GetMarmaladeCombines(const FieldBoardM3& board);
 
 class LeastMoveFinder : public engine::Behaviour {
  public:
-  static inline engine::WeakRef<LeastMoveFinder> THIS;
+  static inline engine::RuntimeRef<LeastMoveFinder> THIS;
 
   // Starts a check: after 1 s, once the level is being played or in its tutorial and no
   // move is under way, a board without a move is shuffled.

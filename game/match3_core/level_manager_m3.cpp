@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "engine/core/runtime_value.h"
 #include "engine/core/screen.h"
 #include "engine/core/transform.h"
 #include "engine/log/log.h"
@@ -28,9 +29,9 @@
 #include "game/match3_meta/sound_base_m3.h"
 
 #define STATE_EVENT(NAME)                 \
-  engine::Event<>& LevelManagerM3::NAME() { \
-    static engine::Event<> event;           \
-    return event;                           \
+  engine::Event<>& LevelManagerM3::NAME() {    \
+    static engine::RuntimeValue<engine::Event<>> event; \
+    return event.value();                       \
   }
 STATE_EVENT(OnMapState)
 STATE_EVENT(OnEnterGame)

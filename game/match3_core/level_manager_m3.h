@@ -11,6 +11,7 @@
 #include <string>
 #include <vector>
 
+#include "engine/core/runtime_value.h"
 #include "engine/animation/animation_curve.h"
 #include "engine/core/component.h"
 #include "engine/core/event.h"
@@ -42,8 +43,8 @@ struct DebugSettingsM3 {
 
 class LevelManagerM3 : public engine::Behaviour {
  public:
-  static inline engine::WeakRef<LevelManagerM3> THIS;
-  static inline int Score = 0;  // the level score
+  static inline engine::RuntimeRef<LevelManagerM3> THIS;
+  static inline engine::RuntimeValue<int> Score;  // the level score
 
   // The twelve state events that the map, menus, counters and tutorial follow.
   static engine::Event<>& OnMapState();

@@ -8,6 +8,7 @@
 #include <string_view>
 #include <vector>
 
+#include "engine/core/runtime_value.h"
 #include "engine/core/component.h"
 
 inline constexpr std::string_view ITEM_POOL_TAG = "Item";
@@ -41,7 +42,7 @@ class PoolBehaviour : public engine::Behaviour {
 
 class ObjectPooler : public engine::Behaviour {
  public:
-  static inline engine::WeakRef<ObjectPooler> Instance;
+  static inline engine::RuntimeRef<ObjectPooler> Instance;
   static constexpr std::string_view DefaultRootObjectPoolName = "Pooled Objects";
 
   std::string rootPoolName{DefaultRootObjectPoolName};

@@ -5,8 +5,11 @@
 #include "game/match3_core/target_counter.h"
 #include "game/match3_core/target_kinds.h"
 
-Target::Target()
-    : destroyed_(TargetComponent::OnDestroyEvent().Add([this](engine::GameObject* obj) { DestroyEvent(obj); })) {}
+Target::Target() {
+  // A goal read by a rule test has no scene whose pieces could be destroyed.
+  if (engine::Runtime::Current())
+    destroyed_ = TargetComponent::OnDestroyEvent().Add([this](engine::GameObject* obj) { DestroyEvent(obj); });
+}
 
 Target::~Target() = default;
 

@@ -203,8 +203,8 @@ void TargetCounter::changeCount(int i) {
   count = preCount = std::max(v, 0);
   LevelManagerM3* manager = LevelManagerM3::THIS.get();
   if (v <= 0 && manager && !manager->dragBlocked) {
-    if (winCheck) {
-      winCheck(*manager);
+    if (const auto& check = winCheck.value()) {
+      check(*manager);
     } else {
       manager->CheckWinLose();
     }

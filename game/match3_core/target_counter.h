@@ -7,6 +7,7 @@
 #include <string>
 #include <vector>
 
+#include "engine/core/runtime_value.h"
 #include "engine/core/object.h"
 #include "engine/tween/tween_handle.h"
 #include "game/match3_core/level_data_enums.h"
@@ -29,7 +30,7 @@ class TargetCounter : public std::enable_shared_from_this<TargetCounter> {
  public:
   // How a goal brought to 0 asks for the win check: the controller's CheckWinLose.
   // Replaceable so the asking can be watched.
-  static inline std::function<void(LevelManagerM3&)> winCheck;
+  static inline engine::RuntimeValue<std::function<void(LevelManagerM3&)>> winCheck;
 
   // `level` gives a star goal's score thresholds; none leaves a score star goal at `count`.
   TargetCounter(std::string targetPrefab, int count, std::vector<std::string> sprites, int color, TargetContainer kind,

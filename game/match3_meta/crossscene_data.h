@@ -1,12 +1,14 @@
 #pragma once
 // Values of the match-3 game that outlive a reload of its scene, for the whole run.
+#include "engine/core/runtime_value.h"
+
 struct CrosssceneData {
   // Open the stored level's pre-level popup once the map's walk reaches it.
-  static inline bool openNextLevel = false;
+  static inline engine::RuntimeValue<bool> openNextLevel;
   // Set on every won level and never cleared during a run; the map replays its walk.
-  static inline bool win = false;
+  static inline engine::RuntimeValue<bool> win;
   // The number of levels; 0 until set.
-  static inline int totalLevels = 0;
+  static inline engine::RuntimeValue<int> totalLevels;
   // Levels started in this run.
-  static inline int passLevelCounter = 0;
+  static inline engine::RuntimeValue<int> passLevelCounter;
 };

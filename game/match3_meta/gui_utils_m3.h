@@ -1,12 +1,13 @@
 #pragma once
 // The Play step that turns a life into a level start. Least form: the step and the
 // request for the life shop, which opens with the shops' own code.
+#include "engine/core/runtime_value.h"
 #include "engine/core/component.h"
 #include "game/match3_core/level_manager_m3.h"
 
 class GUIUtilsM3 : public engine::Behaviour {
  public:
-  static inline engine::WeakRef<GUIUtilsM3> THIS;
+  static inline engine::RuntimeRef<GUIUtilsM3> THIS;
 
   DebugSettingsM3 DebugSettings;
 

@@ -7,6 +7,7 @@
 #include <functional>
 #include <string>
 
+#include "engine/core/runtime_value.h"
 #include "engine/core/component.h"
 #include "engine/routine/routine.h"
 #include "game/ads_services/video_reward_targets.h"
@@ -14,10 +15,10 @@
 
 class InitScriptM3 : public engine::Behaviour, public game::Match3EconomyRewardTarget {
  public:
-  static inline engine::WeakRef<InitScriptM3> Instance;
-  static inline int lifes = 0;           // current lives, stored under "Lifes"
-  static inline int Gems = 0;            // gem balance, stored under "Gems"
-  static inline std::string DateOfExit;  // the stored exit date text
+  static inline engine::RuntimeRef<InitScriptM3> Instance;
+  static inline engine::RuntimeValue<int> lifes;          // current lives, stored under "Lifes"
+  static inline engine::RuntimeValue<int> Gems;           // gem balance, stored under "Gems"
+  static inline engine::RuntimeValue<std::string> DateOfExit;  // the stored exit date text
 
   int CapOfLife = 5;
   bool losingLifeEveryGame = false;  // when false, a won level gives back its life

@@ -6,12 +6,13 @@
 #include <string>
 #include <vector>
 
+#include "engine/core/runtime_value.h"
 #include "engine/core/component.h"
 #include "game/ads_services/video_reward_targets.h"
 
 class MenuReferenceM3 : public engine::Behaviour, public game::Match3MenusRewardTarget {
  public:
-  static inline engine::WeakRef<MenuReferenceM3> THIS;
+  static inline engine::RuntimeRef<MenuReferenceM3> THIS;
 
   engine::WeakRef<engine::GameObject> PrePlay, PreCompleteBanner, MenuComplete, MenuFailed, PreFailed, MenuPause,
       Reward, GemsShop, LiveShop;

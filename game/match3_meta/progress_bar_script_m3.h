@@ -2,11 +2,12 @@
 // The score bar of the level view. Least form: it records the score shown and whether
 // the star marks were laid out; the bar's fill and star marks come with the screens'
 // own code.
+#include "engine/core/runtime_value.h"
 #include "engine/core/component.h"
 
 class ProgressBarScriptM3 : public engine::Behaviour {
  public:
-  static inline engine::WeakRef<ProgressBarScriptM3> Instance;
+  static inline engine::RuntimeRef<ProgressBarScriptM3> Instance;
 
   float shownScore = 0;
   bool starsPrepared = false;

@@ -5,6 +5,7 @@
 #include <memory>
 #include <vector>
 
+#include "engine/core/runtime_value.h"
 #include "engine/audio/audio_clip.h"
 #include "engine/audio/audio_source.h"
 #include "engine/core/component.h"
@@ -14,7 +15,7 @@ class SoundBaseM3 : public engine::Behaviour {
  public:
   using Clip = std::shared_ptr<const engine::AudioClip>;
 
-  static inline engine::WeakRef<SoundBaseM3> Instance;
+  static inline engine::RuntimeRef<SoundBaseM3> Instance;
 
   engine::WeakRef<engine::AudioSource> _audioSource;
   // Clips started through PlayLimitSound and not yet released, oldest first.

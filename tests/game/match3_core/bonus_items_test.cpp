@@ -107,7 +107,6 @@ class StripedItemLine : public BonusItems, public testing::WithParamInterface<Li
 TEST_P(StripedItemLine, ClearsItsLineAndEveryItemScores) {
   ItemM3* striped = Place(3, 2, GetParam().kind);
   Record();
-  LevelManagerM3::Score = 0;
   striped->DestroyItem(true, true, nullptr, false);
   EXPECT_EQ(ClearedWhenDone(GetParam().cleared, 1.5), GetParam().cleared);
   EXPECT_EQ(LevelManagerM3::Score, static_cast<int>(GetParam().cleared.size()) * striped->scoreForItem);

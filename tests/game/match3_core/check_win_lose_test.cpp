@@ -128,11 +128,10 @@ TEST(CheckWinLoseOnceTest, AWinEnteredTwiceRunsTheSequenceOnceAndPaysOnce) {
 }
 
 TEST(CheckWinLoseOnceTest, AWinWithoutTheHubStillCompletes) {
-  EventRecord record;
   FlowWorld world;
   world.StartPlaying(1);
   world.manager->SetGameStatus(GameStateM3::Win);
-  EXPECT_EQ(record.Count("OnWin"), 1);
+  EXPECT_EQ(world.record.Count("OnWin"), 1);
   EXPECT_EQ(Shown("MenuComplete"), 1);
 }
 

@@ -68,7 +68,6 @@ TEST_F(CombineManagerBoard, WallAndFallingItemBreakLines) {
 TEST_F(CombineManagerBoard, FoundGroupGoesThroughTheDestroyQueueAndScores) {
   FieldBoardM3* board = Paint({"BAAAC", "CDCDB", "DCDCA"});
   DestroyingPipelineM3* queue = AddDestroyingPipeline();
-  LevelManagerM3::Score = 0;
   CombineManager finder;
   const std::vector<Combine> groups = finder.GetCombines(*board);
   ASSERT_EQ(groups.size(), 1u);

@@ -34,7 +34,6 @@ class FailurePathTest : public testing::TestWithParam<FailureCase> {};
 
 TEST_P(FailurePathTest, TheOfferComesAfterItsDelayAndIsAnsweredOnce) {
   const FailureCase& c = GetParam();
-  EventRecord record;
   FlowWorld world;
   FieldBoardM3* board = world.StartPlaying(1).front();
   LevelData& level = *world.manager->levelData;
@@ -67,7 +66,7 @@ TEST_P(FailurePathTest, TheOfferComesAfterItsDelayAndIsAnsweredOnce) {
   EXPECT_EQ(bomb->timer, c.bombTimerAfter);
   EXPECT_FALSE(offer->activeSelf());
   EXPECT_EQ(Shown("MenuFailed"), c.giveUp ? 1 : 0);
-  EXPECT_EQ(record.Count("OnLose"), c.giveUp ? 1 : 0);
+  EXPECT_EQ(world.record.Count("OnLose"), c.giveUp ? 1 : 0);
 }
 
 INSTANTIATE_TEST_SUITE_P(Failures, FailurePathTest, testing::ValuesIn(FAILURE_CASES),
@@ -104,14 +103,13 @@ TEST(FailurePathTest, NoOfferOnceThePlayHasMovedOn) {
 }
 
 TEST(FailurePathTest, ClosingTheFailedMenuGoesBackToTheMapWithoutBoards) {
-  EventRecord record;
   FlowWorld world;
   world.StartPlaying(2);
   world.manager->SetGameStatus(GameStateM3::GameOver);
   world.menus->MenuFailed->GetComponent<AnimationEventManagerM3>()->CloseMenu();
   EXPECT_EQ(world.manager->gameStatus(), GameStateM3::Map);
   EXPECT_TRUE(world.manager->fieldBoards.empty());
-  EXPECT_EQ(record.Count("OnMapState"), 1);
+  EXPECT_EQ(world.record.Count("OnMapState"), 1);
   world.rt.Step(1);
   EXPECT_TRUE(engine::FindObjectsOfType<FieldBoardM3>().empty());
 }

@@ -95,6 +95,7 @@ class SceneWorld {
   }
 
   engine::TestRuntime rt;
+  EventRecord record;  // from before the scene is built
 };
 
 // A small-board world with the menus and banners, the economy, the win templates and a
@@ -153,6 +154,7 @@ class FlowWorld : public BoardWorld {
     return boards;
   }
 
+  EventRecord record;
   MenuReferenceM3* menus = nullptr;
   InitScriptM3* economy = nullptr;
 };

@@ -55,7 +55,6 @@ class ItemDestroyTest : public testing::Test {
 
 TEST_F(ItemDestroyTest, ADestroyedItemScoresOnceAndIsReplacedFromAbove) {
   Build();
-  LevelManagerM3::Score = 0;
   ItemM3* item = At(1, 2);
   ItemM3* above = At(1, 1);
   const int colour = item->color();
@@ -84,7 +83,6 @@ TEST_F(ItemDestroyTest, ACagedItemStaysAndProtectedItemsAreRefused) {
   FieldData field = FieldFromRows({"v* v* v*", "v v v", "v v v"});
   field.levelSquares[4].block = SquareTypesM3::WireBlock;
   Build(std::move(field));
-  LevelManagerM3::Score = 0;
   ItemM3* caged = At(1, 1);
   ASSERT_EQ(board_->GetSquare(1, 1)->type, SquareTypesM3::WireBlock);
   caged->DestroyItem(true, true, nullptr, false);

@@ -44,7 +44,6 @@ TEST(ItemFall, SwapCollapsesAndRefillsToARestingBoard) {
     for (int col = 0; col < 4; ++col) at(col, row)->SetColor(colours[row][col] - 'A');
   AddDestroyingPipeline();
   world.manager->SetGameStatus(GameStateM3::Playing);
-  LevelManagerM3::Score = 0;
   const int each = at(0, 0)->scoreForItem;
 
   at(1, 1)->SwitchDirection({0, -0.5f, 0});  // pointer moved up: swap with the item above

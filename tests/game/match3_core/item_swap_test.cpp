@@ -28,7 +28,6 @@ class ItemSwap : public testing::Test {
     AddDestroyingPipeline();
     world.manager->levelData->limitType = LIMIT::MOVES;
     world.manager->levelData->limit = 20;
-    LevelManagerM3::Score = 0;
   }
   ItemM3* At(int col, int row) { return board->GetSquare(col, row)->Item(); }
 

@@ -29,7 +29,6 @@ TEST(LevelEntryTest, GoalsCountedFromAnEmptyLevelAreDropped) {
 }
 
 TEST(LevelEntryTest, PreparingALevelResetsItAndShowsTheLevelView) {
-  EventRecord record;
   FlowWorld world;
   auto* camera = world.manager->gameObject()->AddComponent<engine::Camera>();
   engine::GameObject* level = engine::GameObject::Create("Level");
@@ -70,7 +69,7 @@ TEST(LevelEntryTest, PreparingALevelResetsItAndShowsTheLevelView) {
   world.rt.Step(1);
   EXPECT_EQ(engine::FindObjectsOfType<FieldBoardM3>().size(), 1u);  // the two old boards are gone
   const std::vector<std::string> expected = {"OnMapState@Map", "OnEnterGame@PrepareGame", "OnLevelLoaded@PrepareGame"};
-  EXPECT_EQ(std::vector<std::string>(record.events.end() - 3, record.events.end()), expected);
+  EXPECT_EQ(std::vector<std::string>(world.record.events.end() - 3, world.record.events.end()), expected);
 }
 
 TEST(LevelEntryTest, TheMapLoadsTheLevelsDataWithoutBoards) {

@@ -56,8 +56,6 @@ class LevelFlowTest : public testing::TestWithParam<FlowCase> {};
 
 TEST_P(LevelFlowTest, StatesEventsAndPopupsInOrder) {
   const FlowCase& c = GetParam();
-  CrosssceneData::win = false;
-  EventRecord record;
   SceneWorld world(2);
   ASSERT_TRUE(world.RunUntilState(GameStateM3::Playing));
   LevelManagerM3* manager = world.manager();
@@ -66,7 +64,7 @@ TEST_P(LevelFlowTest, StatesEventsAndPopupsInOrder) {
   manager->CheckWinLose();
   c.answer(world);
   EXPECT_EQ(StatesEntered(world.rt), c.states);
-  EXPECT_EQ(record.events, c.events);
+  EXPECT_EQ(world.record.events, c.events);
   EXPECT_EQ(MenuReferenceM3::THIS->shown, c.popups);
   EXPECT_EQ(CrosssceneData::win, c.goalsMet);
 }

@@ -138,12 +138,11 @@ class LevelPlayTest : public testing::TestWithParam<PlayCase> {};
 TEST_P(LevelPlayTest, PlaysThroughTheSceneToItsEnd) {
   const PlayCase& c = GetParam();
   engine::Random::InitState(2026);
-  EventRecord record;
   SceneWorld world(c.level, 5);
   ASSERT_TRUE(world.RunUntilState(GameStateM3::Playing, 10));
   c.play(world);
   ASSERT_TRUE(world.RunUntilState(c.end, 30)) << GameStateName(world.manager()->gameStatus());
-  EXPECT_EQ(LevelEvents(record), c.events);
+  EXPECT_EQ(LevelEvents(world.record), c.events);
 }
 
 INSTANTIATE_TEST_SUITE_P(Shipped, LevelPlayTest, testing::ValuesIn(PLAY_CASES),

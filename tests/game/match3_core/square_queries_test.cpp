@@ -131,7 +131,6 @@ TEST(SquareQueriesTest, PendingKindsChangeOnlyDuringPlay) {
 TEST(SquareQueriesTest, ASmoothDestroyRemovesWithoutScore) {
   BoardWorld world;
   FieldBoardM3* board = world.Build(FieldFromRows({"v v"}));
-  LevelManagerM3::Score = 0;
   ItemM3* item = board->GetSquare(0, 0)->Item();
   item->SmoothDestroy();
   world.rt.Advance(0.3);

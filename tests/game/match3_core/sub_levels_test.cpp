@@ -18,7 +18,6 @@ constexpr int THREE_BOARD_LEVEL = 28;
 float CameraX() { return LevelManagerM3::THIS->transform()->position().x; }
 
 TEST(SubLevelsTest, ThreeBoardsStandInARowAndTheCameraComesInFromTheRight) {
-  EventRecord record;
   SceneWorld world(THREE_BOARD_LEVEL);
   ASSERT_TRUE(world.RunUntilState(GameStateM3::WaitForPopup, 5));
   LevelManagerM3* manager = world.manager();
@@ -43,12 +42,11 @@ TEST(SubLevelsTest, ThreeBoardsStandInARowAndTheCameraComesInFromTheRight) {
   const std::vector<std::string> states = StatesEntered(world.rt);
   EXPECT_EQ(std::count(states.begin(), states.end(), "WaitForPopup"), 1);
   EXPECT_EQ(Shown("PrePlay"), 1);
-  EXPECT_EQ(record.Count("OnWaitForTutorial"), 1);
-  EXPECT_EQ(record.Count("OnSublevelChanged"), 0);
+  EXPECT_EQ(world.record.Count("OnWaitForTutorial"), 1);
+  EXPECT_EQ(world.record.Count("OnSublevelChanged"), 0);
 }
 
 TEST(SubLevelsTest, EachMetBoardFliesOnAndStartsPlayOnTheNext) {
-  EventRecord record;
   SceneWorld world(THREE_BOARD_LEVEL);
   ASSERT_TRUE(world.RunUntilState(GameStateM3::Playing));
   LevelManagerM3* manager = world.manager();
@@ -63,8 +61,8 @@ TEST(SubLevelsTest, EachMetBoardFliesOnAndStartsPlayOnTheNext) {
     manager->CheckWinLose();
     EXPECT_EQ(manager->currentSubLevel, next);
     ASSERT_TRUE(world.RunUntilState(GameStateM3::Playing, 5));
-    EXPECT_EQ(record.Count("OnSublevelChanged"), next - 1);
-    EXPECT_EQ(record.events.back(), "OnSublevelChanged@ChangeSubLevel");
+    EXPECT_EQ(world.record.Count("OnSublevelChanged"), next - 1);
+    EXPECT_EQ(world.record.events.back(), "OnSublevelChanged@ChangeSubLevel");
     EXPECT_NEAR(CameraX(), manager->field()->GetPosition().x, 1e-4);
   }
   manager->CheckWinLose();
@@ -92,7 +90,6 @@ TEST(SubLevelsTest, WithoutTheMenusPlayBeginsWhenTheCameraLands) {
 }
 
 TEST(SubLevelsTest, AFailureDuringTheFlightIsNotPlayedOver) {
-  EventRecord record;
   FlowWorld world;
   std::vector<FieldBoardM3*> boards = world.StartPlaying(3);
   LevelManagerM3* manager = world.manager;
@@ -106,7 +103,7 @@ TEST(SubLevelsTest, AFailureDuringTheFlightIsNotPlayedOver) {
   world.rt.Advance(3);
   EXPECT_FALSE(manager->animStarted);
   EXPECT_EQ(manager->gameStatus(), GameStateM3::BombFailed);
-  EXPECT_EQ(record.Count("OnSublevelChanged"), 0);
+  EXPECT_EQ(world.record.Count("OnSublevelChanged"), 0);
   EXPECT_EQ(Shown("PreFailed"), 1);
 }
 

@@ -313,7 +313,6 @@ TEST(TargetCounterTest, TheStarGoalCountsStarsOrScore) {
     EXPECT_EQ(score->count, s.scoreLeft) << s.score << " points";
   }
   EXPECT_EQ(world.Flights(), 0u);
-  LevelManagerM3::Score = 0;
 }
 
 TEST(TargetCounterTest, ReachTestsAndTheShownCount) {

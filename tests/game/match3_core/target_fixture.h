@@ -43,7 +43,6 @@ class WinCheckWatch {
   WinCheckWatch() {
     TargetCounter::winCheck = [this](LevelManagerM3&) { ++calls; };
   }
-  ~WinCheckWatch() { TargetCounter::winCheck = nullptr; }
   WinCheckWatch(const WinCheckWatch&) = delete;
   WinCheckWatch& operator=(const WinCheckWatch&) = delete;
 

@@ -90,7 +90,6 @@ TEST(TargetKindsTest, BoardTalliesOfTheBlockKindsAndTheStars) {
   EXPECT_FALSE(stars->IsTotalTargetReached());
   LevelManagerM3::Score = level.star3;
   EXPECT_TRUE(stars->IsTotalTargetReached());
-  LevelManagerM3::Score = 0;
 }
 
 TEST(TargetKindsTest, AKindListensToMarkedObjectsOnlyWhileItLives) {

@@ -46,7 +46,6 @@ class TurnWorld {
     collect.name = "CollectItems";
     manager()->levelData->TargetCounters = {
         std::make_shared<TargetCounter>("", 99, std::vector<std::string>{}, -1, collect, false, TargetObject{})};
-    LevelManagerM3::Score = 0;
     auto* camera = manager()->gameObject()->AddComponent<engine::Camera>();
     camera->orthographic = true;
     camera->orthographicSize = 6;

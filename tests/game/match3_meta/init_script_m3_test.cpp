@@ -22,7 +22,7 @@ TEST(InitScriptM3Test, LivesComeFromTheStoreAndStayWithinTheCap) {
   InitScriptM3* economy = MakeEconomy();
   EXPECT_EQ(InitScriptM3::Instance.get(), economy);
   EXPECT_EQ(InitScriptM3::lifes, 4);
-  EXPECT_EQ(InitScriptM3::DateOfExit, "2026-03-01 09:00:00");
+  EXPECT_EQ(InitScriptM3::DateOfExit.value(), "2026-03-01 09:00:00");
   economy->AddLife(3);
   EXPECT_EQ(InitScriptM3::lifes, 5);
   EXPECT_EQ(engine::Prefs::GetInt("Lifes"), 5);
