@@ -151,7 +151,7 @@ void Animation::Advance(float seconds) {
     const auto played = s.clip;  // a handler may replace the state's clip
     bool intact = true;
     played->ForEachEventBetween(from, s.time, inclusive, length, mode, [&](const AnimationEvent& e) {
-      const bool answered = events_.Dispatch(*gameObject(), e);
+      const bool answered = events_.Dispatch(e);
       if (!self) return intact = false;
       if (!answered)
         WarnOnce("Animation on '" + gameObject()->name + "': no function '" + e.functionName +

@@ -65,6 +65,11 @@ class Animation : public Behaviour {
   void AddEventHandler(const std::string& functionName, F&& handler) {
     events_.Add(functionName, std::forward<F>(handler));
   }
+  // Registered by another component, for as long as that component lives.
+  template <class F>
+  void AddEventHandler(const Object& owner, const std::string& functionName, F&& handler) {
+    events_.Add(owner, functionName, std::forward<F>(handler));
+  }
   void RemoveEventHandler(const std::string& functionName) { events_.Remove(functionName); }
 
   // Steps the playing clips by `seconds`; the AnimatorSystem calls it once per frame.

@@ -414,7 +414,7 @@ bool Animator::FireEvents(int layer, bool next) {
   bool alive = true;
   clip->ForEachEventBetween(from, to, inclusive, LengthOf(state), state.loop ? WrapMode::Loop : WrapMode::Once,
                             [&](const AnimationEvent& e) {
-                              const bool answered = events_.Dispatch(*gameObject(), e);
+                              const bool answered = events_.Dispatch(e);
                               if (!self || resets_ != resets) {
                                 alive = false;
                                 return false;

@@ -76,11 +76,15 @@ class Animator : public Behaviour {
   // Back to the default states and parameter values; tracks look their targets up again.
   void Rebind();
 
-  // A named function that clip events call, besides AnimationEventReceiver components
-  // on this object.
+  // A named function that clip events call.
   template <class F>
   void AddEventHandler(const std::string& functionName, F&& handler) {
     events_.Add(functionName, std::forward<F>(handler));
+  }
+  // Registered by another component, for as long as that component lives.
+  template <class F>
+  void AddEventHandler(const Object& owner, const std::string& functionName, F&& handler) {
+    events_.Add(owner, functionName, std::forward<F>(handler));
   }
   void RemoveEventHandler(const std::string& functionName) { events_.Remove(functionName); }
 

@@ -13,10 +13,6 @@ namespace engine {
 class GameObject;
 class Transform;
 class Scene;
-class Collision;
-class Collider;
-class Collision2D;
-class Collider2D;
 struct RoutineState;
 class Routine;
 
@@ -90,17 +86,6 @@ class Behaviour : public Component {
   virtual void OnApplicationFocus(bool) {}
   virtual void OnApplicationPause(bool) {}
   virtual void OnApplicationQuit() {}
-
-  virtual void OnCollisionEnter(const Collision&) {}
-  virtual void OnCollisionStay(const Collision&) {}
-  virtual void OnCollisionExit(const Collision&) {}
-  virtual void OnTriggerEnter(Collider&) {}
-  virtual void OnTriggerStay(Collider&) {}
-  virtual void OnTriggerExit(Collider&) {}
-  virtual void OnCollisionEnter2D(const Collision2D&) {}
-  virtual void OnCollisionExit2D(const Collision2D&) {}
-  virtual void OnTriggerEnter2D(Collider2D&) {}
-  virtual void OnTriggerExit2D(Collider2D&) {}
 
  private:
   friend class GameObject;

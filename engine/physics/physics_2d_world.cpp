@@ -6,6 +6,7 @@
 #include "engine/core/transform.h"
 #include "engine/physics/physics_2d_world_impl.h"
 #include "engine/time/time.h"
+#include "engine/physics/contact_listeners.h"
 
 namespace engine {
 
@@ -181,10 +182,12 @@ void Physics2DWorld::Impl::Dispatch(const std::vector<ContactPairs<PairContacts2
     bool enter = e.phase == ContactPhase::Enter;
     if (e.identity.trigger) {
       forEachReceiver([&](Behaviour& b) {
+        auto* l = dynamic_cast<ITriggerListener2D*>(&b);
+        if (!l) return;
         if (enter)
-          b.OnTriggerEnter2D(other);
+          l->OnTriggerEnter2D(other);
         else
-          b.OnTriggerExit2D(other);
+          l->OnTriggerExit2D(other);
       });
       return;
     }
@@ -201,10 +204,12 @@ void Physics2DWorld::Impl::Dispatch(const std::vector<ContactPairs<PairContacts2
         std::swap(c.thisCollider, c.otherCollider);
       }
     forEachReceiver([&](Behaviour& b) {
+      auto* l = dynamic_cast<ICollisionListener2D*>(&b);
+      if (!l) return;
       if (enter)
-        b.OnCollisionEnter2D(collision);
+        l->OnCollisionEnter2D(collision);
       else
-        b.OnCollisionExit2D(collision);
+        l->OnCollisionExit2D(collision);
     });
   };
   DeliverContacts<Collider2D, PairContacts2D>(kept, resolve, live, bodyOf, deliver);

@@ -7,6 +7,7 @@
 #include "engine/physics/collider.h"
 #include "engine/physics/physics_world_impl.h"
 #include "engine/physics/rigidbody.h"
+#include "engine/physics/contact_listeners.h"
 
 namespace engine {
 namespace {
@@ -151,9 +152,11 @@ void PhysicsWorld::Impl::Dispatch(const std::vector<ContactPairs<PairContacts>::
                         const auto& forEachReceiver) {
     if (e.identity.trigger) {
       forEachReceiver([&](Behaviour& b) {
-        if (e.phase == ContactPhase::Enter) b.OnTriggerEnter(other);
-        if (e.phase == ContactPhase::Stay) b.OnTriggerStay(other);
-        if (e.phase == ContactPhase::Exit) b.OnTriggerExit(other);
+        auto* l = dynamic_cast<ITriggerListener*>(&b);
+        if (!l) return;
+        if (e.phase == ContactPhase::Enter) l->OnTriggerEnter(other);
+        if (e.phase == ContactPhase::Stay) l->OnTriggerStay(other);
+        if (e.phase == ContactPhase::Exit) l->OnTriggerExit(other);
       });
       return;
     }
@@ -171,9 +174,11 @@ void PhysicsWorld::Impl::Dispatch(const std::vector<ContactPairs<PairContacts>::
         std::swap(c.thisCollider, c.otherCollider);
       }
     forEachReceiver([&](Behaviour& b) {
-      if (e.phase == ContactPhase::Enter) b.OnCollisionEnter(collision);
-      if (e.phase == ContactPhase::Stay) b.OnCollisionStay(collision);
-      if (e.phase == ContactPhase::Exit) b.OnCollisionExit(collision);
+      auto* l = dynamic_cast<ICollisionListener*>(&b);
+      if (!l) return;
+      if (e.phase == ContactPhase::Enter) l->OnCollisionEnter(collision);
+      if (e.phase == ContactPhase::Stay) l->OnCollisionStay(collision);
+      if (e.phase == ContactPhase::Exit) l->OnCollisionExit(collision);
     });
   };
   DeliverContacts<Collider, PairContacts>(events, resolve, live, bodyOf, deliver);

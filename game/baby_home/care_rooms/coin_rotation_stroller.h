@@ -3,10 +3,11 @@
 // once, rings, shrinks away and is removed. Taking the last coin opens the all-coins
 // dialog.
 #include "engine/core/component.h"
+#include "engine/physics/contact_listeners.h"
 
 namespace game {
 
-class CoinRotationStroller : public engine::Behaviour {
+class CoinRotationStroller : public engine::Behaviour, public engine::ITriggerListener {
  public:
   // Share of the way to nothing per second while shrinking.
   static constexpr float SPEED_TRANSFORM = 6;

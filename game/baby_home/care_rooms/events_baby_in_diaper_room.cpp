@@ -1,5 +1,8 @@
 #include "game/baby_home/care_rooms/events_baby_in_diaper_room.h"
 
+#include "engine/animation/animator.h"
+#include "engine/log/log.h"
+
 namespace game {
 
 void EventsBabyInDiaperRoom::PlayOneAudio(std::shared_ptr<const engine::AudioClip> clip) {
@@ -14,16 +17,15 @@ void EventsBabyInDiaperRoom::StopAudio() {
   audioSourceCharacter->pitch = 1;
 }
 
-bool EventsBabyInDiaperRoom::OnAnimationEvent(const engine::AnimationEvent& event) {
-  if (event.functionName == EVENT_TRY_TO_STAND)
-    StartAudioTryToStand();
-  else if (event.functionName == EVENT_STEP_FUN)
-    StartAudioStepFun();
-  else if (event.functionName == EVENT_STOP)
-    StopAudio();
-  else
-    return false;
-  return true;
+void EventsBabyInDiaperRoom::Awake() {
+  auto* animator = GetComponent<engine::Animator>();
+  if (!animator) {
+    engine::Log::Error("EventsBabyInDiaperRoom on '" + name() + "' has no animator to hear");
+    return;
+  }
+  animator->AddEventHandler(*this, EVENT_TRY_TO_STAND, [this] { StartAudioTryToStand(); });
+  animator->AddEventHandler(*this, EVENT_STEP_FUN, [this] { StartAudioStepFun(); });
+  animator->AddEventHandler(*this, EVENT_STOP, [this] { StopAudio(); });
 }
 
 }  // namespace game

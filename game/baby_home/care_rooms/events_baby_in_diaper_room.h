@@ -2,13 +2,12 @@
 // The diaper-room baby's voice, played by animation events of its clips.
 #include <memory>
 
-#include "engine/animation/animation_event.h"
 #include "engine/audio/audio_source.h"
 #include "engine/core/component.h"
 
 namespace game {
 
-class EventsBabyInDiaperRoom : public engine::Behaviour, public engine::AnimationEventReceiver {
+class EventsBabyInDiaperRoom : public engine::Behaviour {
  public:
   static constexpr const char* EVENT_TRY_TO_STAND = "StartAudioTryToStand";
   static constexpr const char* EVENT_STEP_FUN = "StartAudioStepFun";
@@ -20,7 +19,8 @@ class EventsBabyInDiaperRoom : public engine::Behaviour, public engine::Animatio
   // Stops the voice and puts its pitch back to 1.
   void StopAudio();
 
-  bool OnAnimationEvent(const engine::AnimationEvent& event) override;
+  // Its functions answer the events of the animator on its object.
+  void Awake() override;
 
   std::shared_ptr<const engine::AudioClip> audioTryToStand;
   std::shared_ptr<const engine::AudioClip> audioStepFun;

@@ -80,17 +80,17 @@ TEST_F(AnimationEventTest, AHandlerMayDestroyTheAnimatedObject) {
 }
 
 // A component of the animated object that answers by name, as a menu's event manager does.
-class MenuEvents : public Behaviour, public AnimationEventReceiver {
+class MenuEvents : public Behaviour {
  public:
   std::vector<std::string> heard;
-  bool OnAnimationEvent(const AnimationEvent& e) override {
-    if (e.functionName != "OnFinished") return false;
-    heard.push_back(e.stringParameter + ":" + std::to_string(e.intParameter));
-    return true;
+  void Awake() override {
+    GetComponent<Animator>()->AddEventHandler(*this, "OnFinished", [this](const AnimationEvent& e) {
+      heard.push_back(e.stringParameter + ":" + std::to_string(e.intParameter));
+    });
   }
 };
 
-TEST_F(AnimationEventTest, ReceiversOnTheObjectAnswerAndUnansweredEventsWarnOnce) {
+TEST_F(AnimationEventTest, ComponentsOnTheObjectAnswerWhileTheyLiveAndUnansweredEventsWarnOnce) {
   auto* receiver = object->AddComponent<MenuEvents>();
   AnimationClip& clip = *controller->layers[0].states[1].clip;
   clip.AddEvent({0.05f, "OnFinished", "open", 0, 7});
@@ -102,6 +102,15 @@ TEST_F(AnimationEventTest, ReceiversOnTheObjectAnswerAndUnansweredEventsWarnOnce
   int warnings = 0;
   for (const LogLine& l : rt.logs()) warnings += l.text.find("no function 'Nobody'") != std::string::npos;
   EXPECT_EQ(warnings, 1);
+
+  Destroy(receiver);
+  rt.Step();
+  rt.ClearLogs();
+  animator->Play("Tick");
+  rt.Step(2);
+  warnings = 0;
+  for (const LogLine& l : rt.logs()) warnings += l.text.find("no function 'OnFinished'") != std::string::npos;
+  EXPECT_EQ(warnings, 1) << "a destroyed component no longer answers";
 }
 
 TEST_F(AnimationEventTest, LegacyAnimationFiresItsClipsEvents) {

@@ -6,6 +6,7 @@
 #include "engine/physics/physics.h"
 #include "engine/testing/test_runtime.h"
 #include "engine/time/time.h"
+#include "engine/physics/contact_listeners.h"
 #include "tests/engine/physics/physics_test_util.h"
 
 namespace engine {
@@ -103,7 +104,7 @@ TEST_F(HoopTest, ScoredBallTurnedIntoATriggerFallsThroughTheFloor) {
   GameObject* floor = GameObject::Find("Floor");
   floor->GetComponent<BoxCollider>()->isTrigger = false;
   GameObject* ball = DropBall({0, 2, 0});
-  struct MakeTrigger : Behaviour {
+  struct MakeTrigger : Behaviour, ICollisionListener {
     void OnCollisionEnter(const Collision& c) override {
       if (c.gameObject->name == "Ball") c.collider->isTrigger = true;
     }
@@ -280,7 +281,7 @@ struct ActionCase {
 
 class CallbackChangeTest : public ::testing::TestWithParam<ActionCase> {};
 
-struct Changer : Behaviour {
+struct Changer : Behaviour, ITriggerListener {
   Action action;
   std::vector<Event>* log;
   int enters = 0;

@@ -10,6 +10,7 @@
 #include "engine/physics/rigidbody_2d.h"
 #include "engine/testing/test_runtime.h"
 #include "engine/time/time.h"
+#include "engine/physics/contact_listeners.h"
 
 namespace engine {
 namespace {
@@ -31,7 +32,7 @@ struct Event2D {
   Collision2D collision;
 };
 
-class Recorder2D : public Behaviour {
+class Recorder2D : public Behaviour, public ICollisionListener2D, public ITriggerListener2D {
  public:
   explicit Recorder2D(std::vector<Event2D>* log) : log_(log) {}
   void OnCollisionEnter2D(const Collision2D& c) override { log_->push_back({"CollisionEnter2D", name(), c.gameObject->name, c}); }
@@ -186,7 +187,7 @@ TEST(Physics2DTest, AngularDragBrakesASpinningWheel) {
 TEST(Physics2DTest, TriggerEnterAndExitAndSafeDeactivation) {
   TestRuntime rt(OneStepPerFrame());
   std::vector<Event2D> log;
-  struct Vanish : Behaviour {
+  struct Vanish : Behaviour, ITriggerListener2D {
     int enters = 0;
     void OnTriggerEnter2D(Collider2D&) override {
       ++enters;

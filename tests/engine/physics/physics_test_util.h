@@ -9,6 +9,7 @@
 #include "engine/physics/collision.h"
 #include "engine/physics/primitive_colliders.h"
 #include "engine/physics/rigidbody.h"
+#include "engine/physics/contact_listeners.h"
 
 namespace engine::testing {
 
@@ -20,7 +21,7 @@ struct Event {
 };
 
 // Records every 3D callback its object receives into a shared list.
-class Recorder : public Behaviour {
+class Recorder : public Behaviour, public ICollisionListener, public ITriggerListener {
  public:
   explicit Recorder(std::vector<Event>* log) : log_(log) {}
 
