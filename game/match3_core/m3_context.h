@@ -47,7 +47,8 @@ int CurrentLevelInPlay();  // 1 while no controller runs
 // Falls are held while a blocker is up.
 bool FallStoppedInPlay();
 bool WinSkippedInPlay();
-// The controller's own lists and finder, for the pieces that enter and leave them.
+// The controller's own lists, which flights and blockers enter and leave, and its group
+// finder; none while no controller runs.
 std::vector<engine::WeakRef<AnimateItems>>* FlightsInPlay();  // target flights under way
 std::vector<engine::WeakRef<GameBlocker>>* FallBlockersInPlay();
 CombineManager* CombinesInPlay();
