@@ -8,7 +8,7 @@
 #include "engine/time/random.h"
 #include "engine/time/time.h"
 #include "game/match3_core/icolorable_component.h"
-#include "game/match3_core/level_manager_m3.h"
+#include "game/match3_core/m3_context.h"
 #include "game/match3_core/square_m3.h"
 
 namespace {
@@ -60,8 +60,8 @@ engine::Routine AnimateItems::StartAnimateIngredient(engine::Vector2 pos, std::f
   }
   engine::Destroy(gameObject());
   if (callBack) callBack();
-  if (LevelManagerM3* manager = LevelManagerM3::THIS.get()) {
-    std::erase_if(manager->animateItems,
+  if (auto* flights = FlightsInPlay()) {
+    std::erase_if(*flights,
                   [&](const engine::WeakRef<AnimateItems>& a) { return !a || a.get() == self.get(); });
   }
 }

@@ -3,12 +3,13 @@
 #include <set>
 
 #include "engine/time/random.h"
-#include "game/match3_core/level_manager_m3.h"
+#include "game/match3_core/level_data.h"
+#include "game/match3_core/m3_context.h"
 #include "game/match3_core/square_m3.h"
 
 int ColorGenerator::GenColor(const SquareM3* square, int, int, bool) {
-  LevelManagerM3* manager = LevelManagerM3::THIS.get();
-  const int n = manager && manager->levelData ? manager->levelData->colorLimit : LevelData().colorLimit;
+  const LevelData* level = LevelInPlay();
+  const int n = level ? level->colorLimit : LevelData().colorLimit;
   if (n < 1) return 0;
   std::set<int> lining;
   for (int k = 0; k < n && square; ++k) {

@@ -4,7 +4,7 @@
 
 #include "game/match3_core/field_board_m3.h"
 #include "game/match3_core/item_m3.h"
-#include "game/match3_core/level_manager_m3.h"
+#include "game/match3_core/m3_context.h"
 #include "game/match3_core/square_m3.h"
 
 namespace {
@@ -72,9 +72,9 @@ std::vector<std::vector<ItemM3*>> CombineManager::GetCombinedItems(const FieldBo
 }
 
 std::vector<Combine> MatchesAround(const FieldBoardM3& field, ItemM3* a, ItemM3* b) {
-  LevelManagerM3* manager = LevelManagerM3::THIS.get();
   CombineManager local;
-  CombineManager& finder = manager ? manager->CombineManager() : local;
+  CombineManager* inPlay = CombinesInPlay();
+  CombineManager& finder = inPlay ? *inPlay : local;
   std::vector<Combine> found = finder.GetCombines(field);
   std::erase_if(found, [&](const Combine& c) {
     const bool hasA = std::find(c.items.begin(), c.items.end(), a) != c.items.end();

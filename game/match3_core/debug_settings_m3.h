@@ -6,7 +6,17 @@
 #include <nlohmann/json.hpp>
 
 #include "engine/input/input.h"
-#include "game/match3_core/level_manager_m3.h"
+
+// Values for testing and debugging, from "Scriptable/DebugSettings".
+struct DebugSettingsM3 {
+  bool AI = false;  // automatic test play
+  int testLevel = 0;
+  float TimeScaleUI = 1;
+  float TimeScaleItems = 1;
+  bool enableHotkeys = true;
+  // Key names; empty is none.
+  std::string Win, Lose, Restart, SubSwitch, Back, Regen;
+};
 
 inline constexpr std::string_view DEBUG_SETTINGS_PATH = "Scriptable/DebugSettings";
 

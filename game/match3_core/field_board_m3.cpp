@@ -329,8 +329,8 @@ void FieldBoardM3::ChangeFoundCombines(const std::vector<Combine>& combines) {
 
 engine::Routine FieldBoardM3::DeleteMatches() {
   CombineManager local;
-  LevelManagerM3* manager = LevelManagerM3::THIS.get();
-  CombineManager& finder = manager ? manager->CombineManager() : local;
+  CombineManager* inPlay = CombinesInPlay();
+  CombineManager& finder = inPlay ? *inPlay : local;
   for (int pass = 1;; ++pass) {
     std::vector<Combine> all;
     std::vector<Combine> combs = finder.GetCombines(*this, all);

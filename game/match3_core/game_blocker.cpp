@@ -3,15 +3,15 @@
 #include <algorithm>
 
 #include "engine/core/game_object.h"
-#include "game/match3_core/level_manager_m3.h"
+#include "game/match3_core/m3_context.h"
 
 void GameBlocker::Start() {
-  if (LevelManagerM3* manager = LevelManagerM3::THIS.get()) manager->_stopFall.emplace_back(this);
+  if (auto* blockers = FallBlockersInPlay()) blockers->emplace_back(this);
 }
 
 void GameBlocker::OnDisable() { engine::Destroy(this); }
 
 void GameBlocker::OnDestroy() {
-  if (LevelManagerM3* manager = LevelManagerM3::THIS.get())
-    std::erase_if(manager->_stopFall, [this](const engine::WeakRef<GameBlocker>& b) { return !b || b.get() == this; });
+  if (auto* blockers = FallBlockersInPlay())
+    std::erase_if(*blockers, [this](const engine::WeakRef<GameBlocker>& b) { return !b || b.get() == this; });
 }

@@ -2,7 +2,7 @@
 
 #include "game/match3_core/color_generator.h"
 #include "game/match3_core/item_m3.h"
-#include "game/match3_core/level_manager_m3.h"
+#include "game/match3_core/m3_context.h"
 
 void IColorableComponent::Awake() {
   itemComponent_ = GetComponent<ItemM3>();
@@ -28,8 +28,7 @@ const std::vector<std::shared_ptr<engine::Sprite>>* IColorableComponent::GetSpri
 
 void IColorableComponent::SetColor(int _color) {
   if (_color < 0) return;
-  LevelManagerM3* manager = LevelManagerM3::THIS.get();
-  const auto* sprites = GetSprites(manager ? manager->currentLevel : 1);
+  const auto* sprites = GetSprites(CurrentLevelInPlay());
   const std::size_t count = sprites ? sprites->size() : 0;
   if (static_cast<std::size_t>(_color) >= count) return;
   if (!itemComponent_ || itemComponent_->currentType != ItemsTypesM3::MULTICOLOR) color = _color;

@@ -32,11 +32,6 @@ constexpr float MIN_FALL_SPEED = 1;        // a curve at or below zero would lea
 constexpr float FOLLOW_RAY_BACK = 0.5f;    // the following ray starts this far behind the item
 constexpr float FOLLOW_RAY_LENGTH = 0.8f;  // and reaches this far
 
-bool FallStopped() {
-  LevelManagerM3* manager = LevelManagerM3::THIS.get();
-  return manager && manager->StopFall();
-}
-
 float Distance2D(const engine::Vector3& a, const engine::Vector3& b) {
   return glm::length(engine::Vector2(a.x - b.x, a.y - b.y));
 }
@@ -94,7 +89,7 @@ void ItemM3::StartFallingTo(std::vector<Waypoint> waypoints) {
 void ItemM3::CheckNearEmptySquares() {
   SquareM3* home = square.get();
   FieldBoardM3* board = field.get();
-  if (!home || !board || !home->CanGoOut() || FallStopped()) return;
+  if (!home || !board || !home->CanGoOut() || FallStoppedInPlay()) return;
   bool found = false;
   for (const CellPos& offset : SideFallOffsets(home->direction)) {
     SquareM3* candidate = board->GetSquare(home->col + offset.col, home->row + offset.row, true);
@@ -184,7 +179,7 @@ engine::Routine ItemM3::FallingCor(std::vector<Waypoint> waypoints, bool animate
 
   engine::Vector3 destPos = waypoints.empty() ? transform()->position() : InFront(waypoints.back().destPosition);
   float distance = waypoints.empty() ? 0 : Distance2D(transform()->position(), InFront(waypoints.front().destPosition));
-  co_await engine::While(FallStopped);
+  co_await engine::While(FallStoppedInPlay);
   double startTimeGlobal = engine::Time::time();
 
   // The vector grows as squares further on are booked, so entries are read by index.
@@ -243,9 +238,9 @@ engine::Routine ItemM3::FallingCor(std::vector<Waypoint> waypoints, bool animate
         }
       }
       if (fracJourney >= SEGMENT_DONE_AT) break;
-      if (FallStopped()) {
+      if (FallStoppedInPlay()) {
         const double pauseTime = engine::Time::time();
-        co_await engine::While(FallStopped);
+        co_await engine::While(FallStoppedInPlay);
         // The pause is cut out of the fall's timing.
         const double paused = engine::Time::time() - pauseTime;
         startTime += paused;

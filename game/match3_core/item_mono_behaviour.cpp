@@ -5,7 +5,7 @@
 #include "engine/core/transform.h"
 #include "game/match3_core/field_board_m3.h"
 #include "game/match3_core/item_m3.h"
-#include "game/match3_core/level_manager_m3.h"
+#include "game/match3_core/m3_context.h"
 #include "game/match3_core/object_pooler.h"
 
 void ItemMonoBehaviour::DestroyBehaviour() {
@@ -16,7 +16,7 @@ void ItemMonoBehaviour::DestroyBehaviour() {
 
 engine::Routine ItemMonoBehaviour::DestroyDelay(engine::WeakRef<ItemM3> item) {
   if (item->NextType() != ItemsTypesM3::NONE) {
-    const bool preWin = LevelManagerM3::GetGameStatus() == GameStateM3::PreWinAnimations;
+    const bool preWin = M3Context::GetGameStatus() == GameStateM3::PreWinAnimations;
     if (preWin && ++finishBonusCounter >= 5) item->SetNextType(ItemsTypesM3::NONE);
     if (!(preWin && finishBonusCounter > 4)) {
       auto changed = std::make_shared<bool>(false);

@@ -2,7 +2,7 @@
 
 #include <algorithm>
 
-#include "game/match3_core/level_manager_m3.h"
+#include "game/match3_core/m3_context.h"
 #include "game/match3_core/square_m3.h"
 
 void ItemSimple::Destroy(ItemM3* item1, ItemM3*) {
@@ -11,7 +11,7 @@ void ItemSimple::Destroy(ItemM3* item1, ItemM3*) {
 }
 
 bool ItemSimple::IsStaticOnStart() {
-  return LevelManagerM3::GetGameStatus() == GameStateM3::Playing ? false : StaticOnStart;
+  return M3Context::GetGameStatus() == GameStateM3::Playing ? false : StaticOnStart;
 }
 
 void ItemSimple::SetOrder(int i) {

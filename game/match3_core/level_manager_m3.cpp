@@ -2,7 +2,6 @@
 
 #include <algorithm>
 
-#include "engine/core/runtime_value.h"
 #include "engine/core/screen.h"
 #include "engine/core/transform.h"
 #include "engine/log/log.h"
@@ -27,25 +26,6 @@
 #include "game/match3_meta/pre_failed_m3.h"
 #include "game/match3_meta/progress_bar_script_m3.h"
 #include "game/match3_meta/sound_base_m3.h"
-
-#define STATE_EVENT(NAME)                 \
-  engine::Event<>& LevelManagerM3::NAME() {    \
-    static engine::RuntimeValue<engine::Event<>> event; \
-    return event.value();                       \
-  }
-STATE_EVENT(OnMapState)
-STATE_EVENT(OnEnterGame)
-STATE_EVENT(OnLevelLoaded)
-STATE_EVENT(OnWaitForTutorial)
-STATE_EVENT(OnMenuPlay)
-STATE_EVENT(OnSublevelChanged)
-STATE_EVENT(OnMenuComplete)
-STATE_EVENT(OnStartPlay)
-STATE_EVENT(OnWin)
-STATE_EVENT(OnLose)
-STATE_EVENT(OnTurnEnd)
-STATE_EVENT(OnCombo)
-#undef STATE_EVENT
 
 namespace {
 
@@ -106,8 +86,6 @@ void LevelManagerM3::Start() {
   // map's Play would; after a reload the restart marker starts it instead.
   if (GameStatus == GameStateM3::Map && !RestartPending()) SetGameStatus(GameStateM3::PrepareGame);
 }
-
-GameStateM3 LevelManagerM3::GetGameStatus() { return THIS ? THIS->GameStatus : GameStateM3::Map; }
 
 void LevelManagerM3::SetGameStatus(GameStateM3 state) {
   // An outcome, or a sub-level change under way, is acted on once: a second request for

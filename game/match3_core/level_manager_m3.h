@@ -11,18 +11,18 @@
 #include <string>
 #include <vector>
 
-#include "engine/core/runtime_value.h"
 #include "engine/animation/animation_curve.h"
 #include "engine/core/component.h"
-#include "engine/core/event.h"
 #include "engine/core/math.h"
 #include "engine/routine/routine.h"
 #include "game/match3_core/boost_type.h"
 #include "game/match3_core/combine_manager.h"
+#include "game/match3_core/debug_settings_m3.h"
 #include "game/match3_core/field_board_m3.h"
 #include "game/match3_core/game_blocker.h"
 #include "game/match3_core/game_state_m3.h"
 #include "game/match3_core/level_data.h"
+#include "game/match3_core/m3_context.h"
 
 class AnimateItems;
 class BoostIconM3;
@@ -30,36 +30,9 @@ class ItemM3;
 class OrientationGameCameraHandle;
 class SquareM3;
 
-// Values for testing and debugging, from "Scriptable/DebugSettings".
-struct DebugSettingsM3 {
-  bool AI = false;  // automatic test play
-  int testLevel = 0;
-  float TimeScaleUI = 1;
-  float TimeScaleItems = 1;
-  bool enableHotkeys = true;
-  // Key names; empty is none.
-  std::string Win, Lose, Restart, SubSwitch, Back, Regen;
-};
-
-class LevelManagerM3 : public engine::Behaviour {
+// THIS, Score and the state events are declared in M3Context.
+class LevelManagerM3 : public engine::Behaviour, public M3Context {
  public:
-  static inline engine::RuntimeRef<LevelManagerM3> THIS;
-  static inline engine::RuntimeValue<int> Score;  // the level score
-
-  // The twelve state events that the map, menus, counters and tutorial follow.
-  static engine::Event<>& OnMapState();
-  static engine::Event<>& OnEnterGame();
-  static engine::Event<>& OnLevelLoaded();
-  static engine::Event<>& OnWaitForTutorial();
-  static engine::Event<>& OnMenuPlay();
-  static engine::Event<>& OnSublevelChanged();
-  static engine::Event<>& OnMenuComplete();
-  static engine::Event<>& OnStartPlay();
-  static engine::Event<>& OnWin();
-  static engine::Event<>& OnLose();
-  static engine::Event<>& OnTurnEnd();
-  static engine::Event<>& OnCombo();
-
   float squareWidth = 1.2f;
   engine::WeakRef<ItemM3> lastDraggedItem, lastSwitchedItem;
   std::string popupScore;  // resource path of the floating score label
@@ -108,7 +81,6 @@ class LevelManagerM3 : public engine::Behaviour {
   engine::WeakRef<engine::GameObject> tapToSkip;
 
   // --- state machine and level flow ---
-  static GameStateM3 GetGameStatus();
   GameStateM3 gameStatus() const { return GameStatus; }
   // Stores the state and runs its entry action.
   void SetGameStatus(GameStateM3 state);

@@ -3,7 +3,7 @@
 #include <string>
 
 #include "engine/log/log.h"
-#include "game/match3_core/level_manager_m3.h"
+#include "game/match3_core/m3_context.h"
 #include "game/match3_meta/gui_utils_m3.h"
 #include "game/shared/scene_table.h"
 
@@ -24,7 +24,7 @@ void RestartLevel::OnSceneLoaded(engine::Scene* scene) {
 }
 
 engine::Routine RestartLevel::StartWhenReady(bool gameScene) {
-  co_await engine::Until([] { return LevelManagerM3::THIS.get() != nullptr; });
+  co_await engine::Until([] { return static_cast<bool>(M3Context::THIS); });
   if (!gameScene) co_return;
   engine::Log::Info("restart");
   if (GUIUtilsM3* gui = GUIUtilsM3::THIS.get()) gui->StartGame();

@@ -8,7 +8,8 @@
 #include "game/match3_core/field_board_m3.h"
 #include "game/match3_core/layered_block_m3.h"
 #include "game/match3_core/level_assets.h"
-#include "game/match3_core/level_manager_m3.h"
+#include "game/match3_core/level_data.h"
+#include "game/match3_core/m3_context.h"
 #include "game/match3_core/object_pooler.h"
 #include "game/match3_core/target.h"
 
@@ -19,7 +20,7 @@ bool SameDirection(const engine::Vector2& a, const engine::Vector2& b) {
 
 namespace {
 
-GameStateM3 State() { return LevelManagerM3::GetGameStatus(); }
+GameStateM3 State() { return M3Context::GetGameStatus(); }
 
 }  // namespace
 
@@ -224,7 +225,7 @@ void SquareM3::CreateObstacle(SquareTypesM3 obstacleType, int obLayer) {
 }
 
 void SquareM3::GenSpiral() {
-  spiralHandler_ = LevelManagerM3::OnLevelLoaded().Add([this] {
+  spiralHandler_ = M3Context::OnLevelLoaded().Add([this] {
     if (!Item()) return;
     engine::Transform* t = Item()->transform();
     const engine::Vector3 at = transform()->position();
@@ -327,9 +328,8 @@ bool SquareM3::IsItemAbove() const {
 // ---- fall-out and colours ----
 
 void SquareM3::CheckFallOut() {
-  LevelManagerM3* manager = LevelManagerM3::THIS.get();
   ItemM3* item = Item();
-  if ((manager && manager->StopFall()) || !item || !CanGoOut()) return;
+  if (FallStoppedInPlay() || !item || !CanGoOut()) return;
   const engine::Vector3 a = item->transform()->position();
   const engine::Vector3 b = transform()->position();
   if (glm::distance(engine::Vector2(a.x, a.y), engine::Vector2(b.x, b.y)) > 0.3f) return;

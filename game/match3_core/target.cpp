@@ -1,6 +1,8 @@
 #include "game/match3_core/target.h"
 
-#include "game/match3_core/level_manager_m3.h"
+#include "game/match3_core/item_m3.h"
+#include "game/match3_core/level_data.h"
+#include "game/match3_core/m3_context.h"
 #include "game/match3_core/target_component.h"
 #include "game/match3_core/target_counter.h"
 #include "game/match3_core/target_kinds.h"
@@ -22,11 +24,6 @@ std::unique_ptr<Target> Target::DeepCopy() const {
   copy->subTargetContainers = subTargetContainers;
   copy->description = description;
   return copy;
-}
-
-LevelData* LevelInPlay() {
-  LevelManagerM3* manager = LevelManagerM3::THIS.get();
-  return manager ? manager->levelData.get() : nullptr;
 }
 
 namespace {

@@ -64,5 +64,3 @@ class Target {
 
 // The target-kind object of that class name; none for a name that names no kind.
 std::unique_ptr<Target> MakeTarget(std::string_view kindName);
-// The level of the level controller in play; none without either.
-LevelData* LevelInPlay();

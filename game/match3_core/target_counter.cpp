@@ -149,8 +149,7 @@ void TargetCounter::CheckTarget(const std::vector<SquareM3*>& squares, bool afte
 }
 
 void TargetCounter::CheckBottom() {
-  LevelManagerM3* manager = LevelManagerM3::THIS.get();
-  FieldBoardM3* board = manager ? manager->field() : nullptr;
+  FieldBoardM3* board = FieldInPlay();
   if (!board) return;
   // A square heading several chains stands once per chain; its item leaves at the first visit.
   for (SquareM3* square : board->GetBottomRow()) {
@@ -234,8 +233,7 @@ int TargetCounter::GetCountForSquares(bool subLevel) {
 }
 
 int TargetCounter::GetSquareTargetCount(bool subLevel) {
-  LevelManagerM3* manager = LevelManagerM3::THIS.get();
-  FieldBoardM3* current = manager ? manager->field() : nullptr;
+  FieldBoardM3* current = FieldInPlay();
   int n = 0;
   for (TargetComponent* marked : engine::FindObjectsOfType<TargetComponent>()) {
     if (subLevel && FieldOf(marked->gameObject()) != current) continue;
@@ -274,8 +272,7 @@ int TargetCounter::GetSquareSpreadCount(bool subLevel) {
 bool TargetCounter::IsTargetReachedSublevel() {
   if (targetLevel.CanSwithSublevel) return true;
   if (collectingAction == CollectingTypes::ReachBottom) {
-    LevelManagerM3* manager = LevelManagerM3::THIS.get();
-    FieldBoardM3* board = manager ? manager->field() : nullptr;
+    FieldBoardM3* board = FieldInPlay();
     if (board && board->IngredientsByEditor) {
       const auto items = board->GetItems(false, nullptr, true);
       if (std::none_of(items.begin(), items.end(),

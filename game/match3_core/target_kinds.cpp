@@ -4,7 +4,9 @@
 
 #include "engine/core/game_object.h"
 #include "engine/log/log.h"
-#include "game/match3_core/level_manager_m3.h"
+#include "game/match3_core/field_board_m3.h"
+#include "game/match3_core/level_data.h"
+#include "game/match3_core/m3_context.h"
 #include "game/match3_core/target_component.h"
 
 namespace {
@@ -51,11 +53,8 @@ void JellyBlock::InitTarget(const LevelData& level) {
 }
 
 int JellyBlock::CountTarget() {
-  LevelManagerM3* manager = LevelManagerM3::THIS.get();
-  if (!manager) return 0;
   int left = 0;
-  for (const auto& board : manager->fieldBoards) {
-    if (!board) continue;
+  for (FieldBoardM3* board : FieldBoardsInPlay()) {
     for (SquareM3* square : board->GetSquares())
       if (square->IsAvailable() && !square->IsTypeExist(SquareTypesM3::JellyBlock)) ++left;
   }
@@ -90,5 +89,5 @@ void Stars::DestroyEvent(engine::GameObject* obj) {
 
 bool Stars::IsTotalTargetReached() {
   const LevelData* level = LevelInPlay();
-  return level && LevelManagerM3::Score >= level->star3;
+  return level && M3Context::Score >= level->star3;
 }

@@ -6,7 +6,7 @@
 #include "engine/time/random.h"
 #include "engine/time/time.h"
 #include "game/match3_core/item_m3.h"
-#include "game/match3_core/level_manager_m3.h"
+#include "game/match3_core/m3_context.h"
 
 namespace {
 
@@ -19,10 +19,7 @@ engine::AnimationCurve Arc(float from, float to) {
 }
 
 // A skip ends the flight, also one the sequence has already answered by completing.
-bool Skipped() {
-  LevelManagerM3* manager = LevelManagerM3::THIS.get();
-  return !manager || manager->skipWin || manager->gameStatus() != GameStateM3::PreWinAnimations;
-}
+bool Skipped() { return WinSkippedInPlay() || M3Context::GetGameStatus() != GameStateM3::PreWinAnimations; }
 
 }  // namespace
 

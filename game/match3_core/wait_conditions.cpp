@@ -4,7 +4,7 @@
 
 #include "engine/log/log.h"
 #include "game/match3_core/animate_items.h"
-#include "game/match3_core/level_manager_m3.h"
+#include "game/match3_core/m3_context.h"
 
 WaitWhileDestroyPipeline::WaitWhileDestroyPipeline(const std::vector<engine::Object*>& items, Delays delays) {
   DestroyingPipelineM3* queue = DestroyingPipelineM3::THIS();
@@ -21,8 +21,8 @@ bool WaitForListNull::KeepWaiting() {
 }
 
 WaitWhileCollect::WaitWhileCollect() {
-  if (LevelManagerM3* manager = LevelManagerM3::THIS.get()) {
-    for (const auto& flight : manager->animateItems)
+  if (const auto* flights = FlightsInPlay()) {
+    for (const auto& flight : *flights)
       if (flight && flight->target) items.push_back(flight);
   }
 }

@@ -1,6 +1,7 @@
 #include "game/match3_meta/gui_utils_m3.h"
 
 #include "game/match3_core/debug_settings_m3.h"
+#include "game/match3_core/level_manager_m3.h"
 #include "game/match3_meta/init_script_m3.h"
 #include "game/match3_meta/menu_reference_m3.h"
 

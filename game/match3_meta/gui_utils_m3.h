@@ -3,7 +3,7 @@
 // request for the life shop, which opens with the shops' own code.
 #include "engine/core/runtime_value.h"
 #include "engine/core/component.h"
-#include "game/match3_core/level_manager_m3.h"
+#include "game/match3_core/debug_settings_m3.h"
 
 class GUIUtilsM3 : public engine::Behaviour {
  public:

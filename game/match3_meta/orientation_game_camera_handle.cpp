@@ -3,11 +3,11 @@
 #include <algorithm>
 
 #include "engine/core/screen.h"
-#include "game/match3_core/level_manager_m3.h"
+#include "game/match3_core/field_board_m3.h"
+#include "game/match3_core/m3_context.h"
 
 CameraParameters OrientationGameCameraHandle::GetCameraParameters() const {
-  LevelManagerM3* manager = LevelManagerM3::THIS.get();
-  FieldBoardM3* board = manager ? manager->field() : nullptr;
+  FieldBoardM3* board = FieldInPlay();
   if (!board) return {};
   const engine::Rect rect = board->GetFieldRect();
   const float fw = rect.width;

@@ -7,6 +7,7 @@
 
 #include "engine/tween/tween.h"
 #include "game/match3_core/level_assets.h"
+#include "game/match3_core/m3_context.h"
 #include "game/match3_core/target.h"
 #include "game/match3_core/target_component.h"
 #include "target_fixture.h"
