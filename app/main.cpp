@@ -6,7 +6,9 @@
 #include "app/options.h"
 #include "app/showcase.h"
 #include "engine/backends/headless/headless_backend.h"
+#ifdef BIMBLY_HAS_WINDOW
 #include "engine/backends/sdl/sdl_backend.h"
+#endif
 #include "engine/core/runtime.h"
 #include "engine/core/screen.h"
 #include "engine/render/screen_capture.h"
@@ -33,12 +35,17 @@ int main(int argc, char** argv) {
   if (o.headless) {
     ro.backend = std::make_unique<engine::HeadlessBackend>();
   } else {
+#ifdef BIMBLY_HAS_WINDOW
     std::string error;
     ro.backend = engine::SdlBackend::Create(ro.screenWidth, ro.screenHeight, error);
     if (!ro.backend) {
       std::fprintf(stderr, "bimbly: %s (use --headless to run without a window)\n", error.c_str());
       return 1;
     }
+#else
+    std::fputs("bimbly: this build has no window (BIMBLY_WINDOW=OFF); use --headless\n", stderr);
+    return 1;
+#endif
   }
   ro.dataDir = o.dataDir.empty() ? engine::Paths::DefaultDataDir() : o.dataDir;
   ro.cacheDir = engine::Paths::DefaultCacheDir();
