@@ -4,6 +4,7 @@
 #include <cstdio>
 
 #include "app/options.h"
+#include "app/scene_table.h"
 #include "app/showcase.h"
 #include "engine/backends/headless/headless_backend.h"
 #ifdef BIMBLY_HAS_WINDOW
@@ -13,7 +14,6 @@
 #include "engine/core/screen.h"
 #include "engine/render/screen_capture.h"
 #include "engine/resources/paths.h"
-#include "game/shared/scene_table.h"
 
 namespace {
 volatile std::sig_atomic_t g_stop = 0;
@@ -55,7 +55,7 @@ int main(int argc, char** argv) {
   std::signal(SIGINT, OnSignal);
   std::signal(SIGTERM, OnSignal);
 
-  game::RegisterScenes();
+  app::RegisterScenes();
   app::RegisterShowcase();
   engine::SceneManager::LoadScene(o.showcase ? app::SHOWCASE_SCENE : 0);
   for (long frame = 0; (o.frames < 0 || frame < o.frames) && !runtime.quitRequested() && !g_stop; ++frame)

@@ -1,6 +1,8 @@
 # A layer is one library target made of every source under its folder; a new file
-# needs no edit here. Our own code builds with -Wall -Wextra, and with warnings as errors
-# when BIMBLY_WERROR is on (scripts/test and .ci/run turn it on).
+# needs no edit here. A layer's headers are reached through an include root of its own
+# (bimbly_include_root), so a target sees the layers it links and no other: an include the
+# wrong way ("game/..." in engine/) fails to compile. Our own code builds with -Wall -Wextra,
+# and with warnings as errors when BIMBLY_WERROR is on (scripts/test and .ci/run turn it on).
 function(bimbly_layer target dir)
   cmake_parse_arguments(L "" "" "EXCLUDE" ${ARGN})
   file(GLOB_RECURSE sources CONFIGURE_DEPENDS "${dir}/*.cpp")
@@ -8,8 +10,22 @@ function(bimbly_layer target dir)
     list(FILTER sources EXCLUDE REGEX "${ex}")
   endforeach()
   add_library(${target} STATIC ${sources})
-  target_include_directories(${target} PUBLIC ${CMAKE_SOURCE_DIR})
+  file(RELATIVE_PATH folder "${CMAKE_SOURCE_DIR}" "${dir}")
+  bimbly_include_root(${target} PUBLIC ${folder})
   bimbly_warnings(${target})
+endfunction()
+
+# Gives `target` an include root that shows the source folder `folder` ("engine",
+# "tests/game") under its own name and nothing else: a folder in the build tree that holds a
+# single link to it. Includes that climb out of a folder with "../" do not go through a
+# root; tests/layering_test.sh checks those.
+function(bimbly_include_root target scope folder)
+  string(REPLACE "/" "_" name "${folder}")
+  set(root "${CMAKE_BINARY_DIR}/include_roots/${name}")
+  get_filename_component(parent "${root}/${folder}" DIRECTORY)
+  file(MAKE_DIRECTORY "${parent}")
+  file(CREATE_LINK "${CMAKE_SOURCE_DIR}/${folder}" "${root}/${folder}" SYMBOLIC)
+  target_include_directories(${target} ${scope} "${root}")
 endfunction()
 
 function(bimbly_warnings target)

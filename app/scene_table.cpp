@@ -1,0 +1,45 @@
+#include "app/scene_table.h"
+
+#include "engine/core/scene.h"
+#include "game/baby_home/care_rooms/care_room_scenes.h"
+#include "game/baby_home/hub_scene.h"
+#include "game/baby_home/placeholder_game.h"
+#include "game/match3_core/m3_game_scene.h"
+#include "game/shared/game_scenes.h"
+
+namespace app {
+namespace {
+
+using game::GameScenes;
+
+struct SceneEntry {
+  int buildIndex;
+  const char* name;
+};
+
+// Scenes whose game is not built yet stand in as placeholders that return to the hub.
+const SceneEntry PLACEHOLDERS[] = {
+    {GameScenes::SCENE_SNAKE, "Snake"},
+    {GameScenes::SCENE_BASKETBALL, "Basketball"},
+    {GameScenes::SCENE_RACING, "Racing"},
+    {GameScenes::SCENE_DOTS, "Dots"},
+    {GameScenes::SCENE_MATCH_3_CANDOREL, "Match_3_Candorel"},
+};
+
+}  // namespace
+
+void RegisterScenes() {
+  engine::SceneManager::RegisterScene(GameScenes::SCENE_MAIN, "Main", game::BuildHubScene);
+  engine::SceneManager::RegisterScene(game::M3_GAME_BUILD_INDEX, GameScenes::SCENE_LEVELS_M3_CANDOREL,
+                                      game::BuildM3GameScene);
+  engine::SceneManager::RegisterScene(GameScenes::SCENE_KIDS_ROOM, "Kids_Room", game::BuildKidsRoomScene);
+  engine::SceneManager::RegisterScene(GameScenes::SCENE_BONUS_ROOM, "Bonus_Room", game::BuildBonusRoomScene);
+  engine::SceneManager::RegisterScene(GameScenes::SCENE_DIAPER_ROOM, "Diaper_Room", game::BuildDiaperRoomScene);
+  for (const SceneEntry& entry : PLACEHOLDERS) {
+    const char* name = entry.name;
+    engine::SceneManager::RegisterScene(
+        entry.buildIndex, name, [name](engine::Scene& scene) { game::BuildPlaceholderGameScene(scene, name); });
+  }
+}
+
+}  // namespace app
