@@ -30,8 +30,7 @@ const SceneEntry PLACEHOLDERS[] = {
 
 void RegisterScenes() {
   engine::SceneManager::RegisterScene(GameScenes::SCENE_MAIN, "Main", game::BuildHubScene);
-  engine::SceneManager::RegisterScene(game::M3_GAME_BUILD_INDEX, GameScenes::SCENE_LEVELS_M3_CANDOREL,
-                                      game::BuildM3GameScene);
+  engine::SceneManager::RegisterScene(M3_GAME_BUILD_INDEX, GameScenes::SCENE_LEVELS_M3_CANDOREL, BuildM3GameScene);
   engine::SceneManager::RegisterScene(GameScenes::SCENE_KIDS_ROOM, "Kids_Room", game::BuildKidsRoomScene);
   engine::SceneManager::RegisterScene(GameScenes::SCENE_BONUS_ROOM, "Bonus_Room", game::BuildBonusRoomScene);
   engine::SceneManager::RegisterScene(GameScenes::SCENE_DIAPER_ROOM, "Diaper_Room", game::BuildDiaperRoomScene);

@@ -98,9 +98,10 @@ TEST(LevelFlowTest, TheRestartMarkerStartsTheLevelAgainAfterTheReload) {
   ASSERT_TRUE(world.RunUntilState(GameStateM3::Playing));
   EXPECT_EQ(InitScriptM3::lifes, 3);  // the scene's own start spends none
   LevelManagerM3* before = world.manager();
+  const int beforeId = before->GetInstanceID();
   world.rt.ClearLogs();
   before->RestartLevel();
-  ASSERT_TRUE(world.rt.RunUntil([&] { return world.manager() && world.manager() != before; }, 2));
+  ASSERT_TRUE(world.rt.RunUntil([&] { return world.manager() && world.manager()->GetInstanceID() != beforeId; }, 2));
   ASSERT_TRUE(world.RunUntilState(GameStateM3::Playing));
   EXPECT_TRUE(world.rt.LogContains("restart"));
   EXPECT_EQ(world.manager()->currentLevel, 4);
@@ -123,8 +124,10 @@ TEST(LevelFlowTest, ARestartInsideTheAppKeepsTheHubsScene) {
   engine::SceneManager::LoadScene(M3_GAME_BUILD_INDEX, engine::LoadSceneMode::Additive);
   ASSERT_TRUE(rt.RunUntil([] { return LevelManagerM3::GetGameStatus() == GameStateM3::Playing; }, 15));
   LevelManagerM3* before = LevelManagerM3::THIS.get();
+  const int beforeId = before->GetInstanceID();
   before->RestartLevel();
-  ASSERT_TRUE(rt.RunUntil([&] { return LevelManagerM3::THIS && LevelManagerM3::THIS.get() != before; }, 2));
+  ASSERT_TRUE(
+      rt.RunUntil([&] { return LevelManagerM3::THIS && LevelManagerM3::THIS->GetInstanceID() != beforeId; }, 2));
   ASSERT_TRUE(rt.RunUntil([] { return LevelManagerM3::GetGameStatus() == GameStateM3::Playing; }, 15));
   EXPECT_NE(rt.Find("Values_Scene_Game"), nullptr);
   EXPECT_EQ(engine::SceneManager::GetActiveScene()->name(), "Hub");
@@ -136,8 +139,9 @@ TEST(LevelFlowTest, ARestartWithoutLivesAsksForTheLifeShop) {
   SceneWorld world(4);
   ASSERT_TRUE(world.RunUntilState(GameStateM3::Playing));
   LevelManagerM3* before = world.manager();
+  const int beforeId = before->GetInstanceID();
   before->RestartLevel();
-  ASSERT_TRUE(world.rt.RunUntil([&] { return world.manager() && world.manager() != before; }, 2));
+  ASSERT_TRUE(world.rt.RunUntil([&] { return world.manager() && world.manager()->GetInstanceID() != beforeId; }, 2));
   world.rt.Advance(1);
   EXPECT_EQ(world.manager()->gameStatus(), GameStateM3::Map);
   EXPECT_EQ(Shown("LiveShop"), 1);
