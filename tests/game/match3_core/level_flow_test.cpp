@@ -85,10 +85,10 @@ TEST(LevelFlowTest, AWinPaysItsGemsAndClosingTheCompleteMenuPlaysTheNextLevel) {
   // The won level's gems, from the reward asset.
   ASSERT_GT(LoadWinRewardAmount(), 0);
   EXPECT_EQ(InitScriptM3::Gems, gems + LoadWinRewardAmount());
-  const LevelManagerM3* won = world.manager();
+  const int wonId = world.manager()->GetInstanceID();
   MenuReferenceM3::THIS->MenuComplete->GetComponent<AnimationEventManagerM3>()->CloseMenu();
   EXPECT_EQ(engine::Prefs::GetInt("OpenLevel"), 3);
-  ASSERT_TRUE(world.rt.RunUntil([&] { return world.manager() && world.manager() != won; }, 2));
+  ASSERT_TRUE(world.rt.RunUntil([&] { return world.manager() && world.manager()->GetInstanceID() != wonId; }, 2));
   ASSERT_TRUE(world.RunUntilState(GameStateM3::Playing));
   EXPECT_EQ(world.manager()->currentLevel, 3);
 }
