@@ -13,6 +13,17 @@ function(bimbly_layer target dir)
   file(RELATIVE_PATH folder "${CMAKE_SOURCE_DIR}" "${dir}")
   bimbly_include_root(${target} PUBLIC ${folder})
   bimbly_warnings(${target})
+  bimbly_precompiled_headers(${target})
+endfunction()
+
+# The standard and third-party headers that nearly every file of a target reads, parsed
+# once for the target instead of once per file (our own headers stay out, so the include
+# roots still decide what a file sees). -DCMAKE_DISABLE_PRECOMPILE_HEADERS=ON builds
+# without them.
+function(bimbly_precompiled_headers target)
+  target_precompile_headers(${target} PRIVATE
+    <algorithm> <cmath> <cstdint> <functional> <map> <memory> <optional> <string> <string_view>
+    <vector> <glm/glm.hpp> <glm/gtc/quaternion.hpp> ${ARGN})
 endfunction()
 
 # Gives `target` an include root that shows the source folder `folder` ("engine",
