@@ -1,6 +1,7 @@
 #!/usr/bin/env bash
 # The layers depend one way only: engine knows neither platform, game nor app; platform
-# knows the engine only; game knows engine and platform, not app; each test folder sees its
+# knows the engine only; game knows engine and platform, not app; game/shared knows no other
+# game folder (the scene table that knows them all is in app/); each test folder sees its
 # layer, the layers below it, and its own fixtures. Every include is resolved as the
 # compiler resolves it: a quoted include next to the including file first (so "../" climbs
 # count), then from the source root. The build enforces the same through its include
@@ -9,33 +10,29 @@ set -u
 root=$(cd "$1" && pwd)
 bad=0
 
-# folder -> the top folders (or test folders) its includes may land in
+# folder -> the folders its includes may land in
 allowed() {
   case $1 in
     engine) echo "engine" ;;
     platform) echo "engine platform" ;;
     game) echo "engine platform game" ;;
+    game/shared) echo "engine platform game/shared" ;;
     tests/engine) echo "engine tests/engine" ;;
     tests/platform) echo "engine platform tests/platform" ;;
     tests/game) echo "engine platform game app tests/game" ;;
   esac
 }
 
-# Sets `target` to `path` (relative to the root) with any "./" and "../" taken out, and
-# `to` to the folder it belongs to: tests/<layer> for tests, else its top folder.
+# Sets `target` to `path` (relative to the root) with any "./" and "../" taken out.
 resolve() {
   target=$1
   [[ $target == *./* ]] && target=$(realpath -m --relative-to="$root" "$root/$target")
-  case $target in
-    tests/*/*) to=${target#tests/}; to=tests/${to%%/*} ;;
-    */*) to=${target%%/*} ;;
-    *) to="" ;;
-  esac
 }
 
 check() {  # folder
-  local dir=$1 ok file rest lineno text quote inc from target to
-  ok=" $(allowed "$dir") "
+  local dir=$1 file rest lineno text quote inc from target folder fine
+  local -a ok
+  read -ra ok <<<"$(allowed "$dir")"
   while IFS= read -r file; do
     rest=${file#*:}; file=${file%%:*}
     lineno=${rest%%:*}; text=${rest#*:}
@@ -53,13 +50,16 @@ check() {  # folder
     if [[ $target == ../* || $target == .. ]]; then
       echo "$file:$lineno: \"$inc\" leaves the source tree"; bad=1; continue
     fi
-    if [[ -n $to && $ok != *" $to "* ]]; then
-      echo "$file:$lineno: $dir must not include $to/ (\"$inc\" is $target)"; bad=1
+    [[ $target == */* ]] || continue  # a file at the top of the tree
+    fine=0
+    for folder in "${ok[@]}"; do [[ $target == "$folder"/* ]] && fine=1; done
+    if [ $fine -eq 0 ]; then
+      echo "$file:$lineno: $dir may include only ${ok[*]/%//}: \"$inc\" is $target"; bad=1
     fi
   done < <(cd "$root" && grep -rnE '^[[:space:]]*#[[:space:]]*include[[:space:]]*[<"]' "$dir" --include=*.h --include=*.cpp)
 }
 
-for dir in engine platform game tests/engine tests/platform tests/game; do
+for dir in engine platform game game/shared tests/engine tests/platform tests/game; do
   [ -d "$root/$dir" ] && check "$dir"
 done
 [ $bad -eq 0 ] && echo "1 passed, 0 failed" || echo "0 passed, 1 failed"
