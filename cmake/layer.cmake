@@ -18,12 +18,15 @@ endfunction()
 
 # The standard and third-party headers that nearly every file of a target reads, parsed
 # once for the target instead of once per file (our own headers stay out, so the include
-# roots still decide what a file sees). -DCMAKE_DISABLE_PRECOMPILE_HEADERS=ON builds
-# without them.
+# roots still decide what a file sees). Debug builds only: with g++ 12 at -O2/-O3, code
+# built on a precompiled libstdc++ gets false -Wstringop-overflow reports from std::string.
+# -DCMAKE_DISABLE_PRECOMPILE_HEADERS=ON builds without them.
 function(bimbly_precompiled_headers target)
-  target_precompile_headers(${target} PRIVATE
-    <algorithm> <cmath> <cstdint> <functional> <map> <memory> <optional> <string> <string_view>
-    <vector> <glm/glm.hpp> <glm/gtc/quaternion.hpp> ${ARGN})
+  if(CMAKE_BUILD_TYPE STREQUAL "Debug")
+    target_precompile_headers(${target} PRIVATE
+      <algorithm> <cmath> <cstdint> <functional> <map> <memory> <optional> <string> <string_view>
+      <vector> <glm/glm.hpp> <glm/gtc/quaternion.hpp> ${ARGN})
+  endif()
 endfunction()
 
 # Gives `target` an include root that shows the source folder `folder` ("engine",

@@ -41,6 +41,7 @@ while [ ${#todo[@]} -gt 0 ]; do
     case $line in
       "[ RUN      ] "*) running=${line#"[ RUN      ] "} ;;
       "[       OK ] "*) name=${line#"[       OK ] "}; done_[${name%%[ ,]*}]=1; running="" ;;
+      "[  SKIPPED ] "*) name=${line#"[  SKIPPED ] "}; done_[${name%%[ ,]*}]=1; running="" ;;
       "[  FAILED  ] "*)
         name=${line#"[  FAILED  ] "}; name=${name%%[ ,]*}
         if [[ -n $running && $name == "$running" ]]; then
