@@ -4,14 +4,16 @@
 #include <cstdio>
 
 #include "app/options.h"
+#include "app/scene_table.h"
 #include "app/showcase.h"
 #include "engine/backends/headless/headless_backend.h"
+#ifdef BIMBLY_HAS_WINDOW
 #include "engine/backends/sdl/sdl_backend.h"
+#endif
 #include "engine/core/runtime.h"
 #include "engine/core/screen.h"
 #include "engine/render/screen_capture.h"
 #include "engine/resources/paths.h"
-#include "game/shared/scene_table.h"
 
 namespace {
 volatile std::sig_atomic_t g_stop = 0;
@@ -33,12 +35,17 @@ int main(int argc, char** argv) {
   if (o.headless) {
     ro.backend = std::make_unique<engine::HeadlessBackend>();
   } else {
+#ifdef BIMBLY_HAS_WINDOW
     std::string error;
     ro.backend = engine::SdlBackend::Create(ro.screenWidth, ro.screenHeight, error);
     if (!ro.backend) {
       std::fprintf(stderr, "bimbly: %s (use --headless to run without a window)\n", error.c_str());
       return 1;
     }
+#else
+    std::fputs("bimbly: this build has no window (BIMBLY_WINDOW=OFF); use --headless\n", stderr);
+    return 1;
+#endif
   }
   ro.dataDir = o.dataDir.empty() ? engine::Paths::DefaultDataDir() : o.dataDir;
   ro.cacheDir = engine::Paths::DefaultCacheDir();
@@ -48,7 +55,7 @@ int main(int argc, char** argv) {
   std::signal(SIGINT, OnSignal);
   std::signal(SIGTERM, OnSignal);
 
-  game::RegisterScenes();
+  app::RegisterScenes();
   app::RegisterShowcase();
   engine::SceneManager::LoadScene(o.showcase ? app::SHOWCASE_SCENE : 0);
   for (long frame = 0; (o.frames < 0 || frame < o.frames) && !runtime.quitRequested() && !g_stop; ++frame)

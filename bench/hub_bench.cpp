@@ -3,14 +3,15 @@
 // screen, the room and the baby of primitives).
 #include <benchmark/benchmark.h>
 
+#include "app/scene_table.h"
 #include "engine/testing/test_runtime.h"
-#include "game/shared/scene_table.h"
+#include "game/shared/game_scenes.h"
 
 namespace {
 
 void BM_HubFrame(benchmark::State& state) {
   engine::TestRuntime rt;
-  game::RegisterScenes();
+  app::RegisterScenes();
   rt.LoadScene(game::GameScenes::SCENE_MAIN);
   rt.Step(10);
   for (auto _ : state) rt.Step();

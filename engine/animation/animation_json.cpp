@@ -5,6 +5,8 @@
 #include <map>
 #include <stdexcept>
 
+#include <nlohmann/json.hpp>
+
 #include "engine/log/log.h"
 #include "engine/resources/resources.h"
 

@@ -17,7 +17,7 @@
 #include <memory>
 #include <string>
 
-#include <nlohmann/json.hpp>
+#include <nlohmann/json_fwd.hpp>
 
 #include "engine/animation/animation_clip.h"
 #include "engine/animation/animation_curve.h"

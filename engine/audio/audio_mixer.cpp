@@ -2,6 +2,8 @@
 
 #include <cmath>
 
+#include <nlohmann/json.hpp>
+
 #include "engine/audio/audio_system.h"
 #include "engine/log/log.h"
 #include "engine/resources/resources.h"

@@ -2,6 +2,8 @@
 
 #include <algorithm>
 
+#include <nlohmann/json.hpp>
+
 #include "engine/log/log.h"
 #include "engine/resources/resources.h"
 

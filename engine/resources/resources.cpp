@@ -5,6 +5,8 @@
 #include <map>
 #include <sstream>
 
+#include <nlohmann/json.hpp>
+
 #include "engine/core/runtime.h"
 #include "engine/resources/paths.h"
 

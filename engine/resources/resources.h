@@ -10,7 +10,7 @@
 #include <typeindex>
 #include <vector>
 
-#include <nlohmann/json.hpp>
+#include <nlohmann/json_fwd.hpp>
 
 #include "engine/core/game_object.h"
 #include "engine/log/log.h"
@@ -25,15 +25,16 @@ class Resources {
   static std::optional<std::string> LoadText(const std::string& path);
   static std::shared_ptr<const nlohmann::json> LoadJson(const std::string& path);
 
-  // A data asset: the JSON resource read into T with from_json; cached by path.
-  template <class T>
+  // A data asset: the JSON resource read into T with from_json; cached by path. The
+  // caller includes <nlohmann/json.hpp> (J only puts the JSON off until then).
+  template <class T, class J = nlohmann::json>
   static std::shared_ptr<const T> LoadData(const std::string& path) {
     const std::string key = "data:" + std::string(typeid(T).name()) + ":" + path;
     if (auto cached = Cached(key)) return std::any_cast<std::shared_ptr<const T>>(*cached);
-    auto json = LoadJson(path);
+    std::shared_ptr<const J> json = LoadJson(path);
     if (!json) return nullptr;
     try {
-      auto value = std::make_shared<const T>(json->get<T>());
+      auto value = std::make_shared<const T>(json->template get<T>());
       Store(key, value);
       return value;
     } catch (const std::exception& e) {

@@ -2,6 +2,8 @@
 
 #include <fstream>
 
+#include <nlohmann/json.hpp>
+
 #include "engine/core/runtime.h"
 #include "engine/log/log.h"
 

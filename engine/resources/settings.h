@@ -4,7 +4,7 @@
 // paths into the JSON object ("ads.first.bannerUnitId").
 #include <string>
 
-#include <nlohmann/json.hpp>
+#include <nlohmann/json_fwd.hpp>
 
 namespace engine {
 

@@ -7,7 +7,7 @@
 #include "engine/core/game_object.h"
 #include "engine/core/math.h"
 #include "engine/routine/routine.h"
-#include "game/shared/scene_table.h"
+#include "game/shared/game_scenes.h"
 
 namespace game {
 

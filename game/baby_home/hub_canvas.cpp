@@ -12,7 +12,7 @@
 #include "game/baby_home/form_components.h"
 #include "game/baby_home/full_screen_question_manager.h"
 #include "game/baby_home/full_screen_reward_received.h"
-#include "game/baby_home/hub_scene_parts.h"
+#include "game/baby_home/hub_refs.h"
 #include "game/baby_home/indicator_system.h"
 #include "game/baby_home/main.h"
 #include "game/baby_home/set_canvas_bounds.h"
@@ -71,7 +71,7 @@ const ActivityButton ACTIVITY_BUTTONS[] = {
 const engine::Vector2 ACTIVITY_SIZE{130, 110};
 
 // Counters across the top: level, experience and purse, the five needs, the supplies.
-void BuildCounters(const HubSceneParts& parts, GameObject* area) {
+void BuildCounters(const HubRefs& parts, GameObject* area) {
   CharacterValues* values = parts.values;
   values->textLevel = Counter("Counter_Level", area, "Level", {TOP, {-275, -60}, {150, 90}});
   values->textXP = Counter("Counter_XP", area, "Experience", {TOP, {-120, -60}, {140, 90}});
@@ -86,7 +86,7 @@ void BuildCounters(const HubSceneParts& parts, GameObject* area) {
 }
 
 // The baby's name, stored as soon as an edit ends.
-void BuildNameField(const HubSceneParts& parts, GameObject* area) {
+void BuildNameField(const HubRefs& parts, GameObject* area) {
   engine::Image* box = ui::CreatePanel(MainPrefs::BUTTON_NAME, area, PANEL_COLOR, {TOP, {140, -275}, {280, 90}});
   auto* field = box->gameObject()->AddComponent<engine::InputField>();
   field->characterLimit = 20;
@@ -97,7 +97,7 @@ void BuildNameField(const HubSceneParts& parts, GameObject* area) {
   field->onEndEdit.Add(*values, [values](const std::string&) { values->OnEndEditCharacterName(); });
 }
 
-engine::Button* Control(const HubSceneParts& parts, const char* name, GameObject* parent, const char* label,
+engine::Button* Control(const HubRefs& parts, const char* name, GameObject* parent, const char* label,
                         const Color& color, const ui::Place& place) {
   engine::Button* button = ui::CreateControl(name, parent, label, color, place);
   parts.events->Listen(*button);
@@ -106,7 +106,7 @@ engine::Button* Control(const HubSceneParts& parts, const char* name, GameObject
 
 engine::RectTransform* RectOfButton(engine::Button* button) { return ui::RectOf(button->gameObject()); }
 
-void BuildControls(const HubSceneParts& parts, GameObject* area, TabletMode* tablet) {
+void BuildControls(const HubRefs& parts, GameObject* area, TabletMode* tablet) {
   CharacterValues* values = parts.values;
   values->guiButtons.resize(std::size(ACTIVITY_BUTTONS));
   values->guiButtonsEnabled.resize(std::size(ACTIVITY_BUTTONS));
@@ -152,7 +152,7 @@ void BuildControls(const HubSceneParts& parts, GameObject* area, TabletMode* tab
 }
 
 // The full-screen offer and reward panels; their content comes with the reward panels.
-void BuildFullScreenPanels(const HubSceneParts& parts, GameObject* canvas) {
+void BuildFullScreenPanels(const HubRefs& parts, GameObject* canvas) {
   auto panel = [&](const char* name) {
     engine::Image* image = ui::CreateBackdrop(name, canvas, Color::Rgb(40, 40, 80, 220));
     GameObject* object = image->gameObject();
@@ -177,7 +177,7 @@ void BuildFullScreenPanels(const HubSceneParts& parts, GameObject* canvas) {
 
 }  // namespace
 
-void BuildHubCanvas(HubSceneParts& parts, GameObject* mainGame) {
+void BuildHubCanvas(HubRefs& parts, GameObject* mainGame) {
   GameObject* canvas = ui::CreateCanvas(MainPrefs::CANVAS_MAIN, mainGame, 0);
   auto* tablet = canvas->AddComponent<TabletMode>();
   tablet->scallers.push_back(canvas->GetComponent<engine::CanvasScaler>());

@@ -7,7 +7,7 @@
 #include "game/baby_home/events_manager.h"
 #include "game/baby_home/forms.h"
 #include "game/baby_home/games_manager.h"
-#include "game/baby_home/hub_scene_parts.h"
+#include "game/baby_home/hub_refs.h"
 #include "game/baby_home/indicator_system.h"
 #include "game/shared/main_prefs.h"
 #include "game/shared/ui_factory.h"
@@ -27,7 +27,7 @@ const Color OK_COLOR = Color::Rgb(140, 215, 140);
 
 class DialogBuilder {
  public:
-  DialogBuilder(const HubSceneParts& parts, GameObject* canvas) : parts_(parts), canvas_(canvas) {}
+  DialogBuilder(const HubRefs& parts, GameObject* canvas) : parts_(parts), canvas_(canvas) {}
 
   // A hidden window of `size`, centred, titled `title`; it becomes dialog `index`.
   GameObject* Window(int index, const char* name, const char* title, engine::Vector2 size) {
@@ -52,7 +52,7 @@ class DialogBuilder {
   }
 
  private:
-  const HubSceneParts& parts_;
+  const HubRefs& parts_;
   GameObject* canvas_;
 };
 
@@ -77,7 +77,7 @@ const GameEntry GAME_ENTRIES[] = {
     {EventsManager::BUTTON_GAME_SLOTS, "Slots", Color::Rgb(250, 210, 160)},
 };
 
-void BuildGamesDialog(const HubSceneParts& parts, DialogBuilder& d) {
+void BuildGamesDialog(const HubRefs& parts, DialogBuilder& d) {
   GameObject* window = d.Window(Forms::FORM_GAMES, "Form_Games", "Games", {660, 1000});
   int i = 0;
   for (const GameEntry& entry : GAME_ENTRIES) {
@@ -97,7 +97,7 @@ void BuildGamesDialog(const HubSceneParts& parts, DialogBuilder& d) {
 
 }  // namespace
 
-void BuildHubDialogs(const HubSceneParts& parts, GameObject* canvas) {
+void BuildHubDialogs(const HubRefs& parts, GameObject* canvas) {
   Forms* forms = parts.forms;
   engine::Image* background = ui::CreateBackdrop(MainPrefs::PANEL_FORM_BACKGROUND, canvas, forms->colorAllForms);
   background->gameObject()->SetActive(false);

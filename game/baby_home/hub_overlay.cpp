@@ -6,7 +6,7 @@
 #include "engine/ui/raw_image.h"
 #include "game/baby_home/game_switcher.h"
 #include "game/baby_home/hint.h"
-#include "game/baby_home/hub_scene_parts.h"
+#include "game/baby_home/hub_refs.h"
 #include "game/baby_home/tablet_mode.h"
 #include "game/shared/ui_factory.h"
 #include "game/small_games/number_guess/brain_game_scene.h"
@@ -25,7 +25,7 @@ constexpr int OVERLAY_SORTING_ORDER = 100;
 
 Hint::Icon Icon(const char* name, const Color& color) { return engine::Texture2D::Solid(color, 8, 8, name); }
 
-GameObject* Canvas(const HubSceneParts& parts, const char* name, int sortingOrder) {
+GameObject* Canvas(const HubRefs& parts, const char* name, int sortingOrder) {
   GameObject* canvas = ui::CreateCanvas(name, nullptr, sortingOrder);
   parts.tablet->scallers.push_back(canvas->GetComponent<engine::CanvasScaler>());
   return canvas;
@@ -69,14 +69,14 @@ void BuildLoading(GameSwitcher* switcher, GameObject* canvas) {
 
 }  // namespace
 
-void BuildInHubGames(const HubSceneParts& parts) {
+void BuildInHubGames(const HubRefs& parts) {
   GameObject* canvas = Canvas(parts, "In_Hub_Games", IN_HUB_GAMES_SORTING_ORDER);
   // In GameSwitcher's game order: number guessing, tic-tac-toe, the slot machine.
   for (GameObject* tree : {BuildBrainGame(canvas), BuildTicTacToeGame(canvas), BuildSlotsGame(canvas)})
     parts.switcher->games.push_back(tree);
 }
 
-void BuildHubOverlay(const HubSceneParts& parts) {
+void BuildHubOverlay(const HubRefs& parts) {
   GameObject* canvas = Canvas(parts, "Canvas_Overlay", OVERLAY_SORTING_ORDER);
   BuildToast(parts.hint, canvas);
   BuildLoading(parts.switcher, canvas);

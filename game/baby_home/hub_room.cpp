@@ -14,7 +14,7 @@
 #include "engine/render/render_settings.h"
 #include "game/baby_home/character_controller.h"
 #include "game/baby_home/character_values.h"
-#include "game/baby_home/hub_scene_parts.h"
+#include "game/baby_home/hub_refs.h"
 #include "game/baby_home/main.h"
 #include "game/baby_home/main_scene_switcher.h"
 #include "game/baby_home/soap_movement.h"
@@ -56,7 +56,7 @@ void SetHubLighting() {
   engine::RenderSettings::SetFogDensity(0.01f);
 }
 
-void BuildCameraAndLight(const HubSceneParts& parts, GameObject* mainGame) {
+void BuildCameraAndLight(const HubRefs& parts, GameObject* mainGame) {
   GameObject* cameraObject = GameObject::Create(MainPrefs::MAIN_CAMERA, mainGame);
   cameraObject->tag = "MainCamera";
   // Far enough back that the whole baby shows between the counters and the activity row.
@@ -123,7 +123,7 @@ void BuildBabyFigure(GameObject* baby) {
 
 }  // namespace
 
-void BuildHubRoom(const HubSceneParts& parts, GameObject* mainGame) {
+void BuildHubRoom(const HubRefs& parts, GameObject* mainGame) {
   SetHubLighting();
   BuildCameraAndLight(parts, mainGame);
 

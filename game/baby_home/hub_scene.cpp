@@ -29,7 +29,7 @@
 #include "game/baby_home/game_switcher.h"
 #include "game/baby_home/games_manager.h"
 #include "game/baby_home/hint.h"
-#include "game/baby_home/hub_scene_parts.h"
+#include "game/baby_home/hub_refs.h"
 #include "game/baby_home/indicator_system.h"
 #include "game/baby_home/main.h"
 #include "game/baby_home/main_scene_switcher.h"
@@ -98,7 +98,7 @@ void BuildHubAds(Main* main) {
 void BuildHubScene(engine::Scene&) {
   // The wiring root and the hub's own components.
   GameObject* classObject = GameObject::Create(MainPrefs::CLASS_OBJECT);
-  HubSceneParts parts;
+  HubRefs parts;
   parts.main = classObject->AddComponent<Main>();
   parts.values = classObject->AddComponent<CharacterValues>();
   classObject->AddComponent<ShopManager>();

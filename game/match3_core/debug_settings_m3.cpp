@@ -3,6 +3,8 @@
 #include <array>
 #include <utility>
 
+#include <nlohmann/json.hpp>
+
 #include "engine/log/log.h"
 #include "engine/resources/resources.h"
 

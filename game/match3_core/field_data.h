@@ -2,7 +2,7 @@
 // One sub-level field of a level: a grid of squares played on a board of its own.
 #include <vector>
 
-#include <nlohmann/json.hpp>
+#include <nlohmann/json_fwd.hpp>
 
 #include "game/match3_core/record_hash.h"
 #include "game/match3_core/square_blocks.h"

@@ -4,7 +4,7 @@
 #include <vector>
 
 #include <glm/vec2.hpp>
-#include <nlohmann/json.hpp>
+#include <nlohmann/json_fwd.hpp>
 
 #include "game/match3_core/level_data_enums.h"
 

@@ -3,7 +3,7 @@
 // scene starts, handed out by tag and taken back by switching them off; they are never
 // freed during play. Tags are template names ("Item", "PACKAGE", "FireworkSplash").
 #include <memory>
-#include <nlohmann/json.hpp>
+#include <nlohmann/json_fwd.hpp>
 #include <string>
 #include <string_view>
 #include <vector>

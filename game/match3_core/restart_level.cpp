@@ -5,7 +5,7 @@
 #include "engine/log/log.h"
 #include "game/match3_core/m3_context.h"
 #include "game/match3_meta/gui_utils_m3.h"
-#include "game/shared/scene_table.h"
+#include "game/shared/game_scenes.h"
 
 void RestartLevel::Awake() { engine::SceneManager::DontDestroyOnLoad(gameObject()); }
 

@@ -5,7 +5,7 @@
 #include <vector>
 
 #include <glm/vec2.hpp>
-#include <nlohmann/json.hpp>
+#include <nlohmann/json_fwd.hpp>
 
 #include "engine/core/math.h"
 #include "game/match3_core/item_for_editor.h"

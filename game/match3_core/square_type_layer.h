@@ -1,7 +1,7 @@
 #pragma once
 // One stored block layer of a square.
 #include <glm/vec2.hpp>
-#include <nlohmann/json.hpp>
+#include <nlohmann/json_fwd.hpp>
 
 #include "game/match3_core/level_data_enums.h"
 

@@ -3,7 +3,7 @@
 // name a kind by its index here.
 #include <vector>
 
-#include <nlohmann/json.hpp>
+#include <nlohmann/json_fwd.hpp>
 
 #include "game/match3_core/target_container.h"
 

@@ -2,7 +2,7 @@
 // One level's goal list ("Levels/Targets/TargetLevel" + level number).
 #include <vector>
 
-#include <nlohmann/json.hpp>
+#include <nlohmann/json_fwd.hpp>
 
 #include "game/match3_core/target_object.h"
 

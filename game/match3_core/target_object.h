@@ -1,7 +1,7 @@
 #pragma once
 // One goal entry of a level's target list: which shared kind it is, the looks that
 // count for it and how many to collect.
-#include <nlohmann/json.hpp>
+#include <nlohmann/json_fwd.hpp>
 
 #include "game/match3_core/sprite_list.h"
 #include "game/match3_core/target_editor_scriptable.h"

@@ -2,6 +2,8 @@
 
 #include <string>
 
+#include <nlohmann/json.hpp>
+
 #include "engine/log/log.h"
 #include "engine/resources/resources.h"
 

@@ -2,7 +2,7 @@
 // The gem reward of a won match-3 level, from the asset "Scriptable/WinReward".
 #include <string_view>
 
-#include <nlohmann/json.hpp>
+#include <nlohmann/json_fwd.hpp>
 
 inline constexpr std::string_view WIN_REWARD_PATH = "Scriptable/WinReward";
 

@@ -7,7 +7,7 @@
 #include "game/match3_meta/menu_reference_m3.h"
 #include "game/match3_meta/pre_failed_m3.h"
 #include "game/match3_meta/sound_base_m3.h"
-#include "game/shared/scene_table.h"
+#include "game/shared/game_scenes.h"
 
 void AnimationEventManagerM3::OnEnable() {
   if (MenuReferenceM3* menus = MenuReferenceM3::THIS.get()) menus->shown.push_back(gameObject()->name);

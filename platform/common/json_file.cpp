@@ -9,6 +9,8 @@
 #include <sstream>
 #include <system_error>
 
+#include <nlohmann/json.hpp>
+
 #include "engine/log/log.h"
 
 namespace platform {

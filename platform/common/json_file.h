@@ -5,7 +5,7 @@
 // "<path>.broken-<n>" with an error logged; a file that cannot be read or moved aside is
 // never written over.
 #include <filesystem>
-#include <nlohmann/json.hpp>
+#include <nlohmann/json_fwd.hpp>
 
 namespace platform {
 

@@ -2,6 +2,8 @@
 
 #include <fstream>
 
+#include <nlohmann/json.hpp>
+
 #include "engine/core/screen.h"
 #include "engine/resources/settings.h"
 #include "platform/common/main_thread_dispatcher.h"

@@ -1,3 +1,5 @@
+#include <nlohmann/json.hpp>
+
 #include "engine/animation/animation_json.h"
 
 #include <gtest/gtest.h>

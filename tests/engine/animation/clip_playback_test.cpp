@@ -104,7 +104,7 @@ TEST_F(ClipPlaybackTest, CrossFadeAndLayerWeightMixTheClips) {
 
 TEST_F(ClipPlaybackTest, ATrackWithoutItsTargetWarnsOnce) {
   auto clip = ShowClip();
-  clip->tracks.emplace_back("Missing/Part", TrackProperty::LocalScale,
+  clip->tracks.emplace_back("Missing/Child", TrackProperty::LocalScale,
                             std::vector<TrackKey>{{0, Vector3{1, 1, 1}}, {1, Vector3{2, 2, 2}}});
   auto* legacy = card->AddComponent<Animation>();
   legacy->AddClip(clip);
@@ -112,7 +112,7 @@ TEST_F(ClipPlaybackTest, ATrackWithoutItsTargetWarnsOnce) {
   rt.Advance(1);
   ExpectShown();
   int warnings = 0;
-  for (const LogLine& l : rt.logs()) warnings += l.text.find("'Missing/Part'") != std::string::npos;
+  for (const LogLine& l : rt.logs()) warnings += l.text.find("'Missing/Child'") != std::string::npos;
   EXPECT_EQ(warnings, 1);
 }
 

@@ -18,7 +18,11 @@ void Put16(Bytes& b, int v) {
 void Put32(Bytes& b, std::uint32_t v) {
   for (int i = 0; i < 4; ++i) b.push_back(static_cast<std::uint8_t>((v >> (8 * i)) & 0xFF));
 }
-void PutTag(Bytes& b, const char* tag) { b.insert(b.end(), tag, tag + 4); }
+// Byte by byte: g++ 12 at -O3 reports a range insert into a vector just grown as a
+// write past its end (a false -Wstringop-overflow).
+void PutTag(Bytes& b, const char* tag) {
+  for (int i = 0; i < 4; ++i) b.push_back(static_cast<std::uint8_t>(tag[i]));
+}
 
 struct WavLayout {
   int format = 1;

@@ -2,6 +2,8 @@
 
 #include <fstream>
 
+#include <nlohmann/json.hpp>
+
 #include "engine/resources/resources.h"
 #include "engine/resources/settings.h"
 #include "engine/testing/test_runtime.h"

@@ -1,4 +1,6 @@
 // Store links by store kind, from the settings, and what the platform may open.
+#include <nlohmann/json.hpp>
+
 #include "game/ads_services/app_store.h"
 
 #include <gtest/gtest.h>

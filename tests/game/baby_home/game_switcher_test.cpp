@@ -83,11 +83,13 @@ TEST_F(GameSwitcherTest, ReloadLoadsTheSameSceneAgain) {
   switcher().OpenTheGame(GameSwitcher::SCENE_SNAKE, true);
   rt().Step(2);
   engine::GameObject* first = rt().Find("Snake");
+  ASSERT_NE(first, nullptr);
+  const int firstId = first->GetInstanceID();
   switcher().ReloadCurrentGame();
   rt().Step();
   engine::GameObject* second = rt().Find("Snake");
   ASSERT_NE(second, nullptr);
-  EXPECT_NE(first, second);
+  EXPECT_NE(second->GetInstanceID(), firstId) << "a new object, whatever address it got";
   EXPECT_EQ(SceneManager::sceneCount(), 2) << "one hub, one game";
   EXPECT_TRUE(switcher().IsSmallGameOpened);
 }

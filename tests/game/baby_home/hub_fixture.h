@@ -11,6 +11,7 @@
 
 #include <gtest/gtest.h>
 
+#include "app/scene_table.h"
 #include "engine/audio/audio_system.h"
 #include "engine/testing/test_runtime.h"
 #include "engine/time/clock.h"
@@ -22,7 +23,7 @@
 #include "game/baby_home/hint.h"
 #include "game/baby_home/main.h"
 #include "game/shared/main_prefs.h"
-#include "game/shared/scene_table.h"
+#include "game/shared/game_scenes.h"
 
 namespace game::testing {
 
@@ -34,7 +35,7 @@ class HubTest : public ::testing::Test {
     dataDir_ = std::filesystem::temp_directory_path() /
                ("bimbly-hub-" + std::to_string(::getpid()) + "-" + std::to_string(++made));
     std::filesystem::remove_all(dataDir_, ec);
-    RegisterScenes();
+    app::RegisterScenes();
   }
   ~HubTest() override {
     rt_.reset();

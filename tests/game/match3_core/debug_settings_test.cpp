@@ -132,9 +132,10 @@ TEST(DebugSettingsTest, TheRestartKeyGivesALifeAndPlaysTheLevelAgain) {
   SceneWorld world(3, 2);
   ASSERT_TRUE(world.RunUntilState(GameStateM3::Playing));
   LevelManagerM3* before = world.manager();
+  const int beforeId = before->GetInstanceID();
   before->DebugSettings.Restart = "R";
   world.rt.PressKey(engine::KeyCode::R);
-  ASSERT_TRUE(world.rt.RunUntil([&] { return world.manager() && world.manager() != before; }, 2));
+  ASSERT_TRUE(world.rt.RunUntil([&] { return world.manager() && world.manager()->GetInstanceID() != beforeId; }, 2));
   ASSERT_TRUE(world.RunUntilState(GameStateM3::Playing));
   EXPECT_EQ(world.manager()->currentLevel, 3);
   EXPECT_EQ(InitScriptM3::lifes, 2);  // one given, one spent on the start

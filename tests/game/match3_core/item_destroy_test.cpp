@@ -109,6 +109,7 @@ TEST_F(ItemDestroyTest, APendingKindLeavesANewItemOfThatKindOnTheSquare) {
   Build();
   world_.manager->SetGameStatus(GameStateM3::Playing);
   ItemM3* item = At(0, 2);
+  const int itemId = item->GetInstanceID();
   SquareM3* square = board_->GetSquare(0, 2);
   const int colour = item->color();
   item->SetNextType(ItemsTypesM3::PACKAGE);
@@ -116,7 +117,7 @@ TEST_F(ItemDestroyTest, APendingKindLeavesANewItemOfThatKindOnTheSquare) {
   world_.rt.Step(3);
   ItemM3* made = square->Item();
   ASSERT_NE(made, nullptr);
-  EXPECT_NE(made, item);
+  EXPECT_NE(made->GetInstanceID(), itemId);
   EXPECT_EQ(made->currentType, ItemsTypesM3::PACKAGE);
   EXPECT_EQ(made->color(), colour);
   EXPECT_EQ(made->square.get(), square);

@@ -2,6 +2,8 @@
 // use, and that writing and reading keep every stored field.
 #include <gtest/gtest.h>
 
+#include <nlohmann/json.hpp>
+
 #include "engine/log/log.h"
 #include "game/match3_core/level_file_loader.h"
 

@@ -83,10 +83,10 @@ TEST(LevelFlowTest, AWinPaysItsGemsAndClosingTheCompleteMenuPlaysTheNextLevel) {
   // The won level's gems, from the reward asset.
   ASSERT_GT(LoadWinRewardAmount(), 0);
   EXPECT_EQ(InitScriptM3::Gems, gems + LoadWinRewardAmount());
-  const LevelManagerM3* won = world.manager();
+  const int wonId = world.manager()->GetInstanceID();
   MenuReferenceM3::THIS->MenuComplete->GetComponent<AnimationEventManagerM3>()->CloseMenu();
   EXPECT_EQ(engine::Prefs::GetInt("OpenLevel"), 3);
-  ASSERT_TRUE(world.rt.RunUntil([&] { return world.manager() && world.manager() != won; }, 2));
+  ASSERT_TRUE(world.rt.RunUntil([&] { return world.manager() && world.manager()->GetInstanceID() != wonId; }, 2));
   ASSERT_TRUE(world.RunUntilState(GameStateM3::Playing));
   EXPECT_EQ(world.manager()->currentLevel, 3);
 }
@@ -96,9 +96,10 @@ TEST(LevelFlowTest, TheRestartMarkerStartsTheLevelAgainAfterTheReload) {
   ASSERT_TRUE(world.RunUntilState(GameStateM3::Playing));
   EXPECT_EQ(InitScriptM3::lifes, 3);  // the scene's own start spends none
   LevelManagerM3* before = world.manager();
+  const int beforeId = before->GetInstanceID();
   world.rt.ClearLogs();
   before->RestartLevel();
-  ASSERT_TRUE(world.rt.RunUntil([&] { return world.manager() && world.manager() != before; }, 2));
+  ASSERT_TRUE(world.rt.RunUntil([&] { return world.manager() && world.manager()->GetInstanceID() != beforeId; }, 2));
   ASSERT_TRUE(world.RunUntilState(GameStateM3::Playing));
   EXPECT_TRUE(world.rt.LogContains("restart"));
   EXPECT_EQ(world.manager()->currentLevel, 4);
@@ -121,8 +122,10 @@ TEST(LevelFlowTest, ARestartInsideTheAppKeepsTheHubsScene) {
   engine::SceneManager::LoadScene(M3_GAME_BUILD_INDEX, engine::LoadSceneMode::Additive);
   ASSERT_TRUE(rt.RunUntil([] { return LevelManagerM3::GetGameStatus() == GameStateM3::Playing; }, 15));
   LevelManagerM3* before = LevelManagerM3::THIS.get();
+  const int beforeId = before->GetInstanceID();
   before->RestartLevel();
-  ASSERT_TRUE(rt.RunUntil([&] { return LevelManagerM3::THIS && LevelManagerM3::THIS.get() != before; }, 2));
+  ASSERT_TRUE(
+      rt.RunUntil([&] { return LevelManagerM3::THIS && LevelManagerM3::THIS->GetInstanceID() != beforeId; }, 2));
   ASSERT_TRUE(rt.RunUntil([] { return LevelManagerM3::GetGameStatus() == GameStateM3::Playing; }, 15));
   EXPECT_NE(rt.Find("Values_Scene_Game"), nullptr);
   EXPECT_EQ(engine::SceneManager::GetActiveScene()->name(), "Hub");
@@ -134,8 +137,9 @@ TEST(LevelFlowTest, ARestartWithoutLivesAsksForTheLifeShop) {
   SceneWorld world(4);
   ASSERT_TRUE(world.RunUntilState(GameStateM3::Playing));
   LevelManagerM3* before = world.manager();
+  const int beforeId = before->GetInstanceID();
   before->RestartLevel();
-  ASSERT_TRUE(world.rt.RunUntil([&] { return world.manager() && world.manager() != before; }, 2));
+  ASSERT_TRUE(world.rt.RunUntil([&] { return world.manager() && world.manager()->GetInstanceID() != beforeId; }, 2));
   world.rt.Advance(1);
   EXPECT_EQ(world.manager()->gameStatus(), GameStateM3::Map);
   EXPECT_EQ(Shown("LiveShop"), 1);

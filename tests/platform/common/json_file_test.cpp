@@ -1,3 +1,5 @@
+#include <nlohmann/json.hpp>
+
 #include "platform/common/json_file.h"
 
 #include <gtest/gtest.h>

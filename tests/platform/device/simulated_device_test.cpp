@@ -1,3 +1,5 @@
+#include <nlohmann/json.hpp>
+
 #include "platform/device/simulated_device.h"
 
 #include <gtest/gtest.h>

@@ -114,6 +114,7 @@ TEST_F(BonusRoomTest, TheLastCoinOpensTheAllCoinsDialogAlsoWhenTheOneBeforeStill
 TEST_F(BonusRoomTest, TheCounterIsOneInstanceAcrossVisitsAndTheWayHomePaysOneCoinPerCoin) {
   Open();
   ValuesStroller* first = &Counter();
+  const int firstId = first->GetInstanceID();
   KeepCoins({{0, 0.55f, -5}, {0.3f, 0.55f, -3}});
   ASSERT_TRUE(DriveTo(0, -2));
   ASSERT_EQ(first->CoinsCount, 2);
@@ -129,7 +130,8 @@ TEST_F(BonusRoomTest, TheCounterIsOneInstanceAcrossVisitsAndTheWayHomePaysOneCoi
 
   OpenRoom(GameScenes::SCENE_BONUS_ROOM);
   EXPECT_EQ(engine::FindObjectsOfType<ValuesStroller>().size(), 1u);
-  EXPECT_EQ(ValuesStroller::instance(), first) << "the counter made first is the one kept";
+  ASSERT_NE(ValuesStroller::instance(), nullptr);
+  EXPECT_EQ(ValuesStroller::instance()->GetInstanceID(), firstId) << "the counter made first is the one kept";
   EXPECT_EQ(rt().Find(Names::TEXT_COINS)->GetComponent<engine::Text>()->text, "0");
   EXPECT_EQ(Coins().childCount(), 8) << "a new visit brings its coins back";
 }

@@ -46,18 +46,23 @@ TEST_F(RoomCoinCounterTest, TheFirstCounterOutlivesItsRoomAndLaterCopiesRemoveTh
   Visit();
   ValuesStroller* first = ValuesStroller::instance();
   ASSERT_NE(first, nullptr);
+  const int firstId = first->GetInstanceID();
   first->UpdateCoinsCount(1);
   first->UpdateCoinsCount(2);
   EXPECT_EQ(CoinsText()->text, "3");
   Leave();
-  ASSERT_EQ(ValuesStroller::instance(), first) << "kept across the unload";
+  ASSERT_NE(ValuesStroller::instance(), nullptr);
+  ASSERT_EQ(ValuesStroller::instance()->GetInstanceID(), firstId) << "kept across the unload";
   EXPECT_EQ(first->CoinsCount, 3);
 
   Visit();
   EXPECT_EQ(engine::FindObjectsOfType<ValuesStroller>().size(), 1u) << "the new copy is off at once";
-  EXPECT_EQ(GameObject::Find(MainPrefsStrollerRoom::VALUES_STROLLER_ROOM)->GetComponent<ValuesStroller>(), first);
+  ValuesStroller* found = GameObject::Find(MainPrefsStrollerRoom::VALUES_STROLLER_ROOM)->GetComponent<ValuesStroller>();
+  ASSERT_NE(found, nullptr);
+  EXPECT_EQ(found->GetInstanceID(), firstId);
   rt.Step();
-  EXPECT_EQ(ValuesStroller::instance(), first);
+  ASSERT_NE(ValuesStroller::instance(), nullptr);
+  EXPECT_EQ(ValuesStroller::instance()->GetInstanceID(), firstId);
   EXPECT_EQ(CoinsText()->text, "0") << "the new room's text until the count changes";
   first->UpdateCoinsCount(1);
   EXPECT_EQ(CoinsText()->text, "4") << "the text of the room loaded now";

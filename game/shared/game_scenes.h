@@ -1,6 +1,7 @@
 #pragma once
 // The game's scenes: build indices, the in-hub game indices and the match-3 scene names.
-// GameSwitcher carries these as its own constants.
+// GameSwitcher carries these as its own constants; app/scene_table.cpp registers a builder
+// under each.
 namespace game {
 
 struct GameScenes {
@@ -22,8 +23,5 @@ struct GameScenes {
   static constexpr const char* SCENE_LEVELS_M3_CANDOREL = "M3_Game";
   static constexpr const char* SCENE_STATIC_M3_CANDOREL = "M3_Game_Static";
 };
-
-// Registers every scene of the game under its build index and name.
-void RegisterScenes();
 
 }  // namespace game

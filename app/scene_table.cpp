@@ -1,13 +1,16 @@
-#include "game/shared/scene_table.h"
+#include "app/scene_table.h"
 
 #include "engine/core/scene.h"
 #include "game/baby_home/care_rooms/care_room_scenes.h"
 #include "game/baby_home/hub_scene.h"
 #include "game/baby_home/placeholder_game.h"
 #include "game/match3_core/m3_game_scene.h"
+#include "game/shared/game_scenes.h"
 
-namespace game {
+namespace app {
 namespace {
+
+using game::GameScenes;
 
 struct SceneEntry {
   int buildIndex;
@@ -26,16 +29,16 @@ const SceneEntry PLACEHOLDERS[] = {
 }  // namespace
 
 void RegisterScenes() {
-  engine::SceneManager::RegisterScene(GameScenes::SCENE_MAIN, "Main", BuildHubScene);
+  engine::SceneManager::RegisterScene(GameScenes::SCENE_MAIN, "Main", game::BuildHubScene);
   engine::SceneManager::RegisterScene(M3_GAME_BUILD_INDEX, GameScenes::SCENE_LEVELS_M3_CANDOREL, BuildM3GameScene);
-  engine::SceneManager::RegisterScene(GameScenes::SCENE_KIDS_ROOM, "Kids_Room", BuildKidsRoomScene);
-  engine::SceneManager::RegisterScene(GameScenes::SCENE_BONUS_ROOM, "Bonus_Room", BuildBonusRoomScene);
-  engine::SceneManager::RegisterScene(GameScenes::SCENE_DIAPER_ROOM, "Diaper_Room", BuildDiaperRoomScene);
+  engine::SceneManager::RegisterScene(GameScenes::SCENE_KIDS_ROOM, "Kids_Room", game::BuildKidsRoomScene);
+  engine::SceneManager::RegisterScene(GameScenes::SCENE_BONUS_ROOM, "Bonus_Room", game::BuildBonusRoomScene);
+  engine::SceneManager::RegisterScene(GameScenes::SCENE_DIAPER_ROOM, "Diaper_Room", game::BuildDiaperRoomScene);
   for (const SceneEntry& entry : PLACEHOLDERS) {
     const char* name = entry.name;
-    engine::SceneManager::RegisterScene(entry.buildIndex, name,
-                                        [name](engine::Scene& scene) { BuildPlaceholderGameScene(scene, name); });
+    engine::SceneManager::RegisterScene(
+        entry.buildIndex, name, [name](engine::Scene& scene) { game::BuildPlaceholderGameScene(scene, name); });
   }
 }
 
-}  // namespace game
+}  // namespace app

@@ -1,5 +1,6 @@
 #pragma once
-// The parts of the hub scene's builder; hub_scene.cpp holds the outline and calls them.
+// The pieces of the hub scene's builder and the scene references they share; hub_scene.cpp
+// holds the outline and calls them.
 #include "engine/core/game_object.h"
 
 namespace game {
@@ -15,8 +16,8 @@ class Main;
 class MainSceneSwitcher;
 class TabletMode;
 
-// The hub components the parts fill with scene references.
-struct HubSceneParts {
+// The hub components the builder's pieces fill with scene references.
+struct HubRefs {
   Main* main = nullptr;
   CharacterValues* values = nullptr;
   EventsManager* events = nullptr;
@@ -32,16 +33,16 @@ struct HubSceneParts {
 
 // The hub's lighting, the camera and light, the main room and bathroom, and the baby made
 // of primitives, all under `mainGame`.
-void BuildHubRoom(const HubSceneParts& parts, engine::GameObject* mainGame);
+void BuildHubRoom(const HubRefs& refs, engine::GameObject* mainGame);
 // "Canvas_Main" under `mainGame`: the counters, the activity buttons and other controls,
 // the dialogs and the full-screen panels.
-void BuildHubCanvas(HubSceneParts& parts, engine::GameObject* mainGame);
+void BuildHubCanvas(HubRefs& refs, engine::GameObject* mainGame);
 // Dialogs 0-9 over their dimming background, under the hub's canvas.
-void BuildHubDialogs(const HubSceneParts& parts, engine::GameObject* canvas);
+void BuildHubDialogs(const HubRefs& refs, engine::GameObject* canvas);
 // The canvas above every game: the toast and the loading screen (after BuildHubCanvas).
-void BuildHubOverlay(const HubSceneParts& parts);
+void BuildHubOverlay(const HubRefs& refs);
 // The canvas of the in-hub games: number guessing, tic-tac-toe and slots, by game index
 // (after BuildHubCanvas).
-void BuildInHubGames(const HubSceneParts& parts);
+void BuildInHubGames(const HubRefs& refs);
 
 }  // namespace game
