@@ -34,11 +34,14 @@ int main(int argc, char** argv) {
     ro.backend = std::make_unique<engine::HeadlessBackend>();
   } else {
     std::string error;
-    ro.backend = engine::SdlBackend::Create(ro.screenWidth, ro.screenHeight, error);
-    if (!ro.backend) {
+    auto window = engine::SdlBackend::Create(o.windowWidth, o.windowHeight, error);
+    if (!window) {
       std::fprintf(stderr, "bimbly: %s (use --headless to run without a window)\n", error.c_str());
       return 1;
     }
+    ro.screenWidth = window->gameWidth();
+    ro.screenHeight = window->gameHeight();
+    ro.backend = std::move(window);
   }
   ro.dataDir = o.dataDir.empty() ? engine::Paths::DefaultDataDir() : o.dataDir;
   ro.cacheDir = engine::Paths::DefaultCacheDir();

@@ -86,12 +86,12 @@ GameObject* BuildSlotsGame(GameObject* canvas) {
   machine->buttonType[SlotSymbolsMovement::BUTTON_SPINNING] =
       engine::Sprite::FromTexture(engine::Texture2D::Solid(Color::Rgb(170, 170, 180), 4, 4, "Slot_Spin_Spinning"));
   engine::Button* spin = ui::CreateControl(PrefSlots::BUTTON_SLOTS_SPIN, tree.window, "SPIN", Color::White(),
-                                           {ui::BOTTOM, {0, 230}, {320, 120}});
+                                           {ui::BOTTOM, {0, 230}, {320, 120}}, "▶️");
   spin->GetComponent<engine::Image>()->sprite = machine->buttonType[SlotSymbolsMovement::BUTTON_IDLE];
   machine->objSpinButton = spin->gameObject();
   dispatcher->Listen(*spin);
   dispatcher->Listen(*ui::CreateControl(PrefSlots::SLOTS_X, tree.window, "Close", Color::Rgb(230, 110, 100),
-                                        {ui::BOTTOM, {0, 80}, {260, 90}}));
+                                        {ui::BOTTOM, {0, 80}, {260, 90}}, "❌"));
   return root;
 }
 
