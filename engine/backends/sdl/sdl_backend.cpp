@@ -45,19 +45,11 @@ struct SdlBackend::Impl {
   void PlaceArea(int w, int h) {
     drawableW = w;
     drawableH = h;
-    areaW = w;
-    areaH = h;
-    if (w <= 0 || h <= 0) return;
-    const float shape = static_cast<float>(w) / static_cast<float>(h);
-    // Within a pixel of the shape: no bars.
-    if (std::fabs(shape - aspect) * static_cast<float>(h) > 1.0f) {
-      if (shape > aspect)
-        areaW = std::max(1, static_cast<int>(std::lround(static_cast<float>(h) * aspect)));
-      else
-        areaH = std::max(1, static_cast<int>(std::lround(static_cast<float>(w) / aspect)));
-    }
-    areaX = (w - areaW) / 2;
-    areaY = (h - areaH) / 2;
+    const Rect area = WindowFit::Letterbox(w, h, aspect);
+    areaX = static_cast<int>(area.x);
+    areaY = static_cast<int>(area.y);
+    areaW = static_cast<int>(area.width);
+    areaH = static_cast<int>(area.height);
   }
 
   void EnsureOffscreen() {
@@ -129,18 +121,6 @@ SdlBackend::~SdlBackend() = default;
 int SdlBackend::gameWidth() const { return impl_->firstWidth; }
 int SdlBackend::gameHeight() const { return impl_->firstHeight; }
 
-void SdlBackend::FitWindow(int usableWidth, int usableHeight, int& width, int& height) {
-  const float maxH = DISPLAY_SHARE * static_cast<float>(std::max(1, usableHeight));
-  const float maxW = DISPLAY_SHARE * static_cast<float>(std::max(1, usableWidth));
-  float h = std::floor(maxH);
-  float w = std::floor(h * ASPECT_WIDTH / ASPECT_HEIGHT);
-  if (w > maxW) {
-    w = std::floor(maxW);
-    h = std::floor(w * ASPECT_HEIGHT / ASPECT_WIDTH);
-  }
-  width = std::max(1, static_cast<int>(w));
-  height = std::max(1, static_cast<int>(h));
-}
 
 std::unique_ptr<SdlBackend> SdlBackend::Create(int width, int height, std::string& error) {
   const char* x11 = std::getenv("DISPLAY");
@@ -174,7 +154,7 @@ std::unique_ptr<SdlBackend> SdlBackend::Create(int width, int height, std::strin
     if (SDL_GetDisplayBounds(0, &whole) != 0 || whole.w <= 0 || whole.h <= 0) whole = {0, 0, 720, 1280};
     usable = whole;
   }
-  if (width <= 0 || height <= 0) FitWindow(usable.w, usable.h, width, height);
+  if (width <= 0 || height <= 0) WindowFit::Fit(usable.w, usable.h, DISPLAY_SHARE, width, height);
   const int x = usable.x + std::max(0, (usable.w - width) / 2);
   const int y = usable.y + std::max(0, (usable.h - height) / 2);
   impl->aspect = static_cast<float>(width) / static_cast<float>(height);

@@ -13,17 +13,11 @@ namespace engine {
 
 class SdlBackend : public Backend {
  public:
-  // Width and height of the window a phone-shaped game opens at.
-  static constexpr int ASPECT_WIDTH = 9, ASPECT_HEIGHT = 16;
   // Share of the usable display's height the window takes at most.
   static constexpr float DISPLAY_SHARE = 0.9f;
 
-  // The window's size for a display's usable area, in pixels: ASPECT_WIDTH:ASPECT_HEIGHT,
-  // as tall as DISPLAY_SHARE of the height allows (and no wider than that share of the width).
-  static void FitWindow(int usableWidth, int usableHeight, int& width, int& height);
-
-  // A window `width` x `height` pixels (0, 0: FitWindow to the display), centred on the
-  // display's usable area. nullptr with `error` set when no window can be opened (no
+  // A window `width` x `height` pixels (0, 0: 9:16 fitted to the display, WindowFit::Fit),
+  // centred on the display's usable area. nullptr with `error` set when no window can be opened (no
   // display, no GL 3.3).
   static std::unique_ptr<SdlBackend> Create(int width, int height, std::string& error);
   ~SdlBackend() override;

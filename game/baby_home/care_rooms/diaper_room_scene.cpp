@@ -92,16 +92,17 @@ void BuildScreen(MainDR& root, FormsDR& forms, EventsManagerDR& events, DiaperSt
   struct Hand {
     const char* name;
     const char* label;
+    const char* picture;
     engine::Vector2 position;
   };
-  const Hand hands[] = {{"Hint_Hand_Up", "Swipe up", {0, 260}},
-                        {"Hint_Hand_Left", "Swipe left", {-160, 260}},
-                        {"Hint_Hand_Right", "Swipe right", {160, 260}}};
+  const Hand hands[] = {{"Hint_Hand_Up", "Swipe up", "👆", {0, 260}},
+                        {"Hint_Hand_Left", "Swipe left", "👈", {-160, 260}},
+                        {"Hint_Hand_Right", "Swipe right", "👉", {160, 260}}};
   for (const Hand& h : hands) {
-    engine::Image* hand =
-        ui::CreatePanel(h.name, canvas, Color::Rgb(255, 255, 255, 210), {ui::BOTTOM, h.position, {240, 90}});
+    engine::Image* hand = ui::CreateCard(h.name, canvas, ui::PANEL_COLOR, {ui::BOTTOM, h.position, {280, 100}});
     hand->raycastTarget = false;
-    ui::CreateLabel("Label", hand->gameObject(), h.label, 32, {ui::CENTER, {0, 0}, {230, 80}});
+    ui::CreatePicture("Picture", hand->gameObject(), h.picture, {ui::LEFT, {50, 0}, {70, 70}});
+    ui::CreateLabel("Label", hand->gameObject(), h.label, 30, {ui::LEFT, {180, 0}, {180, 80}});
     ui::Animate(hand->gameObject(), "animators/care_rooms/hint_hand");
     hand->gameObject()->SetActive(steps.hintHands.empty());
     steps.hintHands.push_back(hand->gameObject());
