@@ -6,6 +6,7 @@
 #include FT_STROKER_H
 
 #include <algorithm>
+#include <array>
 #include <cmath>
 #include <cstring>
 
@@ -120,7 +121,7 @@ Glyph Fonts::Place(const std::uint8_t* rgba, int w, int h) {
   }
   if (pages_.empty() || shelfTop_ + h + 2 * PADDING > PAGE_SIZE) {
     auto page = std::make_shared<Texture2D>(PAGE_SIZE, PAGE_SIZE, "Font_Atlas_" + std::to_string(pages_.size()));
-    std::fill(page->rgba().begin(), page->rgba().end(), 0);
+    std::memset(page->rgba().data(), 0, page->rgba().size());
     pages_.push_back(std::move(page));
     shelfTop_ = shelfHeight_ = shelfX_ = 0;
   }
@@ -147,32 +148,41 @@ namespace {
 std::vector<std::uint8_t> ToRgba(const FT_Bitmap& bitmap) {
   const int w = static_cast<int>(bitmap.width), h = static_cast<int>(bitmap.rows);
   std::vector<std::uint8_t> out(static_cast<std::size_t>(w) * h * 4, 0);
+  // 255 / alpha in 16.16, so un-premultiplying takes no division per pixel.
+  static constexpr auto INVERSE = [] {
+    std::array<std::uint32_t, 256> t{};
+    for (unsigned a = 1; a < 256; ++a) t[a] = (255u * 65536u + a / 2) / a;
+    return t;
+  }();
   for (int y = 0; y < h; ++y) {
     const unsigned char* row = bitmap.buffer + static_cast<std::ptrdiff_t>(y) * bitmap.pitch;
-    for (int x = 0; x < w; ++x) {
-      std::uint8_t* p = &out[(static_cast<std::size_t>(y) * w + x) * 4];
-      switch (bitmap.pixel_mode) {
-        case FT_PIXEL_MODE_BGRA: {
-          const unsigned char* s = row + x * 4;
-          const unsigned a = s[3];
-          if (a == 0) break;
-          p[0] = static_cast<std::uint8_t>(std::min(255u, (s[2] * 255u + a / 2) / a));
-          p[1] = static_cast<std::uint8_t>(std::min(255u, (s[1] * 255u + a / 2) / a));
-          p[2] = static_cast<std::uint8_t>(std::min(255u, (s[0] * 255u + a / 2) / a));
+    std::uint8_t* p = &out[static_cast<std::size_t>(y) * w * 4];
+    switch (bitmap.pixel_mode) {
+      case FT_PIXEL_MODE_BGRA:
+        for (int x = 0; x < w; ++x, p += 4, row += 4) {
+          const unsigned a = row[3];
+          if (a == 0) continue;
+          const std::uint32_t k = INVERSE[a];
+          const std::uint32_t r = (row[2] * k + 32768) >> 16, g = (row[1] * k + 32768) >> 16,
+                              b = (row[0] * k + 32768) >> 16;
+          p[0] = static_cast<std::uint8_t>(r > 255 ? 255 : r);
+          p[1] = static_cast<std::uint8_t>(g > 255 ? 255 : g);
+          p[2] = static_cast<std::uint8_t>(b > 255 ? 255 : b);
           p[3] = static_cast<std::uint8_t>(a);
-          break;
         }
-        case FT_PIXEL_MODE_MONO: {
-          const bool on = (row[x / 8] >> (7 - x % 8)) & 1;
+        break;
+      case FT_PIXEL_MODE_MONO:
+        for (int x = 0; x < w; ++x, p += 4) {
           p[0] = p[1] = p[2] = 255;
-          p[3] = on ? 255 : 0;
-          break;
+          p[3] = ((row[x / 8] >> (7 - x % 8)) & 1) ? 255 : 0;
         }
-        default:  // FT_PIXEL_MODE_GRAY
+        break;
+      default:  // FT_PIXEL_MODE_GRAY
+        for (int x = 0; x < w; ++x, p += 4) {
           p[0] = p[1] = p[2] = 255;
           p[3] = row[x];
-          break;
-      }
+        }
+        break;
     }
   }
   return out;
@@ -306,10 +316,11 @@ std::shared_ptr<Sprite> Fonts::Picture(std::string_view utf8) {
   if (!cps.empty()) {
     const char32_t cp = cps.front();
     FT_Face emoji = impl_->Open(Face::Emoji);
+    FT_Face text = impl_->Open(Face::Regular);
     Glyph g;
     if (emoji && FT_Get_Char_Index(emoji, cp) != 0)
       g = Get(cp, impl_->emojiPixels);
-    else if (HasText())
+    else if (text && FT_Get_Char_Index(text, cp) != 0)
       g = Get(cp, PICTURE_FALLBACK_PIXELS);
     if (g.page) {
       sprite = Sprite::Create(g.page, g.rect);

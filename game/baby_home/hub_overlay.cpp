@@ -39,7 +39,9 @@ GameObject* Canvas(const HubSceneParts& parts, const char* name, int sortingOrde
 }
 
 void BuildToast(Hint* hint, GameObject* canvas) {
-  engine::Image* panel = ui::CreateCard("Hint", canvas, Color::Rgb(255, 255, 255, 245), {ui::TOP, {0, -400}, {640, 130}});
+  // Low on the screen, over the baby's legs: the face stays in view while it tells.
+  engine::Image* panel =
+      ui::CreateCard("Hint", canvas, Color::Rgb(255, 255, 255, 245), {ui::BOTTOM, {0, 395}, {640, 130}});
   GameObject* toast = panel->gameObject();
   // The toast only tells; presses go through to the controls below it.
   panel->raycastTarget = false;

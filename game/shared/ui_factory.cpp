@@ -5,6 +5,7 @@
 
 #include "engine/animation/animator.h"
 #include "engine/animation/animator_controller.h"
+#include "engine/core/runtime.h"
 #include "engine/ui/font.h"
 
 namespace game::ui {
@@ -13,6 +14,11 @@ namespace {
 // The card sprite: pixels, and the radius of its corners (also its nine-slice border).
 constexpr int CARD_PIXELS = 48;
 constexpr int CARD_RADIUS = 16;
+
+// The white card every control and counter is tinted from, made once per runtime.
+struct CardCache : engine::Service {
+  std::shared_ptr<engine::Sprite> white;
+};
 
 // The smallest a word is shrunk to.
 constexpr int MIN_WORD = 14;
@@ -132,7 +138,9 @@ std::shared_ptr<engine::Sprite> CardSprite(const engine::Color& color, const std
 engine::Image* CreateCard(const std::string& name, engine::GameObject* parent, const engine::Color& color,
                           const Place& place) {
   engine::Image* image = CreatePanel(name, parent, color, place);
-  image->sprite = CardSprite();
+  CardCache& cache = engine::Runtime::Current()->GetService<CardCache>();
+  if (!cache.white) cache.white = CardSprite();
+  image->sprite = cache.white;
   image->type = engine::Image::Type::Sliced;
   return image;
 }
@@ -152,8 +160,9 @@ engine::Text* CreateLabel(const std::string& name, engine::GameObject* parent, c
 engine::Image* CreatePicture(const std::string& name, engine::GameObject* parent, const std::string& picture,
                              const Place& place) {
   auto* image = CreateElement(name, parent, place)->AddComponent<engine::Image>();
-  image->ShowGlyph(picture);
   image->raycastTarget = false;
+  // Without the picture (its font missing: logged) the word stands alone, never a blank box.
+  if (!image->ShowGlyph(picture)) image->SetEnabled(false);
   return image;
 }
 
