@@ -37,11 +37,14 @@ int main(int argc, char** argv) {
   } else {
 #ifdef BIMBLY_HAS_WINDOW
     std::string error;
-    ro.backend = engine::SdlBackend::Create(ro.screenWidth, ro.screenHeight, error);
-    if (!ro.backend) {
+    auto window = engine::SdlBackend::Create(o.windowWidth, o.windowHeight, error);
+    if (!window) {
       std::fprintf(stderr, "bimbly: %s (use --headless to run without a window)\n", error.c_str());
       return 1;
     }
+    ro.screenWidth = window->gameWidth();
+    ro.screenHeight = window->gameHeight();
+    ro.backend = std::move(window);
 #else
     std::fputs("bimbly: this build has no window (BIMBLY_WINDOW=OFF); use --headless\n", stderr);
     return 1;

@@ -12,6 +12,7 @@ const char* Usage() {
          "  --data-dir DIR      keep saves and preferences in DIR\n"
          "  --settings FILE     read deployer settings from FILE instead of assets/settings.json\n"
          "  --screenshot FILE   write the last frame shown as a PNG file\n"
+         "  --window WxH        open the window this size (default: 9:16, 90% of the display's height)\n"
          "  --showcase          open the drawing showcase instead of the game\n"
          "  --help              show this text\n";
 }
@@ -38,6 +39,21 @@ ParseResult ParseOptions(int argc, const char* const* argv) {
       if (ec != std::errc() || end != v->data() + v->size() || n < 0)
         return {std::nullopt, "--frames needs a whole number of 0 or more, not '" + std::string(*v) + "'"};
       o.frames = n;
+    } else if (arg == "--window") {
+      auto v = value();
+      if (!v) return {std::nullopt, "--window needs a size, such as 720x1280"};
+      const std::size_t x = v->find('x');
+      int w = 0, h = 0;
+      bool ok = x != std::string_view::npos;
+      if (ok) {
+        auto [we, wec] = std::from_chars(v->data(), v->data() + x, w);
+        auto [he, hec] = std::from_chars(v->data() + x + 1, v->data() + v->size(), h);
+        ok = wec == std::errc() && hec == std::errc() && we == v->data() + x && he == v->data() + v->size() &&
+             w >= 64 && h >= 64 && w <= 16384 && h <= 16384;
+      }
+      if (!ok) return {std::nullopt, "--window needs a size such as 720x1280, not '" + std::string(*v) + "'"};
+      o.windowWidth = w;
+      o.windowHeight = h;
     } else if (arg == "--data-dir" || arg == "--settings" || arg == "--screenshot") {
       auto v = value();
       if (!v || v->empty()) return {std::nullopt, std::string(arg) + " needs a path"};

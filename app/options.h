@@ -12,6 +12,10 @@ struct Options {
   std::filesystem::path dataDir;
   std::filesystem::path settingsFile;
   std::filesystem::path screenshot;
+  // --window WxH: the window's size in pixels, and the shape it keeps; 0: a 9:16 window
+  // fitting the display.
+  int windowWidth = 0;
+  int windowHeight = 0;
   bool showcase = false;
   bool help = false;
 };

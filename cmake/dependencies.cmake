@@ -7,6 +7,8 @@ find_package(Bullet REQUIRED)
 find_package(box2d REQUIRED)
 find_package(glm REQUIRED)
 find_package(CURL REQUIRED)
+# The one font engine for text and pictures (libfreetype-dev).
+find_package(Freetype REQUIRED)
 if(BIMBLY_WINDOW)
   find_package(SDL2 REQUIRED)
   find_package(OpenGL REQUIRED)

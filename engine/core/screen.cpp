@@ -1,5 +1,8 @@
 #include "engine/core/screen.h"
 
+#include <algorithm>
+#include <cmath>
+
 #include "engine/core/runtime.h"
 
 namespace engine {
@@ -17,6 +20,34 @@ struct ScreenState : Service {
 namespace {
 ScreenState& S() { return Runtime::Current()->GetService<ScreenState>(); }
 }  // namespace
+
+void WindowFit::Fit(int usableWidth, int usableHeight, float share, int& width, int& height) {
+  const float maxH = share * static_cast<float>(std::max(1, usableHeight));
+  const float maxW = share * static_cast<float>(std::max(1, usableWidth));
+  float h = std::floor(maxH);
+  float w = std::floor(h * 9 / 16);
+  if (w > maxW) {
+    w = std::floor(maxW);
+    h = std::floor(w * 16 / 9);
+  }
+  width = std::max(1, static_cast<int>(w));
+  height = std::max(1, static_cast<int>(h));
+}
+
+Rect WindowFit::Letterbox(int width, int height, float aspect) {
+  int areaW = width, areaH = height;
+  if (width > 0 && height > 0 && aspect > 0) {
+    const float shape = static_cast<float>(width) / static_cast<float>(height);
+    if (std::fabs(shape - aspect) * static_cast<float>(height) > 1.0f) {
+      if (shape > aspect)
+        areaW = std::max(1, static_cast<int>(std::lround(static_cast<float>(height) * aspect)));
+      else
+        areaH = std::max(1, static_cast<int>(std::lround(static_cast<float>(width) / aspect)));
+    }
+  }
+  return {static_cast<float>((width - areaW) / 2), static_cast<float>((height - areaH) / 2), static_cast<float>(areaW),
+          static_cast<float>(areaH)};
+}
 
 int Screen::width() { return S().width; }
 int Screen::height() { return S().height; }

@@ -23,6 +23,17 @@ class Screen {
   static void SetSafeArea(const Rect& area);
 };
 
+// Window shapes for a back-end with a real display (pixels).
+struct WindowFit {
+  // The window a phone-shaped game opens at: 9:16, as tall as `share` of the usable
+  // display's height allows and no wider than that share of its width.
+  static void Fit(int usableWidth, int usableHeight, float share, int& width, int& height);
+  // The game's screen inside a drawable area of w x h that keeps the shape `aspect`
+  // (width over height): as large as fits, centred; the rest are bars. Within a pixel of
+  // the shape it is the whole area.
+  static Rect Letterbox(int width, int height, float aspect);
+};
+
 class Application {
  public:
   static void Quit();

@@ -14,6 +14,7 @@ void InputState::TouchEvent(int fingerId, TouchPhase phase, Vector2 p) {
   queue_.push_back({Ev::TouchEv, p, fingerId, phase});
 }
 void InputState::KeyDown(KeyCode k) { queue_.push_back({Ev::KDown, {}, static_cast<int>(k)}); }
+void InputState::KeyRepeat(KeyCode k) { queue_.push_back({Ev::KRepeat, {}, static_cast<int>(k)}); }
 void InputState::KeyUp(KeyCode k) { queue_.push_back({Ev::KUp, {}, static_cast<int>(k)}); }
 void InputState::Text(const std::string& utf8) { queue_.push_back({Ev::Txt, {}, 0, TouchPhase::Began, utf8}); }
 
@@ -81,6 +82,10 @@ void InputState::BeginFrame(int screenWidth, int screenHeight) {
       case Ev::KDown:
         keyDown[e.a] = true;
         keyHeld[e.a] = true;
+        if (e.a == static_cast<int>(KeyCode::Backspace)) text += '\b';
+        break;
+      case Ev::KRepeat:
+        if (e.a == static_cast<int>(KeyCode::Backspace)) text += '\b';
         break;
       case Ev::KUp:
         keyUp[e.a] = true;

@@ -39,6 +39,9 @@ class InputState {
   void PointerUp(Vector2 p, int button = 0);
   void TouchEvent(int fingerId, TouchPhase phase, Vector2 p);
   void KeyDown(KeyCode k);
+  // A held key's repeat (the system's key repeat): no new edge, but a held Backspace
+  // erases again.
+  void KeyRepeat(KeyCode k);
   void KeyUp(KeyCode k);
   void Text(const std::string& utf8);
 
@@ -48,6 +51,7 @@ class InputState {
   bool keyDown[static_cast<int>(KeyCode::Count)] = {};
   bool keyHeld[static_cast<int>(KeyCode::Count)] = {};
   bool keyUp[static_cast<int>(KeyCode::Count)] = {};
+  // Typed this frame, in the order typed; each Backspace press or repeat is a '\b'.
   std::string text;
   SwipeDirection swipe = SwipeDirection::None;
   // A drag longer than this share of the screen's shorter side is a swipe.
@@ -55,7 +59,7 @@ class InputState {
 
  private:
   struct Ev {
-    enum Kind { Down, Move, Up, TouchEv, KDown, KUp, Txt } kind;
+    enum Kind { Down, Move, Up, TouchEv, KDown, KRepeat, KUp, Txt } kind;
     Vector2 p;
     int a = 0;
     TouchPhase phase = TouchPhase::Began;
@@ -80,7 +84,8 @@ class Input {
   static bool GetKey(KeyCode key);
   static bool GetKeyUp(KeyCode key);
   static bool anyKeyDown();
-  // Text typed this frame (UTF-8).
+  // Text typed this frame (UTF-8), in the order typed; every Backspace press and repeat
+  // is a '\b' in it, so none is lost when several come in one frame.
   static const std::string& inputString();
 };
 

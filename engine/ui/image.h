@@ -1,7 +1,8 @@
 #pragma once
 // A sprite (or, without one, a flat rectangle of its colour) stretched over the
-// element's rectangle.
+// element's rectangle. A sprite may be a glyph of the font engine: ShowGlyph("🍼").
 #include <memory>
+#include <string_view>
 
 #include "engine/render/texture.h"
 #include "engine/ui/graphic.h"
@@ -23,6 +24,10 @@ class Image : public Graphic {
   bool fillClockwise = true;
   // Keeps the sprite's width-to-height ratio inside the rectangle.
   bool preserveAspect = false;
+
+  // Shows the picture of one character (an emoji, drawn by the font engine: Fonts::Picture)
+  // as the sprite, kept in its own shape. False (sprite unchanged) when there is none.
+  bool ShowGlyph(std::string_view utf8);
 
   // fillAmount as drawn: clamped to 0..1, and 0 for NaN (a ratio over an empty total).
   float shownFillAmount() const;

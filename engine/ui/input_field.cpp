@@ -1,8 +1,14 @@
 #include "engine/ui/input_field.h"
 
+#include <cmath>
+
 #include "engine/input/input.h"
+#include "engine/time/time.h"
 #include "engine/ui/clone_remap.h"
+#include "engine/ui/font.h"
 #include "engine/ui/graphic.h"
+#include "engine/ui/image.h"
+#include "engine/ui/rect_transform.h"
 #include "engine/ui/text.h"
 
 namespace engine {
@@ -30,6 +36,9 @@ InputField::InputField(const InputField& other)
     : Selectable(other),
       textComponent(other.textComponent),
       placeholder(other.placeholder),
+      caret(other.caret),
+      caretBlinkRate(other.caretBlinkRate),
+      caretWidth(other.caretWidth),
       characterLimit(other.characterLimit),
       contentType(other.contentType),
       text_(other.text_) {}
@@ -65,6 +74,7 @@ void InputField::Apply(const std::string& value, bool notify) {
   std::string valid = Validated(value);
   if (valid == text_) return;
   text_ = std::move(valid);
+  caretSince_ = Time::unscaledTime();
   ShowText();
   if (notify) onValueChanged.Raise(text_);
 }
@@ -80,13 +90,55 @@ void InputField::ShowText() {
 
 void InputField::ActivateInputField() {
   if (!isActiveAndEnabled() || !IsInteractable()) return;
+  if (!focused_) caretSince_ = Time::unscaledTime();
   focused_ = true;
+  UpdateCaret();
 }
 
 void InputField::DeactivateInputField() {
   if (!focused_) return;
   focused_ = false;
+  UpdateCaret();
   onEndEdit.Raise(text_);
+}
+
+bool InputField::caretVisible() const {
+  if (!focused_) return false;
+  if (caretBlinkRate <= 0) return true;
+  const float period = 1 / caretBlinkRate;
+  return std::fmod(Time::unscaledTime() - caretSince_, period) < period / 2;
+}
+
+void InputField::UpdateCaret() {
+  Text* label = textComponent.get();
+  if (!label) return;
+  if (!caret) {
+    if (!focused_) return;
+    GameObject* object = CreateUIObject("Caret", label->gameObject());
+    Image* bar = object->AddComponent<Image>();
+    bar->raycastTarget = false;
+    caret = bar;
+  }
+  Image* bar = caret.get();
+  const bool show = caretVisible();
+  if (bar->enabled() != show) bar->SetEnabled(show);
+  if (!show) return;
+  bar->color = label->color;
+  // After the last character, in the label's alignment, a line high.
+  auto* area = static_cast<RectTransform*>(label->transform());
+  auto* rect = static_cast<RectTransform*>(bar->transform());
+  const Rect r = area->rect();
+  const float size = static_cast<float>(label->fontSize);
+  const float width = Fonts::Current().Measure(text_, size, label->baseStyle().bold);
+  const float height = Fonts::Current().LineHeight(size);
+  const int a = static_cast<int>(label->alignment);
+  const int column = a % 3, row = a / 3;
+  const float gap = caretWidth;
+  const float x = column == 0 ? -r.width / 2 + width + gap : column == 1 ? width / 2 + gap : r.width / 2 + gap;
+  const float y = row == 0 ? r.height / 2 - height / 2 : row == 1 ? 0 : -r.height / 2 + height / 2;
+  rect->anchorMin = rect->anchorMax = {0.5f, 0.5f};
+  rect->sizeDelta = {caretWidth, height};
+  rect->SetAnchoredPosition({x, y});
 }
 
 void InputField::OnPointerDown(PointerEventData& data) {
@@ -102,6 +154,7 @@ void InputField::Awake() {
   if (clone_source_) {
     textComponent = RemapIntoCopy(textComponent, clone_source_.get(), gameObject());
     placeholder = RemapIntoCopy(placeholder, clone_source_.get(), gameObject());
+    caret = RemapIntoCopy(caret, clone_source_.get(), gameObject());
   }
 }
 
@@ -122,19 +175,24 @@ void InputField::Update() {
     DeactivateInputField();
     return;
   }
+  // Backspaces come in the typed text, each press and repeat one '\b', in order.
   std::string edited = text_;
   bool submit = false;
   for (char c : Input::inputString()) {
+    if (submit) break;
     if (c == '\b')
       EraseLastChar(edited);
     else if (c == '\n' || c == '\r')
       submit = true;
-    else if (!submit)
+    else
       edited += c;
   }
-  if (Input::GetKeyDown(KeyCode::Backspace)) EraseLastChar(edited);
   Apply(edited, true);
-  if (submit || Input::GetKeyDown(KeyCode::Return)) DeactivateInputField();
+  if (submit || Input::GetKeyDown(KeyCode::Return)) {
+    DeactivateInputField();
+    return;
+  }
+  UpdateCaret();
 }
 
 }  // namespace engine

@@ -1,6 +1,7 @@
 #pragma once
-// A one-line text entry. A press focuses it; while focused it takes the typed text and
-// Backspace; Return, a press elsewhere or deactivation ends the edit.
+// A one-line text entry. A press focuses it; while focused it shows a blinking caret after
+// the text and takes the typed text and every Backspace (each press and key repeat, in the
+// order typed); Return, a press elsewhere or deactivation ends the edit.
 #include <memory>
 #include <string>
 
@@ -10,6 +11,7 @@
 namespace engine {
 
 class Graphic;
+class Image;
 class Text;
 
 class InputField : public Selectable {
@@ -24,6 +26,13 @@ class InputField : public Selectable {
   WeakRef<Text> textComponent;
   // Shown while the text is empty.
   WeakRef<Graphic> placeholder;
+  // The caret: a thin bar in the text's colour after the last character, shown while
+  // focused. Made on the first focus as a child "Caret" of the text, unless set.
+  WeakRef<Image> caret;
+  // Blinks per second; 0 keeps it on.
+  float caretBlinkRate = 0.85f;
+  // Canvas units.
+  float caretWidth = 3;
   // Most characters (not bytes) the text may hold; 0: no limit.
   int characterLimit = 0;
   // IntegerNumber takes digits, and a minus sign at the start.
@@ -38,6 +47,8 @@ class InputField : public Selectable {
   void SetText(const std::string& value);
   void SetTextWithoutNotify(const std::string& value);
   bool isFocused() const { return focused_; }
+  // Whether the caret shows now (focused, and in the lit half of a blink).
+  bool caretVisible() const;
   void ActivateInputField();
   void DeactivateInputField();
 
@@ -57,9 +68,13 @@ class InputField : public Selectable {
   std::string Validated(const std::string& value) const;
   void Apply(const std::string& value, bool notify);
   void ShowText();
+  // Makes the caret if needed, puts it after the text and shows or hides it.
+  void UpdateCaret();
 
   std::string text_;
   bool focused_ = false;
+  // When the caret was last put back on (focus, a change), unscaled seconds.
+  float caretSince_ = 0;
 };
 
 }  // namespace engine

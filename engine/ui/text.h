@@ -1,6 +1,7 @@
 #pragma once
 // A label. The string may carry rich-text tags (see rich_text.h); text keeps the raw
-// string, as set, and Runs() gives what is drawn.
+// string, as set, and Runs() gives what is drawn. Letters are drawn by the font engine
+// (font.h), which measures them too; an emoji in the text shows as its picture.
 #include <memory>
 #include <string>
 #include <vector>
@@ -28,6 +29,9 @@ class Text : public Graphic {
   HorizontalWrapMode horizontalOverflow = HorizontalWrapMode::Wrap;
   VerticalWrapMode verticalOverflow = VerticalWrapMode::Truncate;
   bool supportRichText = true;
+  // A border of `outlineWidth` canvas units around every letter, drawn under it; 0: none.
+  float outlineWidth = 0;
+  Color outlineColor = Color::Rgb(40, 40, 40);
 
   // The style of untagged text: colour, size and font style of the label.
   TextStyle baseStyle() const;

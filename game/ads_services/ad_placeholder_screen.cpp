@@ -31,7 +31,8 @@ void AdPlaceholderScreen::Install() {
   countdown = ui::CreateLabel(TEXT_AD_COUNTDOWN, root, "", 32, {{0.5f, 0.45f}, {0, 0}, {640, 80}});
   countdown->color = Color::Rgb(250, 210, 40);
   engine::WeakRef<AdPlaceholderScreen> self(this);
-  ui::CreateControl(BUTTON_AD_CLOSE, root, TEXT_CLOSE, Color::Rgb(235, 235, 235), {{0.5f, 0.2f}, {0, 0}, {260, 100}})
+  ui::CreateControl(BUTTON_AD_CLOSE, root, TEXT_CLOSE, Color::Rgb(235, 235, 235), {{0.5f, 0.2f}, {0, 0}, {260, 100}},
+                    "❌")
       ->onClick.Add(*this, [this](GameObject*) { Close(); });
   root->SetActive(false);
   canvas = root;

@@ -25,32 +25,70 @@ namespace {
 
 using engine::Color;
 using engine::GameObject;
+using engine::Vector2;
 using ui::BOTTOM;
+using ui::BOTTOM_LEFT;
+using ui::BOTTOM_RIGHT;
 using ui::CENTER;
 using ui::TOP;
+using ui::TOP_LEFT;
+using ui::TOP_RIGHT;
 
-const Color PANEL_COLOR = Color::Rgb(255, 248, 235, 160);
-const Color DISABLED_COLOR = Color::Rgb(170, 170, 170);
+const Color DISABLED_COLOR = Color::Rgb(190, 190, 190);
 
-// A counter: a caption over a value; returns the value's text.
-engine::Text* Counter(const char* name, GameObject* parent, const char* caption, const ui::Place& place) {
-  GameObject* panel = ui::CreatePanel(name, parent, PANEL_COLOR, place)->gameObject();
-  panel->GetComponent<engine::Image>()->raycastTarget = false;
-  const float half = place.size.y / 2;
-  ui::CreateLabel("Caption", panel, caption, 20, {CENTER, {0, half / 2}, {place.size.x, half}});
-  return ui::CreateLabel("Value", panel, "", 30, {CENTER, {0, -half / 2}, {place.size.x, half}});
+// The layout keeps the baby's face clear, with and without the banner. Canvas units of the
+// 720 x 1280 reference, from the top of the screen when the banner is up (its room is the
+// top 305, taken from the safe area's top):
+//   315-405   the header row: level and coins on the left, shop, help, rate and exit on
+//             the right; the only part that moves with the banner (anchored to the top)
+//   425-890   two columns along the sides, the five needs on the left, the name, the
+//             experience and the supplies on the right; the baby stands between them, its
+//             face about 450-630 (the camera in hub_room.cpp frames it there)
+//   1000-1270 two rows of activities along the bottom
+// The columns and rows hang from the bottom, so the banner moves only the header, which
+// then still ends above the face.
+constexpr float HEADER_HEIGHT = 90;
+constexpr float HEADER_Y = -(ui::SPACING + HEADER_HEIGHT / 2);
+const Vector2 HEADER_CONTROL_SIZE{86, HEADER_HEIGHT};
+constexpr float COLUMN_WIDTH = 200;
+constexpr float CARD_HEIGHT = 86;
+constexpr float CARD_PITCH = CARD_HEIGHT + 8;
+// The centre of a column's first card, from the bottom.
+constexpr float COLUMN_FIRST_Y = 812;
+
+ui::Place LeftColumn(int row) {
+  return {BOTTOM_LEFT, {ui::SPACING + COLUMN_WIDTH / 2, COLUMN_FIRST_Y - CARD_PITCH * row}, {COLUMN_WIDTH, CARD_HEIGHT}};
+}
+ui::Place RightColumn(int row) {
+  return {BOTTOM_RIGHT,
+          {-(ui::SPACING + COLUMN_WIDTH / 2), COLUMN_FIRST_Y - CARD_PITCH * row},
+          {COLUMN_WIDTH, CARD_HEIGHT}};
+}
+// The header's controls, counted from the right edge.
+ui::Place HeaderRight(int fromRight) {
+  return {TOP_RIGHT, {-(ui::SPACING + HEADER_CONTROL_SIZE.x / 2 + fromRight * (HEADER_CONTROL_SIZE.x + 6)), HEADER_Y},
+          HEADER_CONTROL_SIZE};
 }
 
+// A counter's value: a number that may grow past its card rather than wrap.
+engine::Text* Counter(const char* name, GameObject* parent, const char* picture, const char* caption,
+                      const ui::Place& place) {
+  engine::Text* value = ui::CreateCounter(name, parent, picture, caption, place);
+  value->horizontalOverflow = engine::HorizontalWrapMode::Overflow;
+  return value;
+}
+
+// The activity buttons' cards carry their colour (CharacterValues swaps them when a button
+// is switched off).
 std::shared_ptr<engine::Sprite> Picture(const Color& color, const std::string& name) {
-  auto sprite = engine::Sprite::FromTexture(engine::Texture2D::Solid(color, 4, 4, name));
-  sprite->name = name;
-  return sprite;
+  return ui::CardSprite(color, name);
 }
 
 struct ActivityButton {
   int index;
   const char* name;
   const char* label;
+  const char* picture;
   Color color;
   // Canvas units from the bottom centre of the safe area.
   engine::Vector2 position;
@@ -58,39 +96,47 @@ struct ActivityButton {
 
 using CV = CharacterValues;
 
-// The activity rows along the bottom, by the CharacterValues button indices.
+// The activity rows along the bottom, by the CharacterValues button indices; the shop sits
+// in the header.
 const ActivityButton ACTIVITY_BUTTONS[] = {
-    {CV::BUTTON_GAMES, MainPrefs::BUTTON_GAMES, "Games", Color::Rgb(120, 200, 120), {-290, 80}},
-    {CV::BUTTON_EAT, MainPrefs::BUTTON_FOOD, "Milk", Color::Rgb(255, 245, 200), {-145, 80}},
-    {CV::BUTTON_BATHROOM, MainPrefs::BUTTON_BATHROOM, "Bath", Color::Rgb(150, 210, 250), {0, 80}},
-    {CV::BUTTON_FUN, MainPrefs::BUTTON_FUN, "Play", Color::Rgb(255, 200, 120), {145, 80}},
-    {CV::BUTTON_SLEEP, MainPrefs::BUTTON_SLEEP, "Sleep", Color::Rgb(170, 160, 240), {290, 80}},
-    {CV::BUTTON_REC, MainPrefs::BUTTON_REC, "Talk", Color::Rgb(250, 160, 190), {290, 210}},
-    {CV::BUTTON_SHOP, MainPrefs::BUTTON_SHOP, "Shop", Color::Rgb(250, 215, 90), {290, 340}},
+    {CV::BUTTON_GAMES, MainPrefs::BUTTON_GAMES, "Games", "🎮", Color::Rgb(120, 200, 120), {-290, 75}},
+    {CV::BUTTON_EAT, MainPrefs::BUTTON_FOOD, "Milk", "🍼", Color::Rgb(255, 240, 180), {-145, 75}},
+    {CV::BUTTON_BATHROOM, MainPrefs::BUTTON_BATHROOM, "Bath", "🛁", Color::Rgb(150, 210, 250), {0, 75}},
+    {CV::BUTTON_FUN, MainPrefs::BUTTON_FUN, "Play", "🧸", Color::Rgb(255, 200, 120), {145, 75}},
+    {CV::BUTTON_SLEEP, MainPrefs::BUTTON_SLEEP, "Sleep", "🌙", Color::Rgb(175, 165, 240), {290, 75}},
+    {CV::BUTTON_REC, MainPrefs::BUTTON_REC, "Talk", "🎤", Color::Rgb(250, 160, 190), {290, 215}},
+    {CV::BUTTON_SHOP, MainPrefs::BUTTON_SHOP, "Shop", "🛒", Color::Rgb(250, 215, 90), {0, 0}},
 };
-const engine::Vector2 ACTIVITY_SIZE{130, 110};
+const engine::Vector2 ACTIVITY_SIZE{130, 130};
 
-// Counters across the top: level, experience and purse, the five needs, the supplies.
+// The counters: level and purse in the header, the five needs down the left, experience
+// and the supplies down the right (under the name).
 void BuildCounters(const HubRefs& parts, GameObject* area) {
   CharacterValues* values = parts.values;
-  values->textLevel = Counter("Counter_Level", area, "Level", {TOP, {-275, -60}, {150, 90}});
-  values->textXP = Counter("Counter_XP", area, "Experience", {TOP, {-120, -60}, {140, 90}});
-  values->textCoins = Counter("Counter_Coins", area, "Coins", {TOP, {45, -60}, {170, 90}});
-  values->textEatPercent = Counter("Counter_Eat", area, "Food", {TOP, {-280, -170}, {130, 90}});
-  values->textBathroomPercent = Counter("Counter_Bathroom", area, "Clean", {TOP, {-140, -170}, {130, 90}});
-  values->textDiaperPercent = Counter("Counter_Diaper", area, "Diaper", {TOP, {0, -170}, {130, 90}});
-  values->textFunPercent = Counter("Counter_Fun", area, "Fun", {TOP, {140, -170}, {130, 90}});
-  values->textSleepPercent = Counter("Counter_Sleep", area, "Sleep", {TOP, {280, -170}, {130, 90}});
-  values->textMilkCount = Counter("Counter_Milk", area, "Milk", {TOP, {-280, -275}, {130, 90}});
-  values->textDiapersCount = Counter("Counter_Diapers", area, "Diapers", {TOP, {-140, -275}, {130, 90}});
+  values->textLevel = Counter("Counter_Level", area, "🏆", "Level", {TOP_LEFT, {ui::SPACING + 65, HEADER_Y}, {130, 90}});
+  values->textCoins =
+      Counter("Counter_Coins", area, "🪙", "Coins", {TOP_LEFT, {2 * ui::SPACING + 130 + 85, HEADER_Y}, {170, 90}});
+  values->textEatPercent = Counter("Counter_Eat", area, "🍼", "Food", LeftColumn(0));
+  values->textBathroomPercent = Counter("Counter_Bathroom", area, "🧼", "Clean", LeftColumn(1));
+  values->textDiaperPercent = Counter("Counter_Diaper", area, "🚼", "Diaper", LeftColumn(2));
+  values->textFunPercent = Counter("Counter_Fun", area, "🧸", "Fun", LeftColumn(3));
+  values->textSleepPercent = Counter("Counter_Sleep", area, "🌙", "Sleep", LeftColumn(4));
+  values->textXP = Counter("Counter_XP", area, "✨", "Experience", RightColumn(1));
+  values->textMilkCount = Counter("Counter_Milk", area, "🥛", "Milk", RightColumn(2));
+  values->textDiapersCount = Counter("Counter_Diapers", area, "🧷", "Diapers", RightColumn(3));
 }
 
 // The baby's name, stored as soon as an edit ends.
 void BuildNameField(const HubRefs& parts, GameObject* area) {
-  engine::Image* box = ui::CreatePanel(MainPrefs::BUTTON_NAME, area, PANEL_COLOR, {TOP, {140, -275}, {280, 90}});
-  auto* field = box->gameObject()->AddComponent<engine::InputField>();
+  const ui::Place place = RightColumn(0);
+  engine::Image* box = ui::CreateCard(MainPrefs::BUTTON_NAME, area, ui::PANEL_COLOR, place);
+  GameObject* object = box->gameObject();
+  const float side = CARD_HEIGHT - 2 * ui::SPACING;
+  ui::CreatePicture("Picture", object, "👶", {ui::LEFT, {ui::SPACING + side / 2, 0}, {side, side}});
+  auto* field = object->AddComponent<engine::InputField>();
   field->characterLimit = 20;
-  field->textComponent = ui::CreateLabel("Text", box->gameObject(), "", 30, {CENTER, {0, 0}, {260, 80}});
+  const float start = ui::SPACING * 1.5f + side, width = place.size.x - start - ui::SPACING;
+  field->textComponent = ui::CreateLabel("Text", object, "", 26, {ui::LEFT, {start + width / 2, 0}, {width, 70}});
   CharacterValues* values = parts.values;
   values->inputCharacterName = field;
   values->textInputName = field->textComponent;
@@ -98,8 +144,8 @@ void BuildNameField(const HubRefs& parts, GameObject* area) {
 }
 
 engine::Button* Control(const HubRefs& parts, const char* name, GameObject* parent, const char* label,
-                        const Color& color, const ui::Place& place) {
-  engine::Button* button = ui::CreateControl(name, parent, label, color, place);
+                        const Color& color, const ui::Place& place, const char* picture) {
+  engine::Button* button = ui::CreateControl(name, parent, label, color, place, picture);
   parts.events->Listen(*button);
   return button;
 }
@@ -112,8 +158,10 @@ void BuildControls(const HubRefs& parts, GameObject* area, TabletMode* tablet) {
   values->guiButtonsEnabled.resize(std::size(ACTIVITY_BUTTONS));
   values->guiButtonsDisabled.resize(std::size(ACTIVITY_BUTTONS));
   for (const ActivityButton& b : ACTIVITY_BUTTONS) {
-    engine::Button* button = Control(parts, b.name, area, b.label, b.color, {BOTTOM, b.position, ACTIVITY_SIZE});
-    // The picture gives the colour: enabled in the button's own, disabled in grey.
+    const bool shop = b.index == CV::BUTTON_SHOP;
+    const ui::Place place = shop ? HeaderRight(3) : ui::Place{BOTTOM, b.position, ACTIVITY_SIZE};
+    engine::Button* button = Control(parts, b.name, area, b.label, b.color, place, b.picture);
+    // The card gives the colour: enabled in the button's own, disabled in grey.
     auto* image = button->GetComponent<engine::Image>();
     image->color = Color::White();
     values->guiButtonsEnabled[b.index] = Picture(b.color, std::string(b.name) + "_Enabled");
@@ -125,22 +173,22 @@ void BuildControls(const HubRefs& parts, GameObject* area, TabletMode* tablet) {
   parts.indicators->indicatorGames = ui::CreateMarker("Indicator_Games", games);
 
   engine::Button* video = Control(parts, MainPrefs::BUTTON_FREE_COINS, area, "Free coins", Color::Rgb(255, 225, 120),
-                                  {BOTTOM, {-290, 210}, {130, 110}});
+                                  {BOTTOM, {-290, 215}, ACTIVITY_SIZE}, "💰");
   engine::Button* sleepVideo = Control(parts, MainPrefs::BUTTON_SLEEP_VIDEO_AD, area, "Sleep +25",
-                                       Color::Rgb(200, 190, 255), {BOTTOM, {150, 210}, {140, 110}});
+                                       Color::Rgb(200, 190, 255), {BOTTOM, {145, 215}, ACTIVITY_SIZE}, "📺");
   sleepVideo->gameObject()->SetActive(false);
   values->sleepButtonVideoAdObj = sleepVideo->gameObject();
 
-  engine::Image* noMilk =
-      ui::CreatePanel("Hint_No_Milk", area, Color::Rgb(255, 120, 120), {BOTTOM, {-75, 200}, {130, 60}});
+  engine::Image* noMilk = ui::CreateCard("Hint_No_Milk", area, Color::Rgb(255, 130, 130), {BOTTOM, {-75, 215}, {150, 70}});
   noMilk->raycastTarget = false;
-  ui::CreateLabel("Label", noMilk->gameObject(), "No milk!", 22, {CENTER, {0, 0}, {130, 60}});
+  ui::CreatePicture("Picture", noMilk->gameObject(), "🍼", {ui::LEFT, {35, 0}, {50, 50}});
+  ui::CreateLabel("Label", noMilk->gameObject(), "No milk!", ui::WORD_SMALL, {ui::LEFT, {105, 0}, {85, 60}});
   noMilk->gameObject()->SetActive(false);
   values->objHintNoMilk = noMilk->gameObject();
 
-  Control(parts, MainPrefs::BUTTON_ABOUT, area, "?", Color::Rgb(180, 220, 255), {TOP, {200, -40}, {60, 60}});
-  Control(parts, MainPrefs::BUTTON_RARING, area, "Rate", Color::Rgb(255, 230, 140), {TOP, {265, -40}, {60, 60}});
-  Control(parts, MainPrefs::BUTTON_GAME_EXIT, area, "Exit", Color::Rgb(255, 170, 170), {TOP, {330, -40}, {60, 60}});
+  Control(parts, MainPrefs::BUTTON_ABOUT, area, "Help", Color::Rgb(180, 220, 255), HeaderRight(2), "❓");
+  Control(parts, MainPrefs::BUTTON_RARING, area, "Rate", Color::Rgb(255, 230, 140), HeaderRight(1), "⭐");
+  Control(parts, MainPrefs::BUTTON_GAME_EXIT, area, "Exit", Color::Rgb(255, 175, 175), HeaderRight(0), "🚪");
 
   tablet->rectVideo = RectOfButton(video);
   tablet->rectGames = RectOfButton(values->guiButtons[CharacterValues::BUTTON_GAMES].get());
@@ -171,7 +219,7 @@ void BuildFullScreenPanels(const HubRefs& parts, GameObject* canvas) {
   received->textReward = ui::CreateLabel("Text_Reward", reward, "", 48, {CENTER, {0, 80}, {600, 120}});
   received->textReward->color = Color::White();
   engine::Button* take = ui::CreateControl(FullScreenRewardReceived::BUTTON_TAKE_REWARD, reward, "Take",
-                                           Color::Rgb(250, 210, 60), {CENTER, {0, -120}, {300, 110}});
+                                           Color::Rgb(250, 210, 60), {CENTER, {0, -120}, {300, 110}}, "🎁");
   take->onClick.Add(*received, [received](GameObject*) { received->ReceivedReward(); });
 }
 
@@ -190,8 +238,11 @@ void BuildHubCanvas(HubRefs& parts, GameObject* mainGame) {
   if (AdMobBannerAd* banner = parts.main->banner.get()) {
     banner->rectHeaders.push_back(ui::RectOf(area));
     const float room = -AdMobBannerAd::OFFCET_MAX_Y;
+    // Across the whole width, however wide the screen.
     engine::Image* bar = ui::CreatePanel("Banner_Placeholder", canvas, engine::Color::Rgb(225, 228, 235),
-                                         {ui::TOP, {0, -room / 2}, {720, room}});
+                                         {ui::TOP, {0, -room / 2}, {0, room}});
+    ui::RectOf(bar->gameObject())->anchorMin = {0, 1};
+    ui::RectOf(bar->gameObject())->anchorMax = {1, 1};
     bar->raycastTarget = false;
     ui::CreateLabel("Text_Banner_Placeholder", bar->gameObject(), "Advertisement", 30, {ui::CENTER, {0, 0}, {700, 60}})
         ->raycastTarget = false;

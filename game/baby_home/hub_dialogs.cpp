@@ -22,7 +22,7 @@ using ui::CENTER;
 // The diaper-room button's controller adds "NoseIdle", played while the diaper needs a change.
 constexpr const char* BUTTON_NOSE_ANIMATOR = "animators/button_nose";
 
-const Color CLOSE_COLOR = Color::Rgb(255, 170, 170);
+const Color CLOSE_COLOR = Color::Rgb(255, 205, 205);
 const Color OK_COLOR = Color::Rgb(140, 215, 140);
 
 class DialogBuilder {
@@ -31,7 +31,7 @@ class DialogBuilder {
 
   // A hidden window of `size`, centred, titled `title`; it becomes dialog `index`.
   GameObject* Window(int index, const char* name, const char* title, engine::Vector2 size) {
-    engine::Image* window = ui::CreatePanel(name, canvas_, Color::Rgb(255, 250, 240), {CENTER, {0, 0}, size});
+    engine::Image* window = ui::CreateCard(name, canvas_, Color::Rgb(255, 250, 240), {CENTER, {0, 0}, size});
     GameObject* object = window->gameObject();
     ui::Animate(object, ui::DIALOG_ANIMATOR);
     ui::CreateLabel("Title", object, title, 40, {ui::TOP, {0, -60}, {size.x - 40, 80}});
@@ -44,9 +44,9 @@ class DialogBuilder {
     engine::Text* label = ui::CreateLabel("Text", window, text, 28, {CENTER, {0, y}, {width, height}});
     label->horizontalOverflow = engine::HorizontalWrapMode::Wrap;
   }
-  engine::Button* Control(GameObject* window, const char* name, const char* label, const Color& color,
-                          engine::Vector2 position, engine::Vector2 size = {240, 90}) {
-    engine::Button* button = ui::CreateControl(name, window, label, color, {CENTER, position, size});
+  engine::Button* Control(GameObject* window, const char* name, const char* label, const char* picture,
+                          const Color& color, engine::Vector2 position, engine::Vector2 size = {240, 90}) {
+    engine::Button* button = ui::CreateControl(name, window, label, color, {CENTER, position, size}, picture);
     parts_.events->Listen(*button);
     return button;
   }
@@ -59,22 +59,23 @@ class DialogBuilder {
 struct GameEntry {
   const char* name;
   const char* label;
+  const char* picture;
   Color color;
 };
 
 // Two columns: the scene games, then the in-hub games.
 const GameEntry GAME_ENTRIES[] = {
-    {MainPrefs::BUTTON_GAME_KIDS_ROOM, "Kids Room", Color::Rgb(255, 200, 150)},
-    {MainPrefs::BUTTON_GAME_BONUS_ROOM, "Bonus Room", Color::Rgb(255, 225, 110)},
-    {MainPrefs::BUTTON_GAME_BASKETBALL, "Basketball", Color::Rgb(255, 160, 100)},
-    {MainPrefs::BUTTON_GAME_SNAKE, "Ball Runner", Color::Rgb(160, 220, 130)},
-    {MainPrefs::BUTTON_GAME_DOTS, "Line Puzzle", Color::Rgb(150, 200, 255)},
-    {MainPrefs::BUTTON_GAME_RACING, "Racing", Color::Rgb(230, 150, 150)},
-    {MainPrefs::BUTTON_GAME_DIAPER_ROOM, "Diaper Room", Color::Rgb(200, 230, 255)},
-    {MainPrefs::BUTTON_GAME_MATCH_3_CANDOREL, "Match 3", Color::Rgb(230, 160, 230)},
-    {MainPrefs::BUTTON_GAME_BRAIN, "Guess the Number", Color::Rgb(180, 230, 200)},
-    {MainPrefs::BUTTON_GAME_TICTACTOE, "Tic-Tac-Toe", Color::Rgb(200, 200, 250)},
-    {EventsManager::BUTTON_GAME_SLOTS, "Slots", Color::Rgb(250, 210, 160)},
+    {MainPrefs::BUTTON_GAME_KIDS_ROOM, "Kids Room", "🏠", Color::Rgb(255, 200, 150)},
+    {MainPrefs::BUTTON_GAME_BONUS_ROOM, "Bonus Room", "🎁", Color::Rgb(255, 225, 110)},
+    {MainPrefs::BUTTON_GAME_BASKETBALL, "Basketball", "🏀", Color::Rgb(255, 170, 110)},
+    {MainPrefs::BUTTON_GAME_SNAKE, "Ball Runner", "🧱", Color::Rgb(170, 225, 140)},
+    {MainPrefs::BUTTON_GAME_DOTS, "Line Puzzle", "🧩", Color::Rgb(160, 205, 255)},
+    {MainPrefs::BUTTON_GAME_RACING, "Racing", "🚗", Color::Rgb(235, 160, 160)},
+    {MainPrefs::BUTTON_GAME_DIAPER_ROOM, "Diaper Room", "🧷", Color::Rgb(200, 230, 255)},
+    {MainPrefs::BUTTON_GAME_MATCH_3_CANDOREL, "Match 3", "🍬", Color::Rgb(235, 170, 235)},
+    {MainPrefs::BUTTON_GAME_BRAIN, "Guess the Number", "🔢", Color::Rgb(180, 230, 200)},
+    {MainPrefs::BUTTON_GAME_TICTACTOE, "Tic-Tac-Toe", "⭕", Color::Rgb(205, 205, 250)},
+    {EventsManager::BUTTON_GAME_SLOTS, "Slots", "🎰", Color::Rgb(250, 210, 160)},
 };
 
 void BuildGamesDialog(const HubRefs& parts, DialogBuilder& d) {
@@ -82,7 +83,7 @@ void BuildGamesDialog(const HubRefs& parts, DialogBuilder& d) {
   int i = 0;
   for (const GameEntry& entry : GAME_ENTRIES) {
     const engine::Vector2 position{i % 2 == 0 ? -155.0f : 155.0f, 310.0f - 120.0f * static_cast<float>(i / 2)};
-    engine::Button* button = d.Control(window, entry.name, entry.label, entry.color, position, {290, 100});
+    engine::Button* button = d.Control(window, entry.name, entry.label, entry.picture, entry.color, position, {290, 100});
     if (std::string(entry.name) == MainPrefs::BUTTON_GAME_DIAPER_ROOM) {
       auto* animator = button->GetComponent<engine::Animator>();
       animator->runtimeAnimatorController = engine::AnimatorController::Load(BUTTON_NOSE_ANIMATOR);
@@ -92,7 +93,7 @@ void BuildGamesDialog(const HubRefs& parts, DialogBuilder& d) {
       parts.indicators->indicatorBonusRoom = ui::CreateMarker("Indicator_Bonus_Room", button->gameObject());
     ++i;
   }
-  d.Control(window, MainPrefs::BUTTON_FORM_GAMES_X, "Close", CLOSE_COLOR, {0, -420});
+  d.Control(window, MainPrefs::BUTTON_FORM_GAMES_X, "Close", "❌", CLOSE_COLOR, {0, -420});
 }
 
 }  // namespace
@@ -109,39 +110,39 @@ void BuildHubDialogs(const HubRefs& parts, GameObject* canvas) {
 
   GameObject* rec = d.Window(Forms::FORM_REC, "Form_Rec", "Talk to the baby", {560, 460});
   d.Text(rec, "Say something and the baby repeats it.", 20);
-  d.Control(rec, MainPrefs::FORM_REC_X, "Stop", CLOSE_COLOR, {0, -150});
+  d.Control(rec, MainPrefs::FORM_REC_X, "Stop", "⏹️", CLOSE_COLOR, {0, -150});
 
   GameObject* levelUp = d.Window(Forms::FORM_LEVEL_UP, MainPrefs::FORM_LEVEL, "Level up!", {560, 460});
   d.Text(levelUp, "Your baby is growing up!", 20);
-  d.Control(levelUp, MainPrefs::BUTTON_LEVEL_UP_FORM_X, "+100 coins", OK_COLOR, {0, -150});
+  d.Control(levelUp, MainPrefs::BUTTON_LEVEL_UP_FORM_X, "+100 coins", "🪙", OK_COLOR, {0, -150});
 
   GameObject* about = d.Window(Forms::FORM_ABOUT, "Form_About", "Bimbly", {560, 560});
   d.Text(about, "A baby to feed, wash, play with and put to bed.", 60);
-  d.Control(about, MainPrefs::BUTTON_HOW_TO_PLAY, "How to play", OK_COLOR, {0, -80});
-  d.Control(about, MainPrefs::BUTTON_FORM_X, "Close", CLOSE_COLOR, {0, -200});
+  d.Control(about, MainPrefs::BUTTON_HOW_TO_PLAY, "How to play", "📖", OK_COLOR, {0, -80});
+  d.Control(about, MainPrefs::BUTTON_FORM_X, "Close", "❌", CLOSE_COLOR, {0, -200});
 
   GameObject* rate = d.Window(Forms::FORM_RATE, "Form_Rate", "Do you like Bimbly?", {560, 460});
-  d.Control(rate, MainPrefs::BUTTON_RATE_OK, "Rate", OK_COLOR, {-130, -120}, {220, 90});
-  d.Control(rate, MainPrefs::BUTTON_FORM_X, "Later", CLOSE_COLOR, {130, -120}, {220, 90});
+  d.Control(rate, MainPrefs::BUTTON_RATE_OK, "Rate", "⭐", OK_COLOR, {-130, -120}, {220, 90});
+  d.Control(rate, MainPrefs::BUTTON_FORM_X, "Later", "⏰", CLOSE_COLOR, {130, -120}, {220, 90});
 
   GameObject* exit = d.Window(Forms::FORM_EXIT, "Form_Exit", "Leave Bimbly?", {560, 460});
-  d.Control(exit, MainPrefs::BUTTON_EXIT_OK, "Leave", CLOSE_COLOR, {-130, -120}, {220, 90});
-  d.Control(exit, MainPrefs::BUTTON_FORM_X, "Stay", OK_COLOR, {130, -120}, {220, 90});
+  d.Control(exit, MainPrefs::BUTTON_EXIT_OK, "Leave", "🚪", CLOSE_COLOR, {-130, -120}, {220, 90});
+  d.Control(exit, MainPrefs::BUTTON_FORM_X, "Stay", "🏠", OK_COLOR, {130, -120}, {220, 90});
 
   GameObject* shop = d.Window(Forms::FORM_SHOP, "Form_Shop", "Shop", {660, 1000});
-  d.Control(shop, MainPrefs::BUTTON_FORM_SHOP_X, "Close", CLOSE_COLOR, {0, -420});
+  d.Control(shop, MainPrefs::BUTTON_FORM_SHOP_X, "Close", "❌", CLOSE_COLOR, {0, -420});
 
   GameObject* share = d.Window(Forms::FORM_SHARE, "Form_Share", "Share a photo", {560, 460});
-  d.Control(share, MainPrefs::BUTTON_SHARE_PHOTO, "Share", OK_COLOR, {-130, -120}, {220, 90});
-  d.Control(share, MainPrefs::BUTTON_FORM_X, "Close", CLOSE_COLOR, {130, -120}, {220, 90});
+  d.Control(share, MainPrefs::BUTTON_SHARE_PHOTO, "Share", "📷", OK_COLOR, {-130, -120}, {220, 90});
+  d.Control(share, MainPrefs::BUTTON_FORM_X, "Close", "❌", CLOSE_COLOR, {130, -120}, {220, 90});
 
   GameObject* howTo = d.Window(Forms::FORM_HOW_TO_PLAY, "Form_How_To_Play", "How to play", {620, 700});
   d.Text(howTo, "Watch the counters at the top. Give milk, a bath, play and sleep when they run low.", 100, 200);
   d.Text(howTo, "Play games to earn coins and spend them in the shop.", -60);
-  d.Control(howTo, MainPrefs::BUTTON_FORM_X, "Got it", OK_COLOR, {0, -260});
+  d.Control(howTo, MainPrefs::BUTTON_FORM_X, "Got it", "👍", OK_COLOR, {0, -260});
 
   GameObject* bathStyle = d.Window(Forms::FORM_BATH_STYLE, "Form_Bath_Style", "Bathroom style", {660, 800});
-  d.Control(bathStyle, MainPrefs::BUTTON_BATH_STYLE_X, "Close", CLOSE_COLOR, {0, -320});
+  d.Control(bathStyle, MainPrefs::BUTTON_BATH_STYLE_X, "Close", "❌", CLOSE_COLOR, {0, -320});
 }
 
 }  // namespace game

@@ -3,6 +3,7 @@
 #include <string>
 
 #include "engine/render/texture.h"
+#include "engine/ui/font.h"
 #include "engine/ui/raw_image.h"
 #include "game/baby_home/game_switcher.h"
 #include "game/baby_home/hint.h"
@@ -23,7 +24,13 @@ using engine::GameObject;
 constexpr int IN_HUB_GAMES_SORTING_ORDER = 10;
 constexpr int OVERLAY_SORTING_ORDER = 100;
 
-Hint::Icon Icon(const char* name, const Color& color) { return engine::Texture2D::Solid(color, 8, 8, name); }
+// A toast's picture; a flat colour if the picture font is missing.
+Hint::Icon Icon(const char* name, const char* picture, const Color& color) {
+  Hint::Icon icon = engine::Fonts::Current().PictureTexture(picture);
+  if (!icon) return engine::Texture2D::Solid(color, 8, 8, name);
+  icon->name = name;
+  return icon;
+}
 
 GameObject* Canvas(const HubRefs& parts, const char* name, int sortingOrder) {
   GameObject* canvas = ui::CreateCanvas(name, nullptr, sortingOrder);
@@ -32,8 +39,9 @@ GameObject* Canvas(const HubRefs& parts, const char* name, int sortingOrder) {
 }
 
 void BuildToast(Hint* hint, GameObject* canvas) {
+  // Low on the screen, over the baby's legs: the face stays in view while it tells.
   engine::Image* panel =
-      ui::CreatePanel("Hint", canvas, Color::Rgb(255, 255, 255, 235), {ui::TOP, {0, -400}, {640, 130}});
+      ui::CreateCard("Hint", canvas, Color::Rgb(255, 255, 255, 245), {ui::BOTTOM, {0, 395}, {640, 130}});
   GameObject* toast = panel->gameObject();
   // The toast only tells; presses go through to the controls below it.
   panel->raycastTarget = false;
@@ -48,15 +56,15 @@ void BuildToast(Hint* hint, GameObject* canvas) {
   hint->hintText = text;
   toast->SetActive(false);
 
-  hint->iconCoin = Icon("Icon_Coin", Color::Rgb(250, 200, 40));
-  hint->iconVideo = Icon("Icon_Video", Color::Rgb(90, 140, 250));
-  hint->iconNoMilk = Icon("Icon_No_Milk", Color::Rgb(250, 250, 250));
-  hint->iconSleep = Icon("Icon_Sleep", Color::Rgb(120, 110, 220));
-  hint->emoticonCry = Icon("Emoticon_Cry", Color::Rgb(100, 180, 250));
-  hint->iconDirty = Icon("Icon_Dirty", Color::Rgb(140, 110, 70));
-  hint->iconRec = Icon("Icon_Rec", Color::Rgb(240, 70, 90));
-  hint->iconNoDiaper = Icon("Icon_No_Diaper", Color::Rgb(230, 230, 255));
-  hint->iconCoinsM3 = Icon("Icon_Coins_M3", Color::Rgb(250, 170, 40));
+  hint->iconCoin = Icon("Icon_Coin", "🪙", Color::Rgb(250, 200, 40));
+  hint->iconVideo = Icon("Icon_Video", "📺", Color::Rgb(90, 140, 250));
+  hint->iconNoMilk = Icon("Icon_No_Milk", "🍼", Color::Rgb(250, 250, 250));
+  hint->iconSleep = Icon("Icon_Sleep", "😴", Color::Rgb(120, 110, 220));
+  hint->emoticonCry = Icon("Emoticon_Cry", "😢", Color::Rgb(100, 180, 250));
+  hint->iconDirty = Icon("Icon_Dirty", "🛁", Color::Rgb(140, 110, 70));
+  hint->iconRec = Icon("Icon_Rec", "🎤", Color::Rgb(240, 70, 90));
+  hint->iconNoDiaper = Icon("Icon_No_Diaper", "🧷", Color::Rgb(230, 230, 255));
+  hint->iconCoinsM3 = Icon("Icon_Coins_M3", "🪙", Color::Rgb(250, 170, 40));
 }
 
 void BuildLoading(GameSwitcher* switcher, GameObject* canvas) {

@@ -59,8 +59,10 @@ void SetHubLighting() {
 void BuildCameraAndLight(const HubRefs& parts, GameObject* mainGame) {
   GameObject* cameraObject = GameObject::Create(MainPrefs::MAIN_CAMERA, mainGame);
   cameraObject->tag = "MainCamera";
-  // Far enough back that the whole baby shows between the counters and the activity row.
-  cameraObject->transform()->localPosition = {-0.131f, 0.35f, -4.5f};
+  // The baby between the counter columns, its face (about 450-630 of the 1280 canvas units
+  // from the top) below the header even when the banner pushes it down (hub_canvas.cpp),
+  // its feet above the activity rows.
+  cameraObject->transform()->localPosition = {-0.131f, 0.468f, -5.03f};
   auto* camera = cameraObject->AddComponent<engine::Camera>();
   camera->fieldOfView = 50;
   camera->clearFlags = engine::CameraClearFlags::SolidColor;

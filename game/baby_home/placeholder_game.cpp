@@ -31,7 +31,7 @@ PlaceholderGame* BuildPlaceholderScreen(engine::GameObject* root, const std::str
   ui::CreateLabel("Title", root, title, 48, {ui::CENTER, {0, 200}, {640, 120}});
   ui::CreateLabel("Soon", root, "Coming soon", 30, {ui::CENTER, {0, 80}, {640, 80}});
   engine::Button* close = ui::CreateControl(PlaceholderGame::BUTTON_CLOSE_GAME, root, "Back to the baby",
-                                            engine::Color::Rgb(255, 190, 80), {ui::CENTER, {0, -160}, {360, 110}});
+                                            engine::Color::Rgb(255, 190, 80), {ui::CENTER, {0, -160}, {360, 110}}, "🏠");
   close->onClick.Add(*game, [game](engine::GameObject*) { game->CloseGame(); });
   return game;
 }

@@ -16,7 +16,7 @@ InHubWindow CreateInHubWindow(const std::string& rootName, engine::GameObject* c
   root->SetActive(false);
   ui::CreateBackdrop(rootName + "_Backdrop", root, engine::Color::Rgb(0, 0, 0, 150));
   engine::GameObject* window =
-      ui::CreatePanel(rootName + "_Window", root, color, {ui::CENTER, {0, 0}, IN_HUB_WINDOW_SIZE})->gameObject();
+      ui::CreateCard(rootName + "_Window", root, color, {ui::CENTER, {0, 0}, IN_HUB_WINDOW_SIZE})->gameObject();
   ui::CreateLabel(rootName + "_Title", window, title, 44, {ui::TOP, {0, -60}, {600, 80}});
   return {root, window};
 }

@@ -5,6 +5,7 @@
 
 #include "engine/backends/sdl/text_painter.h"
 #include "engine/ui/canvas.h"
+#include "engine/ui/font.h"
 #include "engine/ui/image.h"
 #include "engine/ui/raw_image.h"
 #include "engine/ui/rect_transform.h"
@@ -24,8 +25,23 @@ Vector2 Lerp2(const Vector2& a, const Vector2& b, float t) { return a + (b - a) 
 
 }  // namespace
 
-void CanvasPainter::DrawImage(QuadBatch& batch, const Image& image, const Vector2 c[4], const Color& color) {
+void CanvasPainter::DrawImage(QuadBatch& batch, const Image& image, const Vector2 corners[4], const Color& color) {
   const Sprite* sp = image.sprite.get();
+  Vector2 c[4] = {corners[0], corners[1], corners[2], corners[3]};
+  if (image.preserveAspect && sp && sp->rect.width > 0 && sp->rect.height > 0 && image.type == Image::Type::Simple) {
+    // The sprite's shape, as large as fits, centred in the rectangle.
+    const Vector2 across = c[3] - c[0], up = c[1] - c[0];
+    const float w = glm::length(across), h = glm::length(up);
+    if (w > 0 && h > 0) {
+      const float aspect = sp->rect.width / sp->rect.height;
+      const float sx = std::min(1.0f, h * aspect / w), sy = std::min(1.0f, w / aspect / h);
+      const Vector2 origin = c[0] + across * ((1 - sx) / 2) + up * ((1 - sy) / 2);
+      c[0] = origin;
+      c[1] = origin + up * sy;
+      c[2] = origin + up * sy + across * sx;
+      c[3] = origin + across * sx;
+    }
+  }
   GLuint tex = textures_.Get(sp ? sp->texture : nullptr);
   Rect uv = SpriteUv(sp);
   // Corners: bottom-left, top-left, top-right, bottom-right. A point at (s, t) of the rect:
@@ -98,6 +114,7 @@ void CanvasPainter::DrawImage(QuadBatch& batch, const Image& image, const Vector
 
 void CanvasPainter::Paint(QuadBatch& batch, int width, int height) {
   Canvas::ForceUpdateCanvases();
+  Fonts& fonts = Fonts::Current();
   batch.Begin(width, height);
   for (Canvas* canvas : Canvas::RootCanvases()) {
     for (const CanvasItem& item : canvas->CollectItems()) {
@@ -114,7 +131,7 @@ void CanvasPainter::Paint(QuadBatch& batch, int width, int height) {
         Rect local = rt->rect();
         Rect screen = rt->ScreenRect();
         float scale = local.height > 0 ? screen.height / local.height : canvas->scaleFactor;
-        DrawText(font_, batch, *text, screen, scale, item.alpha);
+        DrawText(fonts, textures_, batch, *text, screen, scale, item.alpha);
       } else if (auto* image = dynamic_cast<Image*>(g)) {
         DrawImage(batch, *image, corners, color);
       } else if (auto* raw = dynamic_cast<RawImage*>(g)) {

@@ -2,7 +2,6 @@
 // Draws one frame of the runtime's scenes: each camera's view (meshes, then sprites,
 // lines, trails and particles), then every canvas on top.
 #include "engine/backends/sdl/canvas_painter.h"
-#include "engine/backends/sdl/font_atlas.h"
 #include "engine/backends/sdl/quad_batch.h"
 #include "engine/backends/sdl/texture_cache.h"
 #include "engine/backends/sdl/world_painter.h"
@@ -11,13 +10,12 @@ namespace engine::sdl {
 
 class FramePainter {
  public:
-  FramePainter() : world_(textures_), canvases_(textures_, font_) {}
+  FramePainter() : world_(textures_), canvases_(textures_) {}
   void Paint(int width, int height);
 
  private:
   TextureCache textures_;
   QuadBatch batch_;
-  FontAtlas font_;
   WorldPainter world_;
   CanvasPainter canvases_;
 };

@@ -2,6 +2,8 @@
 
 #include <SDL2/SDL.h>
 
+#include <algorithm>
+#include <cmath>
 #include <cstdlib>
 #include <thread>
 
@@ -25,6 +27,49 @@ struct SdlBackend::Impl {
   bool audioTried = false;
   AudioSystem* audio = nullptr;
   int sampleRate = 48000;
+  // The game's shape (width over height), fixed when the window opens, and the game's
+  // screen inside the drawable area: offset and size in pixels.
+  float aspect = 9.0f / 16.0f;
+  int firstWidth = 0, firstHeight = 0;
+  int areaX = 0, areaY = 0, areaW = 0, areaH = 0;
+  int drawableW = 0, drawableH = 0;
+  // While the window's shape differs from the game's, the game is drawn here and copied
+  // into the window between bars.
+  GLuint fbo = 0, fboColor = 0, fboDepth = 0;
+  int fboW = 0, fboH = 0;
+  bool drewOffscreen = false;
+
+  bool Letterboxed() const { return areaW != drawableW || areaH != drawableH; }
+
+  // The game's screen inside a drawable area of w x h: the game's shape, as large as fits, centred.
+  void PlaceArea(int w, int h) {
+    drawableW = w;
+    drawableH = h;
+    const Rect area = WindowFit::Letterbox(w, h, aspect);
+    areaX = static_cast<int>(area.x);
+    areaY = static_cast<int>(area.y);
+    areaW = static_cast<int>(area.width);
+    areaH = static_cast<int>(area.height);
+  }
+
+  void EnsureOffscreen() {
+    if (fbo && fboW == areaW && fboH == areaH) return;
+    if (!fbo) {
+      glGenFramebuffers(1, &fbo);
+      glGenRenderbuffers(1, &fboColor);
+      glGenRenderbuffers(1, &fboDepth);
+    }
+    glBindRenderbuffer(GL_RENDERBUFFER, fboColor);
+    glRenderbufferStorage(GL_RENDERBUFFER, GL_RGBA8, areaW, areaH);
+    glBindRenderbuffer(GL_RENDERBUFFER, fboDepth);
+    glRenderbufferStorage(GL_RENDERBUFFER, GL_DEPTH24_STENCIL8, areaW, areaH);
+    glBindFramebuffer(GL_FRAMEBUFFER, fbo);
+    glFramebufferRenderbuffer(GL_FRAMEBUFFER, GL_COLOR_ATTACHMENT0, GL_RENDERBUFFER, fboColor);
+    glFramebufferRenderbuffer(GL_FRAMEBUFFER, GL_DEPTH_STENCIL_ATTACHMENT, GL_RENDERBUFFER, fboDepth);
+    glBindFramebuffer(GL_FRAMEBUFFER, 0);
+    fboW = areaW;
+    fboH = areaH;
+  }
 
   static void AudioCallback(void* user, Uint8* stream, int bytes) {
     auto* self = static_cast<Impl*>(user);
@@ -59,6 +104,11 @@ struct SdlBackend::Impl {
     if (audioDevice) SDL_CloseAudioDevice(audioDevice);
     if (audioTried) SDL_QuitSubSystem(SDL_INIT_AUDIO);
     painter.reset();
+    if (fbo) {
+      glDeleteFramebuffers(1, &fbo);
+      glDeleteRenderbuffers(1, &fboColor);
+      glDeleteRenderbuffers(1, &fboDepth);
+    }
     if (context) SDL_GL_DeleteContext(context);
     if (window) SDL_DestroyWindow(window);
     SDL_QuitSubSystem(SDL_INIT_VIDEO | SDL_INIT_EVENTS);
@@ -67,6 +117,10 @@ struct SdlBackend::Impl {
 
 SdlBackend::SdlBackend(std::unique_ptr<Impl> impl) : impl_(std::move(impl)) {}
 SdlBackend::~SdlBackend() = default;
+
+int SdlBackend::gameWidth() const { return impl_->firstWidth; }
+int SdlBackend::gameHeight() const { return impl_->firstHeight; }
+
 
 std::unique_ptr<SdlBackend> SdlBackend::Create(int width, int height, std::string& error) {
   const char* x11 = std::getenv("DISPLAY");
@@ -93,7 +147,20 @@ std::unique_ptr<SdlBackend> SdlBackend::Create(int width, int height, std::strin
   SDL_GL_SetAttribute(SDL_GL_DOUBLEBUFFER, 1);
   SDL_GL_SetAttribute(SDL_GL_DEPTH_SIZE, 24);
   SDL_SetHint(SDL_HINT_TOUCH_MOUSE_EVENTS, "0");
-  impl->window = SDL_CreateWindow("Bimbly", SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, width, height,
+  // The usable area leaves out task bars and docks.
+  SDL_Rect usable{0, 0, 0, 0};
+  if (SDL_GetDisplayUsableBounds(0, &usable) != 0 || usable.w <= 0 || usable.h <= 0) {
+    SDL_Rect whole{0, 0, 0, 0};
+    if (SDL_GetDisplayBounds(0, &whole) != 0 || whole.w <= 0 || whole.h <= 0) whole = {0, 0, 720, 1280};
+    usable = whole;
+  }
+  if (width <= 0 || height <= 0) WindowFit::Fit(usable.w, usable.h, DISPLAY_SHARE, width, height);
+  const int x = usable.x + std::max(0, (usable.w - width) / 2);
+  const int y = usable.y + std::max(0, (usable.h - height) / 2);
+  impl->aspect = static_cast<float>(width) / static_cast<float>(height);
+  impl->firstWidth = width;
+  impl->firstHeight = height;
+  impl->window = SDL_CreateWindow("Bimbly", x, y, width, height,
                                   SDL_WINDOW_OPENGL | SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI);
   if (!impl->window) {
     error = std::string("cannot open a window: ") + SDL_GetError();
@@ -105,6 +172,7 @@ std::unique_ptr<SdlBackend> SdlBackend::Create(int width, int height, std::strin
     return nullptr;
   }
   SDL_GL_SetSwapInterval(1);
+  SDL_SetWindowMinimumSize(impl->window, 180, 320);
   impl->painter = std::make_unique<sdl::FramePainter>();
   impl->lastCounter = SDL_GetPerformanceCounter();
   SDL_StartTextInput();
@@ -138,11 +206,15 @@ void SdlBackend::PollEvents(Runtime& runtime) {
   // The previous frame stays in the back buffer until now, so captures can read it.
   if (impl_->frameDrawn) SDL_GL_SwapWindow(impl_->window);
   impl_->frameDrawn = false;
-  int w = 0, h = 0;
-  SDL_GL_GetDrawableSize(impl_->window, &w, &h);
+  int dw = 0, dh = 0;
+  SDL_GL_GetDrawableSize(impl_->window, &dw, &dh);
   int ww = 0, wh = 0;
   SDL_GetWindowSize(impl_->window, &ww, &wh);
-  float sx = ww > 0 ? static_cast<float>(w) / ww : 1, sy = wh > 0 ? static_cast<float>(h) / wh : 1;
+  float sx = ww > 0 ? static_cast<float>(dw) / ww : 1, sy = wh > 0 ? static_cast<float>(dh) / wh : 1;
+  // The game sees only its own screen, inside the bars.
+  impl_->PlaceArea(dw, dh);
+  const int w = impl_->areaW, h = impl_->areaH;
+  const float ox = static_cast<float>(impl_->areaX), oy = static_cast<float>(impl_->areaY);
   if (w != Screen::width() || h != Screen::height()) {
     float dpi = 0;
     int display = SDL_GetWindowDisplayIndex(impl_->window);
@@ -150,7 +222,7 @@ void SdlBackend::PollEvents(Runtime& runtime) {
     Screen::SetSize(w, h, dpi * sx);
   }
   InputState& in = runtime.input();
-  auto toScreen = [&](int x, int y) { return Vector2{x * sx, h - y * sy}; };
+  auto toScreen = [&](int x, int y) { return Vector2{x * sx - ox, (dh - y * sy) - oy}; };
   SDL_Event e;
   while (SDL_PollEvent(&e)) {
     switch (e.type) {
@@ -177,7 +249,7 @@ void SdlBackend::PollEvents(Runtime& runtime) {
       case SDL_FINGERDOWN:
       case SDL_FINGERMOTION:
       case SDL_FINGERUP: {
-        Vector2 p{e.tfinger.x * w, h - e.tfinger.y * h};
+        Vector2 p{e.tfinger.x * dw - ox, (dh - e.tfinger.y * dh) - oy};
         // The first finger is the pointer, as the mouse is.
         bool primary = e.tfinger.fingerId == 0;
         if (e.type == SDL_FINGERDOWN) primary ? in.PointerDown(p) : in.TouchEvent(static_cast<int>(e.tfinger.fingerId), TouchPhase::Began, p);
@@ -186,7 +258,11 @@ void SdlBackend::PollEvents(Runtime& runtime) {
         break;
       }
       case SDL_KEYDOWN:
-        if (!e.key.repeat) in.KeyDown(MapKey(e.key.keysym.sym));
+        // A held key repeats as the system says; only the first press is an edge.
+        if (e.key.repeat)
+          in.KeyRepeat(MapKey(e.key.keysym.sym));
+        else
+          in.KeyDown(MapKey(e.key.keysym.sym));
         break;
       case SDL_KEYUP: in.KeyUp(MapKey(e.key.keysym.sym)); break;
       case SDL_TEXTINPUT: in.Text(e.text.text); break;
@@ -196,8 +272,26 @@ void SdlBackend::PollEvents(Runtime& runtime) {
 }
 
 void SdlBackend::Render(Runtime&) {
-  impl_->painter->Paint(Screen::width(), Screen::height());
-  impl_->frameDrawn = true;
+  Impl& im = *impl_;
+  im.drewOffscreen = im.Letterboxed();
+  if (!im.drewOffscreen) {
+    im.painter->Paint(Screen::width(), Screen::height());
+  } else {
+    im.EnsureOffscreen();
+    glBindFramebuffer(GL_FRAMEBUFFER, im.fbo);
+    im.painter->Paint(im.areaW, im.areaH);
+    // The bars, then the game's screen between them.
+    glBindFramebuffer(GL_DRAW_FRAMEBUFFER, 0);
+    glDisable(GL_SCISSOR_TEST);
+    glViewport(0, 0, im.drawableW, im.drawableH);
+    glClearColor(0, 0, 0, 1);
+    glClear(GL_COLOR_BUFFER_BIT);
+    glBindFramebuffer(GL_READ_FRAMEBUFFER, im.fbo);
+    glBlitFramebuffer(0, 0, im.areaW, im.areaH, im.areaX, im.areaY, im.areaX + im.areaW, im.areaY + im.areaH,
+                      GL_COLOR_BUFFER_BIT, GL_LINEAR);
+    glBindFramebuffer(GL_FRAMEBUFFER, 0);
+  }
+  im.frameDrawn = true;
 }
 
 FrameImage SdlBackend::CaptureFrame(Runtime&) {
@@ -207,9 +301,17 @@ FrameImage SdlBackend::CaptureFrame(Runtime&) {
   img.rgb.resize(static_cast<std::size_t>(img.width) * img.height * 3);
   glFinish();
   glPixelStorei(GL_PACK_ALIGNMENT, 1);
-  glReadBuffer(GL_BACK);
+  // The game's screen alone, without the bars.
+  if (impl_->drewOffscreen) {
+    glBindFramebuffer(GL_READ_FRAMEBUFFER, impl_->fbo);
+    glReadBuffer(GL_COLOR_ATTACHMENT0);
+  } else {
+    glBindFramebuffer(GL_READ_FRAMEBUFFER, 0);
+    glReadBuffer(GL_BACK);
+  }
   std::vector<std::uint8_t> upsideDown(img.rgb.size());
   glReadPixels(0, 0, img.width, img.height, GL_RGB, GL_UNSIGNED_BYTE, upsideDown.data());
+  glBindFramebuffer(GL_READ_FRAMEBUFFER, 0);
   const std::size_t row = static_cast<std::size_t>(img.width) * 3;
   for (int y = 0; y < img.height; ++y)
     std::copy_n(&upsideDown[(img.height - 1 - y) * row], row, &img.rgb[y * row]);

@@ -1,6 +1,9 @@
 #pragma once
 // The window back-end: an SDL2 window with an OpenGL 3.3 context, mouse, touch and keys
 // into the engine's input, focus and close into the runtime, and the scene drawn each frame.
+// The window opens at 9:16 (a phone held upright), 90 % of the usable display's height,
+// centred; or at the size asked. The game's screen keeps that shape when the window is
+// resized: it is drawn as large as fits, centred, with black bars beside or above it.
 #include <memory>
 #include <string>
 
@@ -10,7 +13,12 @@ namespace engine {
 
 class SdlBackend : public Backend {
  public:
-  // nullptr with `error` set when no window can be opened (no display, no GL 3.3).
+  // Share of the usable display's height the window takes at most.
+  static constexpr float DISPLAY_SHARE = 0.9f;
+
+  // A window `width` x `height` pixels (0, 0: 9:16 fitted to the display, WindowFit::Fit),
+  // centred on the display's usable area. nullptr with `error` set when no window can be opened (no
+  // display, no GL 3.3).
   static std::unique_ptr<SdlBackend> Create(int width, int height, std::string& error);
   ~SdlBackend() override;
 
@@ -20,6 +28,9 @@ class SdlBackend : public Backend {
   FrameImage CaptureFrame(Runtime& runtime) override;
   double FrameSeconds() override;
   bool IsHeadless() const override { return false; }
+  // The game's screen in pixels, as first opened.
+  int gameWidth() const;
+  int gameHeight() const;
 
   struct Impl;
 

@@ -1,6 +1,7 @@
 #include "engine/backends/sdl/text_painter.h"
 
 #include <algorithm>
+#include <cmath>
 
 namespace engine::sdl {
 namespace {
@@ -26,9 +27,32 @@ std::vector<std::string> Words(const std::string& s) {
   return out;
 }
 
+// Draws one piece's glyphs from `x` on the baseline `y` (pixels); `outline` > 0 draws
+// the glyphs' borders of that width instead.
+void DrawPiece(Fonts& fonts, TextureCache& textures, QuadBatch& batch, const std::string& text, float x, float y,
+               float pixelSize, bool bold, const Color& color, float outline) {
+  // Whole pixels keep letters sharp.
+  y = std::round(y);
+  for (char32_t cp : Fonts::Decode(text)) {
+    if (cp == 0xFE0F) continue;  // the emoji variation selector: the picture already shows
+    const Glyph g = fonts.Get(cp, pixelSize, bold, outline);
+    if (g.page && cp != U' ') {
+      const float x0 = std::round(x + g.left), yTop = y + std::round(g.top);
+      const float x1 = x0 + g.width, yBottom = yTop - g.height;
+      const Vector2 corners[4] = {{x0, yBottom}, {x1, yBottom}, {x1, yTop}, {x0, yTop}};
+      const float pw = static_cast<float>(g.page->width()), ph = static_cast<float>(g.page->height());
+      const float u0 = g.rect.x / pw, u1 = g.rect.xMax() / pw;
+      const float vTop = 1 - g.rect.yMax() / ph, vBottom = 1 - g.rect.y / ph;
+      const Vector2 uvs[4] = {{u0, vBottom}, {u1, vBottom}, {u1, vTop}, {u0, vTop}};
+      batch.Quad(textures.Get(g.page), corners, uvs, g.color ? Color{1, 1, 1, color.a} : color);
+    }
+    x += g.advance;
+  }
+}
+
 }  // namespace
 
-std::vector<LaidLine> LayOutText(FontAtlas& font, const std::vector<TextRun>& runs, float maxWidth, bool wrap,
+std::vector<LaidLine> LayOutText(Fonts& font, const std::vector<TextRun>& runs, float maxWidth, bool wrap,
                                  float scale, float lineSpacing) {
   std::vector<LaidLine> lines(1);
   auto finishHeights = [&](LaidLine& l, float px) {
@@ -74,7 +98,8 @@ std::vector<LaidLine> LayOutText(FontAtlas& font, const std::vector<TextRun>& ru
   return lines;
 }
 
-void DrawText(FontAtlas& font, QuadBatch& batch, const Text& label, const Rect& r, float scale, float alpha) {
+void DrawText(Fonts& font, TextureCache& textures, QuadBatch& batch, const Text& label, const Rect& r, float scale,
+              float alpha) {
   auto lines = LayOutText(font, label.Runs(), r.width, label.horizontalOverflow == HorizontalWrapMode::Wrap, scale,
                           label.lineSpacing);
   float total = 0;
@@ -88,10 +113,17 @@ void DrawText(FontAtlas& font, QuadBatch& batch, const Text& label, const Rect& 
     if (truncate && y - l.height < r.y - 0.5f && &l != &lines.front()) break;
     float x = column == 0 ? r.x : column == 1 ? r.x + (r.width - l.width) / 2 : r.xMax() - l.width;
     float baseline = y - l.ascent;
+    if (label.outlineWidth > 0) {
+      Color c = label.outlineColor * label.transitionTint;
+      c.a *= alpha;
+      for (const LaidPiece& p : l.pieces)
+        DrawPiece(font, textures, batch, p.text, x + p.x, baseline, p.style.size * scale, p.style.bold, c,
+                  label.outlineWidth * scale);
+    }
     for (const LaidPiece& p : l.pieces) {
       Color c = p.style.color * label.transitionTint;
       c.a *= alpha;
-      font.Draw(batch, p.text, x + p.x, baseline, p.style.size * scale, c, p.style.bold);
+      DrawPiece(font, textures, batch, p.text, x + p.x, baseline, p.style.size * scale, p.style.bold, c, 0);
     }
     y -= l.height;
   }

@@ -1,9 +1,13 @@
 #pragma once
 // Lays a label's styled runs into lines (wrapping at spaces, honouring new lines) and
-// draws them aligned inside the label's rectangle.
+// draws them aligned inside the label's rectangle, glyph by glyph from the font engine's
+// atlas pages (engine/ui/font.h): letters tinted, pictures in their own colours, an
+// outline under the letters when the label has one.
 #include <vector>
 
-#include "engine/backends/sdl/font_atlas.h"
+#include "engine/backends/sdl/quad_batch.h"
+#include "engine/backends/sdl/texture_cache.h"
+#include "engine/ui/font.h"
 #include "engine/ui/rich_text.h"
 #include "engine/ui/text.h"
 
@@ -24,9 +28,10 @@ struct LaidLine {
 };
 
 // `scale`: pixels per canvas unit.
-std::vector<LaidLine> LayOutText(FontAtlas& font, const std::vector<TextRun>& runs, float maxWidth, bool wrap,
+std::vector<LaidLine> LayOutText(Fonts& fonts, const std::vector<TextRun>& runs, float maxWidth, bool wrap,
                                  float scale, float lineSpacing);
 
-void DrawText(FontAtlas& font, QuadBatch& batch, const Text& label, const Rect& screenRect, float scale, float alpha);
+void DrawText(Fonts& fonts, TextureCache& textures, QuadBatch& batch, const Text& label, const Rect& screenRect,
+              float scale, float alpha);
 
 }  // namespace engine::sdl

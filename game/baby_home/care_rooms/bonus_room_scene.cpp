@@ -156,12 +156,12 @@ void BuildBonusRoomScene(engine::Scene&) {
   GameObject* canvas = ui::CreateCanvas("Canvas_Stroller_Room", nullptr, 0);
   engine::Image* counter =
       ui::CreatePanel("Coins_Counter", canvas, Color::Rgb(255, 240, 190), {ui::TOP, {180, -70}, {240, 80}});
-  ui::CreatePanel("Coin_Icon", counter->gameObject(), Color::Rgb(250, 200, 40), {{0, 0.5f}, {45, 0}, {56, 56}});
+  ui::CreatePicture("Coin_Icon", counter->gameObject(), "🪙", {{0, 0.5f}, {45, 0}, {60, 60}});
   engine::Text* coinsText =
       ui::CreateLabel(Names::TEXT_COINS, counter->gameObject(), "0", 40, {ui::CENTER, {30, 0}, {150, 70}});
   coinsText->color = Color::Rgb(120, 80, 0);
-  room_kit::Control(Names::BUTTON_GO_HOME, canvas, "Home", Color::Rgb(240, 130, 120), {{0, 1}, {110, -70}, {180, 90}},
-                    *events);
+  room_kit::Control(Names::BUTTON_GO_HOME, canvas, "Home", "🏠", Color::Rgb(240, 130, 120),
+                    {{0, 1}, {110, -70}, {180, 90}}, *events);
 
   engine::Image* hint =
       ui::CreatePanel("Hint_Hand", canvas, Color::Rgb(255, 255, 255, 200), {ui::BOTTOM, {0, 420}, {460, 110}});

@@ -96,16 +96,16 @@ engine::AudioSource* Sound(const std::string& name, GameObject* parent, const st
   return source;
 }
 
-GameObject* Control(const std::string& name, GameObject* parent, const std::string& label, const Color& color,
-                    const ui::Place& place, ButtonDispatcher& dispatcher, const char* animator) {
-  engine::Button* button = ui::CreateControl(name, parent, label, color, place);
+GameObject* Control(const std::string& name, GameObject* parent, const std::string& label, const std::string& picture,
+                    const Color& color, const ui::Place& place, ButtonDispatcher& dispatcher, const char* animator) {
+  engine::Button* button = ui::CreateControl(name, parent, label, color, place, picture);
   button->GetComponent<engine::Animator>()->runtimeAnimatorController = engine::AnimatorController::Load(animator);
   dispatcher.Listen(*button);
   return button->gameObject();
 }
 
 GameObject* Dialog(const std::string& name, GameObject* parent, const std::string& text) {
-  GameObject* dialog = ui::CreatePanel(name, parent, DIALOG_COLOR, {ui::CENTER, {0, 0}, {600, 460}})->gameObject();
+  GameObject* dialog = ui::CreateCard(name, parent, DIALOG_COLOR, {ui::CENTER, {0, 0}, {600, 460}})->gameObject();
   ui::Animate(dialog, ui::DIALOG_ANIMATOR);
   engine::Text* label = ui::CreateLabel("Text", dialog, text, 34, {ui::TOP, {0, -130}, {540, 200}});
   label->color = Color::Rgb(70, 45, 100);
@@ -198,10 +198,11 @@ CoinRoomDialogs CoinRoomDialogSet(GameObject* canvas, DialogSet& forms, ButtonDi
   background->gameObject()->SetActive(false);
   forms.formBackground = background;
   GameObject* goHome = Dialog("Form_Go_Home", canvas, "Go back home?\nYour coins go to your purse.");
-  Control(goHomeOk, goHome, "Go home", Color::Rgb(140, 215, 140), {ui::CENTER, {-130, -120}, {220, 90}}, dispatcher);
-  Control(close, goHome, "Stay", Color::Rgb(255, 170, 170), {ui::CENTER, {130, -120}, {220, 90}}, dispatcher);
+  Control(goHomeOk, goHome, "Go home", "🏠", Color::Rgb(140, 215, 140), {ui::CENTER, {-130, -120}, {220, 90}},
+          dispatcher);
+  Control(close, goHome, "Stay", "🧸", Color::Rgb(255, 170, 170), {ui::CENTER, {130, -120}, {220, 90}}, dispatcher);
   GameObject* allCoins = Dialog("Form_Collect_All_Coins", canvas, "You collected all the coins!");
-  Control(close, allCoins, "OK", Color::Rgb(140, 215, 140), {ui::CENTER, {0, -120}, {220, 90}}, dispatcher);
+  Control(close, allCoins, "OK", "👍", Color::Rgb(140, 215, 140), {ui::CENTER, {0, -120}, {220, 90}}, dispatcher);
   return {goHome, allCoins};
 }
 

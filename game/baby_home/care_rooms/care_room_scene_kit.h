@@ -28,9 +28,9 @@ void CameraAndLight(engine::Vector3 position, engine::Vector3 target, const engi
 // A source playing assets/audio/<clip>.wav.
 engine::AudioSource* Sound(const std::string& name, engine::GameObject* parent, const std::string& clip,
                            bool loop = false);
-// A control whose clicks go to `dispatcher`.
+// A control with its picture and word (ui::CreateControl) whose clicks go to `dispatcher`.
 engine::GameObject* Control(const std::string& name, engine::GameObject* parent, const std::string& label,
-                            const engine::Color& color, const ui::Place& place, ButtonDispatcher& dispatcher,
+                            const std::string& picture, const engine::Color& color, const ui::Place& place, ButtonDispatcher& dispatcher,
                             const char* animator = ui::BUTTON_ANIMATOR);
 // A hidden dialog with "Open" and "Close" states and its text at the top.
 engine::GameObject* Dialog(const std::string& name, engine::GameObject* parent, const std::string& text);

@@ -82,33 +82,37 @@ void BuildBaby(BodyInitialize& body, BlendManager& face, DiaperStepsManager& ste
 
 void BuildScreen(MainDR& root, FormsDR& forms, EventsManagerDR& events, DiaperStepsManager& steps) {
   GameObject* canvas = ui::CreateCanvas("Canvas_Diaper_Room", nullptr, 0);
+  // The titles keep the Part's "#FFD600": on a dark panel it reads, and so does the
+  // instruction in white under it.
+  ui::CreateCard("Panel_Steps", canvas, ui::DARK_PANEL_COLOR, {ui::TOP, {0, -230}, {680, 200}})->raycastTarget = false;
   engine::Text* text = ui::CreateLabel("Text_Steps", canvas, STEP_1, 40, {ui::TOP, {0, -230}, {640, 180}});
-  text->color = Color::Rgb(60, 60, 90);
+  text->color = engine::Color::White();
   steps.textSteps = text;
 
   struct Hand {
     const char* name;
     const char* label;
+    const char* picture;
     engine::Vector2 position;
   };
-  const Hand hands[] = {{"Hint_Hand_Up", "Swipe up", {0, 260}},
-                        {"Hint_Hand_Left", "Swipe left", {-160, 260}},
-                        {"Hint_Hand_Right", "Swipe right", {160, 260}}};
+  const Hand hands[] = {{"Hint_Hand_Up", "Swipe up", "👆", {0, 260}},
+                        {"Hint_Hand_Left", "Swipe left", "👈", {-160, 260}},
+                        {"Hint_Hand_Right", "Swipe right", "👉", {160, 260}}};
   for (const Hand& h : hands) {
-    engine::Image* hand =
-        ui::CreatePanel(h.name, canvas, Color::Rgb(255, 255, 255, 210), {ui::BOTTOM, h.position, {240, 90}});
+    engine::Image* hand = ui::CreateCard(h.name, canvas, ui::PANEL_COLOR, {ui::BOTTOM, h.position, {280, 100}});
     hand->raycastTarget = false;
-    ui::CreateLabel("Label", hand->gameObject(), h.label, 32, {ui::CENTER, {0, 0}, {230, 80}});
+    ui::CreatePicture("Picture", hand->gameObject(), h.picture, {ui::LEFT, {50, 0}, {70, 70}});
+    ui::CreateLabel("Label", hand->gameObject(), h.label, 30, {ui::LEFT, {180, 0}, {180, 80}});
     ui::Animate(hand->gameObject(), "animators/care_rooms/hint_hand");
     hand->gameObject()->SetActive(steps.hintHands.empty());
     steps.hintHands.push_back(hand->gameObject());
   }
 
-  GameObject* home = room_kit::Control(Names::BUTTON_GO_HOME, canvas, "Home", Color::Rgb(240, 130, 120),
+  GameObject* home = room_kit::Control(Names::BUTTON_GO_HOME, canvas, "Home", "🏠", Color::Rgb(240, 130, 120),
                                        {{0, 1}, {110, -70}, {180, 90}}, events, NOSE_ANIMATOR);
   steps.buttonGoHomeAnimator = home->GetComponent<engine::Animator>();
   GameObject* longHome =
-      room_kit::Control(Names::BUTTON_GO_HOME, canvas, "Go to the main room", Color::Rgb(140, 215, 140),
+      room_kit::Control(Names::BUTTON_GO_HOME, canvas, "Go to the main room", "🏠", Color::Rgb(140, 215, 140),
                         {ui::BOTTOM, {0, 150}, {520, 110}}, events, NOSE_ANIMATOR);
   longHome->SetActive(false);
   steps.buttonGoHomeLong = longHome;
@@ -118,9 +122,9 @@ void BuildScreen(MainDR& root, FormsDR& forms, EventsManagerDR& events, DiaperSt
   background->gameObject()->SetActive(false);
   forms.formBackground = background;
   GameObject* goHome = room_kit::Dialog("Form_Go_Home", canvas, "Go back to the main room?");
-  room_kit::Control(Names::BUTTON_GO_HOME_OK, goHome, "Go home", Color::Rgb(140, 215, 140),
+  room_kit::Control(Names::BUTTON_GO_HOME_OK, goHome, "Go home", "🏠", Color::Rgb(140, 215, 140),
                     {ui::CENTER, {-130, -120}, {220, 90}}, events);
-  room_kit::Control(Names::BUTTON_FORM_X, goHome, "Stay", Color::Rgb(255, 170, 170),
+  room_kit::Control(Names::BUTTON_FORM_X, goHome, "Stay", "🧸", Color::Rgb(255, 170, 170),
                     {ui::CENTER, {130, -120}, {220, 90}}, events);
   forms.forms = {goHome};
   root.audioClick = room_kit::Sound("Audio_Click", root.gameObject(), "ui_click");

@@ -94,19 +94,19 @@ void BuildKidsRoomScene(engine::Scene&) {
   GameObject* canvas = ui::CreateCanvas("Canvas_Kids_Room", nullptr, 0);
   engine::Image* counter =
       ui::CreatePanel("Coins_Counter", canvas, Color::Rgb(255, 240, 190), {ui::TOP, {180, -70}, {240, 80}});
-  ui::CreatePanel("Coin_Icon", counter->gameObject(), Color::Rgb(250, 200, 40), {{0, 0.5f}, {45, 0}, {56, 56}});
+  ui::CreatePicture("Coin_Icon", counter->gameObject(), "🪙", {{0, 0.5f}, {45, 0}, {60, 60}});
   engine::Text* coinsText =
       ui::CreateLabel(Names::TEXT_COINS, counter->gameObject(), "0", 40, {ui::CENTER, {30, 0}, {150, 70}});
   coinsText->color = Color::Rgb(120, 80, 0);
-  room_kit::Control(Names::BUTTON_GO_HOME, canvas, "Home", Color::Rgb(240, 130, 120), {{0, 1}, {110, -70}, {180, 90}},
-                    *events);
-  room_kit::Control(Names::BUTTON_PLAYROOM_STYLE, canvas, "Room style", Color::Rgb(170, 150, 240),
+  room_kit::Control(Names::BUTTON_GO_HOME, canvas, "Home", "🏠", Color::Rgb(240, 130, 120),
+                    {{0, 1}, {110, -70}, {180, 90}}, *events);
+  room_kit::Control(Names::BUTTON_PLAYROOM_STYLE, canvas, "Room style", "🎨", Color::Rgb(170, 150, 240),
                     {{1, 0}, {-130, 80}, {220, 90}}, *events);
 
   auto [goHome, allCoins] =
       room_kit::CoinRoomDialogSet(canvas, *forms, *events, Names::BUTTON_GO_HOME_OK, Names::BUTTON_FORM_X);
   GameObject* style = room_kit::Dialog("Form_Playroom_Style", canvas, "Room style");
-  room_kit::Control(Names::BUTTON_PLAYROOM_STYLE_X, style, "Close", Color::Rgb(255, 170, 170),
+  room_kit::Control(Names::BUTTON_PLAYROOM_STYLE_X, style, "Close", "❌", Color::Rgb(255, 170, 170),
                     {ui::CENTER, {0, -120}, {220, 90}}, *events);
   forms->forms = {goHome, allCoins, style};
 }

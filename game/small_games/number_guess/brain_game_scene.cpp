@@ -35,20 +35,26 @@ void BuildEntry(GameObject* window) {
 
 void BuildKeypad(EventManagerBrainGame* dispatcher, GameObject* window) {
   // Rows of three from the top: 1 2 3, 4 5 6, 7 8 9, then Del 0 Guess.
+  // A digit key's word is its picture; the two others show one.
   const struct {
     const char* name;
     const char* label;
-  } keys[] = {{MainPrefsBrainGame::BUTTON_1, "1"}, {MainPrefsBrainGame::BUTTON_2, "2"},
-              {MainPrefsBrainGame::BUTTON_3, "3"}, {MainPrefsBrainGame::BUTTON_4, "4"},
-              {MainPrefsBrainGame::BUTTON_5, "5"}, {MainPrefsBrainGame::BUTTON_6, "6"},
-              {MainPrefsBrainGame::BUTTON_7, "7"}, {MainPrefsBrainGame::BUTTON_8, "8"},
-              {MainPrefsBrainGame::BUTTON_9, "9"}, {MainPrefsBrainGame::BUTTON_DEL, "Del"},
-              {MainPrefsBrainGame::BUTTON_0, "0"}, {MainPrefsBrainGame::BUTTON_GUESS, "Guess"}};
+    const char* picture;
+  } keys[] = {{MainPrefsBrainGame::BUTTON_1, "1", ""},       {MainPrefsBrainGame::BUTTON_2, "2", ""},
+              {MainPrefsBrainGame::BUTTON_3, "3", ""},       {MainPrefsBrainGame::BUTTON_4, "4", ""},
+              {MainPrefsBrainGame::BUTTON_5, "5", ""},       {MainPrefsBrainGame::BUTTON_6, "6", ""},
+              {MainPrefsBrainGame::BUTTON_7, "7", ""},       {MainPrefsBrainGame::BUTTON_8, "8", ""},
+              {MainPrefsBrainGame::BUTTON_9, "9", ""},       {MainPrefsBrainGame::BUTTON_DEL, "Del", "⬅️"},
+              {MainPrefsBrainGame::BUTTON_0, "0", ""},       {MainPrefsBrainGame::BUTTON_GUESS, "Guess", "✅"}};
   for (int i = 0; i < 12; ++i) {
     const float x = (i % 3 - 1) * 180.0f;
     const float y = -510.0f - (i / 3) * 105.0f;
     const Color color = i == 9 ? Color::Rgb(240, 160, 90) : i == 11 ? Color::Rgb(90, 190, 110) : COLOR_KEY;
-    dispatcher->Listen(*ui::CreateControl(keys[i].name, window, keys[i].label, color, {ui::TOP, {x, y}, {160, 90}}));
+    engine::Button* key =
+        ui::CreateControl(keys[i].name, window, keys[i].label, color, {ui::TOP, {x, y}, {160, 90}}, keys[i].picture);
+    // Digits large and clear.
+    if (!*keys[i].picture) key->gameObject()->FindChild("Label")->GetComponent<engine::Text>()->fontSize = 40;
+    dispatcher->Listen(*key);
   }
 }
 
@@ -98,9 +104,9 @@ GameObject* BuildBrainGame(GameObject* canvas) {
   BuildResultForm(game, forms, tree.window);
   // Above the result form, so a new game can always be started.
   dispatcher->Listen(*ui::CreateControl(MainPrefsBrainGame::BUTTON_BRAIN_GAME_NEW_GAME, tree.window, "New Game",
-                                        Color::Rgb(90, 190, 110), {ui::BOTTOM, {-150, 70}, {260, 90}}));
+                                        Color::Rgb(90, 190, 110), {ui::BOTTOM, {-150, 70}, {260, 90}}, "🔄"));
   dispatcher->Listen(*ui::CreateControl(MainPrefsBrainGame::BUTTON_GAME_BRAIN_X, tree.window, "Close",
-                                        Color::Rgb(230, 110, 100), {ui::BOTTOM, {150, 70}, {260, 90}}));
+                                        Color::Rgb(230, 110, 100), {ui::BOTTOM, {150, 70}, {260, 90}}, "❌"));
   return root;
 }
 

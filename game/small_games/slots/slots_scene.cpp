@@ -3,6 +3,7 @@
 #include <string>
 
 #include "engine/audio/audio_source.h"
+#include "engine/ui/font.h"
 #include "game/shared/ui_factory.h"
 #include "game/small_games/in_hub_window.h"
 #include "game/small_games/shape_sprite.h"
@@ -19,26 +20,17 @@ using engine::GameObject;
 constexpr float CELL_PITCH = 165;
 constexpr float CELL_SIZE = 150;
 
-// Ten symbols: the cells draw from the first nine; the last, the star, shows only in a
-// forced win.
+// Ten symbols, fruit and toys a child names at once: the cells draw from the first nine;
+// the last, the star, shows only in a forced win.
 void AddSymbols(SlotSymbolsMovement* machine) {
-  const struct {
-    const char* name;
-    Color color;
-    ShapeTest shape;
-  } symbols[] = {
-      {"Slot_Circle", Color::Rgb(230, 70, 70), shapes::Circle(0.8f)},
-      {"Slot_Square", Color::Rgb(70, 120, 230), shapes::Square(0.7f)},
-      {"Slot_Triangle", Color::Rgb(70, 180, 90), shapes::Triangle()},
-      {"Slot_Diamond", Color::Rgb(150, 80, 210), shapes::Diamond(0.9f)},
-      {"Slot_Ring", Color::Rgb(245, 140, 40), shapes::Ring(0.45f, 0.85f)},
-      {"Slot_Cross", Color::Rgb(40, 180, 200), shapes::Cross(0.2f)},
-      {"Slot_Plus", Color::Rgb(235, 100, 180), shapes::Plus(0.25f)},
-      {"Slot_Hexagon", Color::Rgb(40, 150, 140), shapes::Hexagon(0.85f)},
-      {"Slot_Heart", Color::Rgb(220, 40, 90), shapes::Heart()},
-      {"Slot_Star", Color::Rgb(250, 200, 40), shapes::Star(0.4f, 0.95f)},
-  };
-  for (const auto& s : symbols) machine->symbolsTextures.push_back(ShapeSprite(s.name, s.color, s.shape));
+  const char* const symbols[] = {"🍒", "🍋", "🍇", "🍉", "🍊", "🍓", "🍌", "🔔", "❤️", "⭐"};
+  for (const char* s : symbols) {
+    std::shared_ptr<engine::Sprite> picture = engine::Fonts::Current().Picture(s);
+    // Without the picture font, a plain star keeps the machine playable.
+    machine->symbolsTextures.push_back(picture ? picture
+                                               : ShapeSprite("Slot_Star", Color::Rgb(250, 200, 40),
+                                                             shapes::Star(0.4f, 0.95f)));
+  }
   for (int cell = 0; cell < 9; ++cell) machine->firstSymbols[cell] = cell;
 }
 
@@ -61,6 +53,7 @@ void BuildReels(SlotSymbolsMovement* machine, GameObject* window) {
     engine::Image* image = ui::CreatePanel(PrefSlots::SLOT_SYMBOLS + std::to_string(cell), frame, Color::White(),
                                            {ui::CENTER, {x, y}, {CELL_SIZE, CELL_SIZE}});
     image->raycastTarget = false;
+    image->preserveAspect = true;
   }
 }
 
@@ -81,17 +74,16 @@ GameObject* BuildSlotsGame(GameObject* canvas) {
   machine->textReward = ui::CreateLabel("Text_Slots_Reward", tree.window, "0", 32, {ui::TOP, {60, -190}, {100, 50}});
   BuildReels(machine, tree.window);
 
-  machine->buttonType[SlotSymbolsMovement::BUTTON_IDLE] =
-      engine::Sprite::FromTexture(engine::Texture2D::Solid(Color::Rgb(90, 190, 110), 4, 4, "Slot_Spin_Idle"));
+  machine->buttonType[SlotSymbolsMovement::BUTTON_IDLE] = ui::CardSprite(Color::Rgb(90, 190, 110), "Slot_Spin_Idle");
   machine->buttonType[SlotSymbolsMovement::BUTTON_SPINNING] =
-      engine::Sprite::FromTexture(engine::Texture2D::Solid(Color::Rgb(170, 170, 180), 4, 4, "Slot_Spin_Spinning"));
+      ui::CardSprite(Color::Rgb(170, 170, 180), "Slot_Spin_Spinning");
   engine::Button* spin = ui::CreateControl(PrefSlots::BUTTON_SLOTS_SPIN, tree.window, "SPIN", Color::White(),
-                                           {ui::BOTTOM, {0, 230}, {320, 120}});
+                                           {ui::BOTTOM, {0, 230}, {320, 120}}, "▶️");
   spin->GetComponent<engine::Image>()->sprite = machine->buttonType[SlotSymbolsMovement::BUTTON_IDLE];
   machine->objSpinButton = spin->gameObject();
   dispatcher->Listen(*spin);
   dispatcher->Listen(*ui::CreateControl(PrefSlots::SLOTS_X, tree.window, "Close", Color::Rgb(230, 110, 100),
-                                        {ui::BOTTOM, {0, 80}, {260, 90}}));
+                                        {ui::BOTTOM, {0, 80}, {260, 90}}, "❌"));
   return root;
 }
 

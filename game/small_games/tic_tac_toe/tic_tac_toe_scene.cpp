@@ -140,12 +140,14 @@ GameObject* BuildTicTacToeGame(GameObject* canvas) {
   const struct {
     const char* name;
     const char* label;
+    const char* picture;
     float x;
     Color color;
-  } controls[] = {{EventManagerXO::BUTTON_XO_NEW_GAME, "New Game", -150, Color::Rgb(90, 190, 110)},
-                  {EventManagerXO::BUTTON_GAME_XO_X, "Close", 150, Color::Rgb(230, 110, 100)}};
+  } controls[] = {{EventManagerXO::BUTTON_XO_NEW_GAME, "New Game", "🔄", -150, Color::Rgb(90, 190, 110)},
+                  {EventManagerXO::BUTTON_GAME_XO_X, "Close", "❌", 150, Color::Rgb(230, 110, 100)}};
   for (const auto& c : controls)
-    dispatcher->Listen(*ui::CreateControl(c.name, tree.window, c.label, c.color, {ui::BOTTOM, {c.x, 90}, {260, 100}}));
+    dispatcher->Listen(
+        *ui::CreateControl(c.name, tree.window, c.label, c.color, {ui::BOTTOM, {c.x, 90}, {260, 100}}, c.picture));
   return root;
 }
 

@@ -4,7 +4,9 @@
 #include <vector>
 
 #include "engine/testing/test_runtime.h"
+#include "engine/time/time.h"
 #include "engine/ui/event_system.h"
+#include "engine/ui/image.h"
 #include "engine/ui/input_field.h"
 #include "engine/ui/text.h"
 #include "tests/engine/ui/ui_test_helpers.h"
@@ -142,6 +144,84 @@ TEST_F(InputFieldTest, ANonInteractableFieldDoesNotFocus) {
   EXPECT_FALSE(field->isFocused());
   Type("x");
   EXPECT_EQ(field->text(), "");
+}
+
+TEST_F(InputFieldTest, EveryBackspaceCountsEvenSeveralInOneFrame) {
+  rt.Click("Name_Field");
+  Type("Rosalind");
+  InputState& in = rt.runtime().input();
+  // Two quick presses that land in the same frame.
+  in.KeyDown(KeyCode::Backspace);
+  in.KeyUp(KeyCode::Backspace);
+  in.KeyDown(KeyCode::Backspace);
+  in.KeyUp(KeyCode::Backspace);
+  rt.Step();
+  EXPECT_EQ(field->text(), "Rosali");
+  // A held key: the press, then the system's repeats, each one more erased.
+  in.KeyDown(KeyCode::Backspace);
+  rt.Step();
+  in.KeyRepeat(KeyCode::Backspace);
+  in.KeyRepeat(KeyCode::Backspace);
+  rt.Step();
+  in.KeyRepeat(KeyCode::Backspace);
+  in.KeyUp(KeyCode::Backspace);
+  rt.Step();
+  EXPECT_EQ(field->text(), "Ro");
+  // Typing and erasing in one frame keep their order.
+  in.Text("sy");
+  in.KeyDown(KeyCode::Backspace);
+  in.KeyUp(KeyCode::Backspace);
+  in.Text("e");
+  rt.Step();
+  EXPECT_EQ(field->text(), "Rose");
+}
+
+TEST_F(InputFieldTest, ARepeatIsNoNewPressOfItsKey) {
+  InputState& in = rt.runtime().input();
+  in.KeyDown(KeyCode::A);
+  rt.Step();
+  EXPECT_TRUE(Input::GetKeyDown(KeyCode::A));
+  in.KeyRepeat(KeyCode::A);
+  rt.Step();
+  EXPECT_FALSE(Input::GetKeyDown(KeyCode::A));
+  EXPECT_TRUE(Input::GetKey(KeyCode::A));
+  EXPECT_EQ(Input::inputString(), "") << "letters come as typed text, not as key repeats";
+}
+
+TEST_F(InputFieldTest, AFocusedFieldShowsABlinkingCaretAfterItsText) {
+  label->alignment = TextAnchor::MiddleCenter;
+  label->fontSize = 30;
+  EXPECT_FALSE(field->caret) << "no caret before the first focus";
+  rt.Click("Name_Field");
+  ASSERT_TRUE(field->caret);
+  Image* caret = field->caret.get();
+  EXPECT_EQ(caret->gameObject()->name, "Caret");
+  EXPECT_EQ(caret->gameObject()->parent(), label->gameObject());
+  EXPECT_FALSE(caret->raycastTarget);
+  EXPECT_TRUE(field->caretVisible());
+  EXPECT_TRUE(caret->enabled());
+  auto x = [&] { return static_cast<RectTransform*>(caret->transform())->anchoredPosition().x; };
+  const float empty = x();
+  Type("Mia");
+  EXPECT_GT(x(), empty + 20) << "after the text, which grew";
+  const float mia = x();
+  Type("mi");
+  EXPECT_GT(x(), mia);
+  EXPECT_EQ(caret->color, label->color);
+  // It blinks: off for the second half of each period, on again after it.
+  const double period = 1 / field->caretBlinkRate;
+  rt.Advance(period * 0.6);
+  EXPECT_FALSE(field->caretVisible());
+  EXPECT_FALSE(caret->enabled());
+  rt.Advance(period * 0.5);
+  EXPECT_TRUE(caret->enabled());
+  // Typing puts it back on at once.
+  rt.Advance(period * 0.55);
+  Type("a");
+  EXPECT_TRUE(caret->enabled());
+  // No caret once the edit ends.
+  rt.PressKey(KeyCode::Return);
+  EXPECT_FALSE(caret->enabled());
 }
 
 }  // namespace

@@ -2,11 +2,16 @@
 // fill the hub's diaper need once, the room congratulates, and the way home pays nothing.
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <cmath>
+#include <string>
+
 #include "care_room_fixture.h"
 #include "engine/render/material.h"
 #include "game/baby_home/blend_manager.h"
 #include "game/baby_home/care_rooms/body_initialize.h"
 #include "game/baby_home/care_rooms/diaper_steps_manager.h"
+#include "game/shared/ui_factory.h"
 
 namespace game::testing {
 namespace {
@@ -81,6 +86,42 @@ TEST_F(DiaperRoomStepsTest, TheBabyStaysUndressedWithTheBodyInBothSlots) {
   for (const auto& slot : body.bodyMeshRenderer->sharedMaterials) EXPECT_EQ(slot->color, molad->color);
   EXPECT_FALSE(body.diaperObj->activeSelf()) << "the diaper is the one the steps put on";
   EXPECT_TRUE(room.m_BlendManager->flatEyes) << "the eye style goes to the hub's face controller";
+}
+
+// Relative luminance and contrast as WCAG defines them.
+float Luminance(const engine::Color& c) {
+  auto channel = [](float v) { return v <= 0.03928f ? v / 12.92f : std::pow((v + 0.055f) / 1.055f, 2.4f); };
+  return 0.2126f * channel(c.r) + 0.7152f * channel(c.g) + 0.0722f * channel(c.b);
+}
+float Contrast(const engine::Color& a, const engine::Color& b) {
+  const float la = Luminance(a), lb = Luminance(b);
+  return (std::max(la, lb) + 0.05f) / (std::min(la, lb) + 0.05f);
+}
+engine::Color Over(const engine::Color& top, const engine::Color& below) {
+  return {top.r * top.a + below.r * (1 - top.a), top.g * top.a + below.g * (1 - top.a),
+          top.b * top.a + below.b * (1 - top.a), 1};
+}
+
+TEST_F(DiaperRoomStepsTest, TheStepTitlesKeepTheirYellowOnAPanelWhereTheyRead) {
+  Open(30);
+  engine::Text* text = Steps().textSteps.get();
+  ASSERT_NE(text, nullptr);
+  const auto runs = text->Runs();
+  ASSERT_GE(runs.size(), 2u);
+  EXPECT_EQ(runs[0].text, "Step 1");
+  EXPECT_EQ(runs[0].style.color, engine::Color::Rgb(0xFF, 0xD6, 0x00)) << "the Part's colour, kept";
+  // The panel under the text, over the room's light blue.
+  auto* panel = rt().Find("Panel_Steps")->GetComponent<engine::Image>();
+  const engine::Color shown = Over(panel->color, engine::Color::Rgb(200, 225, 250));
+  EXPECT_GE(Contrast(runs[0].style.color, shown), 4.5f) << "the yellow title reads";
+  EXPECT_GE(Contrast(runs[1].style.color, shown), 4.5f) << "and so does the instruction";
+  EXPECT_LT(Contrast(runs[0].style.color, engine::Color::Rgb(200, 225, 250)), 1.5f) << "as it did not on the room";
+  const engine::Rect p = ui::RectOf(panel->gameObject())->ScreenRect();
+  const engine::Rect t = ui::RectOf(text->gameObject())->ScreenRect();
+  EXPECT_TRUE(t.x >= p.x && t.xMax() <= p.xMax() && t.y >= p.y && t.yMax() <= p.yMax()) << "the text lies on it";
+  for (const std::string& step : {std::string(DiaperStepsManager::STEP_2), std::string(DiaperStepsManager::STEP_3),
+                                  std::string(DiaperStepsManager::CONGRATULATIONS)})
+    EXPECT_NE(step.find("<color=#FFD600>"), std::string::npos);
 }
 
 }  // namespace
