@@ -1,0 +1,170 @@
+// The framework's general helpers and its spare components, each as it is described.
+#include "game/line_puzzle/framework/utilities_zm.h"
+
+#include <gtest/gtest.h>
+
+#include <atomic>
+#include <chrono>
+#include <cmath>
+#include <fstream>
+#include <thread>
+
+#include "engine/testing/test_runtime.h"
+#include "engine/ui/rect_transform.h"
+#include "engine/ui/text.h"
+#include "game/line_puzzle/framework/spare/coroutine_starter_zm.h"
+#include "game/line_puzzle/framework/spare/invoke_on_main_thread_zm.h"
+#include "game/line_puzzle/framework/spare/logger_zm.h"
+#include "game/line_puzzle/framework/spare/progress_ring_zm.h"
+#include "game/line_puzzle/framework/spare/worker_zm.h"
+
+namespace game {
+namespace {
+
+namespace fs = std::filesystem;
+namespace U = UtilitiesZM;
+
+TEST(UtilitiesTest, NumbersAndText) {
+  struct GcdCase {
+    int a, b, gcd;
+  };
+  for (const GcdCase& c : {GcdCase{12, 18, 6}, GcdCase{0, 7, 1}, GcdCase{1, 9, 1}, GcdCase{7, 7, 7}, GcdCase{9, 4, 1}})
+    EXPECT_EQ(U::GCD(c.a, c.b), c.gcd) << c.a << ", " << c.b;
+  EXPECT_EQ(U::CharToLower('Q'), 'q');
+  EXPECT_EQ(U::CharToLower('7'), '7');
+  EXPECT_EQ(U::CharToLower('\xC4'), '\xC4') << "only ASCII capitals";
+  using Rows = std::vector<std::vector<std::string>>;
+  EXPECT_EQ(U::ParseCSVFile("a,,b\nc", ','), (Rows{{"a", "", "b"}, {"c"}}));
+  const engine::Vector2 turned = U::Rotate({1, 0}, 90);
+  EXPECT_NEAR(turned.x, 0, 1e-5);
+  EXPECT_NEAR(turned.y, 1, 1e-5);
+  EXPECT_GT(U::SystemTimeInMilliseconds(), 1.7e12);
+}
+
+TEST(UtilitiesTest, ListsCompareAsMultisetsAndFilterAndMap) {
+  std::vector<int> a{1, 2, 2}, b{2, 1, 2};
+  EXPECT_TRUE(U::CompareLists(a, b));
+  EXPECT_TRUE(a.empty() && b.empty()) << "matched elements are taken out";
+  std::vector<int> shorter{1}, longer{1, 2};
+  EXPECT_FALSE(U::CompareLists(shorter, longer));
+  EXPECT_EQ(shorter.size() + longer.size(), 3u) << "different lengths change nothing";
+  std::vector<int> c{1, 2}, d{1, 3};
+  EXPECT_FALSE(U::CompareLists(c, d));
+  std::vector<int> numbers{1, 2, 3, 4};
+  U::Filter(numbers, [](int n) { return n % 2 == 0; });
+  EXPECT_EQ(numbers, (std::vector<int>{1, 3}));
+  EXPECT_EQ(U::Map(numbers, [](int n) { return std::to_string(n * 10); }), (std::vector<std::string>{"10", "30"}));
+}
+
+TEST(UtilitiesTest, FilesAreFoundInTheFolderBeforeItsSubfolders) {
+  engine::TestRuntime rt;
+  const fs::path root = rt.dataDir() / "search";
+  fs::create_directories(root / "a" / "deep");
+  fs::create_directories(root / "b");
+  for (const fs::path& p : {root / "a" / "level.txt", root / "level.json", root / "a" / "deep" / "x.txt", root / "b" / "y.txt"})
+    std::ofstream(p) << "x";
+  EXPECT_EQ(U::FindFile("level", root), root / "level.json");
+  EXPECT_EQ(U::FindFile("x", root), root / "a" / "deep" / "x.txt");
+  EXPECT_EQ(U::FindFile("none", root), std::nullopt);
+  EXPECT_EQ(U::GetFilesRecursively(root, "*.txt"),
+            (std::vector<fs::path>{root / "a" / "level.txt", root / "b" / "y.txt", root / "a" / "deep" / "x.txt"}))
+      << "breadth first";
+  EXPECT_TRUE(U::GetFilesRecursively(root / "missing", "*").empty());
+}
+
+TEST(SpareComponentsTest, MainThreadQueueRunsCallsInOrderAndDefersThoseTheyAdd) {
+  engine::TestRuntime rt;
+  InvokeOnMainThreadZM::CreateInstance();
+  std::vector<int> ran;
+  std::thread worker([&] {
+    for (int i = 0; i < 3; ++i) InvokeOnMainThreadZM::Action([&](const std::any& a) { ran.push_back(std::any_cast<int>(a)); }, i);
+  });
+  worker.join();
+  // A call that queues itself again runs once per frame instead of holding the frame.
+  std::function<void(const std::any&)> again = [&](const std::any&) {
+    ran.push_back(9);
+    InvokeOnMainThreadZM::Action(again, 0);
+  };
+  InvokeOnMainThreadZM::Action(again, 0);
+  rt.Step();
+  EXPECT_EQ(ran, (std::vector<int>{0, 1, 2, 9}));
+  rt.Step();
+  EXPECT_EQ(ran.size(), 5u);
+}
+
+class CountingWorker : public WorkerZM {
+ public:
+  ~CountingWorker() override { Join(); }
+  std::atomic<int> rounds{0};
+
+ protected:
+  void Begin() override {}
+  void DoWork() override {
+    if (++rounds == 3) Stop();
+  }
+};
+
+TEST(SpareComponentsTest, AWorkerEndsOnTheMainThreadAndItsObjectGoes) {
+  engine::TestRuntime rt;
+  int finished = 0;
+  auto worker = std::make_shared<CountingWorker>();
+  WorkerBehaviourZM::StartWorker(worker, [&](WorkerZM& w) {
+    ++finished;
+    EXPECT_TRUE(w.Stopped());
+  });
+  while (!worker->Stopped()) std::this_thread::sleep_for(std::chrono::milliseconds(1));
+  EXPECT_EQ(finished, 0) << "handed over on a frame of the main thread";
+  rt.Step();
+  EXPECT_EQ(finished, 1);
+  EXPECT_EQ(worker->rounds, 3);
+  EXPECT_EQ(rt.Find("worker"), nullptr);
+}
+
+engine::Routine Wait(int* steps) {
+  co_await engine::NextFrame();
+  ++*steps;
+}
+
+TEST(SpareComponentsTest, ARoutineStarterGoesWhenItsRoutineEnds) {
+  engine::TestRuntime rt;
+  int steps = 0;
+  CoroutineStarterZM::StartCoroutine(Wait(&steps));
+  ASSERT_NE(rt.Find("routine"), nullptr);
+  rt.Step(2);
+  EXPECT_EQ(steps, 1);
+  EXPECT_EQ(rt.Find("routine"), nullptr);
+}
+
+TEST(SpareComponentsTest, TheLoggerTagsLinesAndColoursWarningsOnItsLabel) {
+  engine::TestRuntime rt;
+  auto* logger = engine::GameObject::Create("Logger")->AddComponent<LoggerZM>();
+  logger->logText = engine::GameObject::Create("Log")->AddComponent<engine::Text>();
+  logger->enableTextColor = true;
+  logger->warningColor = engine::Color::Rgb(255, 200, 0);
+  LoggerZM::Log("Board", "ready");
+  LoggerZM::LogWarning("Board", "slow");
+  EXPECT_TRUE(rt.LogContains("[Board] ready"));
+  EXPECT_EQ(logger->logText->text, "\n[Board] ready\n<color=#FFC800FF>[Board] slow</color>");
+  engine::GameObject::Create("Logger_2")->AddComponent<LoggerZM>();
+  EXPECT_TRUE(rt.LogContains("[Logger] There is more than one Logger in the scene."));
+  EXPECT_EQ(LoggerZM::Instance()->GetInstanceID(), logger->GetInstanceID());
+}
+
+TEST(SpareComponentsTest, AProgressRingTurnsItsHalvesInTurn) {
+  engine::TestRuntime rt;
+  auto* ring = engine::GameObject::Create("Ring")->AddComponent<ProgressRingZM>();
+  auto* first = dynamic_cast<engine::RectTransform*>(engine::CreateUIObject("First", nullptr)->transform());
+  auto* second = dynamic_cast<engine::RectTransform*>(engine::CreateUIObject("Second", nullptr)->transform());
+  ring->firstHalf = first;
+  ring->secondHalf = second;
+  auto degrees = [](engine::RectTransform* half) { return std::fmod(half->localEulerAngles().z + 360, 360); };
+  ring->SetProgress(0.25f);
+  EXPECT_NEAR(degrees(first), 90, 1e-2);
+  EXPECT_NEAR(degrees(second), 180, 1e-2);
+  ring->SetProgress(0.75f);
+  EXPECT_NEAR(degrees(first), 0, 1e-2);
+  EXPECT_NEAR(degrees(second), 90, 1e-2);
+}
+
+}  // namespace
+}  // namespace game
