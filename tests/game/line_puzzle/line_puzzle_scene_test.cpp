@@ -48,6 +48,7 @@ TEST_F(LinePuzzleSceneTest, TheFirstShowingOfSettingsShowsTheStoredSwitchesAndKe
   WriteSave(R"({"sound_manager":{"is_music_on":false,"is_sound_effects_on":true}})");
   Open();
   ASSERT_TRUE(rt->Click(Names::BUTTON_SETTINGS));
+  EXPECT_NE(Sounds()->gameObject()->FindChild("sound_click"), nullptr) << "the button's click sound";
   rt->Step(30);
   EXPECT_EQ(SettingsState(), PopupZM::State::Shown);
   EXPECT_FALSE(Switch(Names::TOGGLE_MUSIC)->IsOn);

@@ -117,6 +117,9 @@ TEST_F(RecyclableListTest, AShorterListSwitchesOffTheSurplusSlotsAndShowsTheTop)
   rt.Step();
   ScrollTo(ROW);  // the content no longer overflows: nothing to walk past
   EXPECT_EQ(Shown().size(), 3u);
+  list->UpdateDataObjects({});
+  ScrollTo(ROW);
+  EXPECT_TRUE(Shown().empty()) << "an empty list shows nothing and does not fail";
 }
 
 TEST_F(RecyclableListTest, AClickOnARowHandsBackItsData) {

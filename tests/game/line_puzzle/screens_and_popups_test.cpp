@@ -4,6 +4,10 @@
 
 #include <any>
 
+#include "engine/ui/button.h"
+#include "engine/ui/canvas.h"
+#include "engine/ui/image.h"
+#include "game/line_puzzle/framework/screen_back_button_zm.h"
 #include "tests/game/line_puzzle/screens_fixture.h"
 
 namespace game {
@@ -165,6 +169,31 @@ TEST_F(ScreensTest, TheBackKeyReachesOnlyTheTopPopupAndIsKeptByOneThatRefuses) {
   EXPECT_EQ(screenManager->CurrentScreenId(), "bundles");
   BackKey();
   EXPECT_EQ(screenManager->CurrentScreenId(), "main");
+}
+
+TEST_F(ScreensTest, TheBackButtonFadesInAwayFromHomeAndGoesBackOnAClick) {
+  engine::GameObject* canvas = engine::CreateUIObject("Canvas", nullptr);
+  canvas->AddComponent<engine::Canvas>();
+  engine::GameObject* object = engine::CreateUIObject("Button_Back", canvas);
+  object->AddComponent<engine::Image>();
+  object->AddComponent<engine::Button>();
+  auto* back = object->AddComponent<ScreenBackButtonZM>();
+  rt.Step();
+  auto* group = object->GetComponent<engine::CanvasGroup>();
+  EXPECT_EQ(group->alpha, 0);
+  screenManager->Show("bundles");
+  rt.Step(40);
+  EXPECT_FLOAT_EQ(group->alpha, 1);
+  screenManager->Show("pack_levels");
+  rt.Step(40);
+  EXPECT_FLOAT_EQ(group->alpha, 1) << "only moves to and from home fade it";
+  ASSERT_TRUE(rt.Click("Button_Back"));
+  EXPECT_EQ(screenManager->CurrentScreenId(), "bundles");
+  ASSERT_TRUE(rt.Click("Button_Back"));
+  rt.Step(40);
+  EXPECT_EQ(screenManager->CurrentScreenId(), "main");
+  EXPECT_FLOAT_EQ(group->alpha, 0);
+  EXPECT_GT(back->fadeDuration, 0);
 }
 
 }  // namespace
