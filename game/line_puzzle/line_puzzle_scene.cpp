@@ -31,7 +31,8 @@ engine::Button* WithClickSound(engine::Button* button) {
 // A labelled on/off switch: a track the finger taps or drags, a knob, "On" and "Off".
 ToggleSliderZM* CreateSwitch(const char* name, const std::string& label, engine::GameObject* parent, float y) {
   ui::CreateLabel(std::string(name) + "_Label", parent, label, 30, {ui::CENTER, {-110, y}, {220, 70}});
-  engine::Image* track = ui::CreatePanel(name, parent, engine::Color::Rgb(90, 90, 110), {ui::CENTER, {110, y}, {180, 70}});
+  engine::Image* track =
+      ui::CreatePanel(name, parent, engine::Color::Rgb(90, 90, 110), {ui::CENTER, {110, y}, {180, 70}});
   engine::Text* on = ui::CreateLabel("On", track->gameObject(), "On", 24, {ui::CENTER, {-45, 0}, {80, 60}});
   engine::Text* off = ui::CreateLabel("Off", track->gameObject(), "Off", 24, {ui::CENTER, {45, 0}, {80, 60}});
   on->raycastTarget = off->raycastTarget = false;
@@ -53,9 +54,9 @@ ToggleSliderZM* CreateSwitch(const char* name, const std::string& label, engine:
 SettingsPopupZM* CreateSettingsPopup(engine::GameObject* canvas) {
   engine::GameObject* object = ui::CreateStretched("Popup_Settings", canvas);
   ui::CreateBackdrop("Dim", object, engine::Color::Rgb(0, 0, 0, 150));
-  engine::GameObject* box = ui::CreatePanel("Settings_Container", object, engine::Color::Rgb(255, 245, 225),
-                                            {ui::CENTER, {0, 0}, {560, 520}})
-                                ->gameObject();
+  engine::GameObject* box =
+      ui::CreatePanel("Settings_Container", object, engine::Color::Rgb(255, 245, 225), {ui::CENTER, {0, 0}, {560, 520}})
+          ->gameObject();
   ui::CreateLabel("Title", box, "Settings", 40, {ui::CENTER, {0, 190}, {400, 80}});
   auto* popup = object->AddComponent<SettingsPopupZM>();
   popup->animType = PopupZM::AnimType::Zoom;
@@ -64,8 +65,8 @@ SettingsPopupZM* CreateSettingsPopup(engine::GameObject* canvas) {
   popup->animContainer = ui::RectOf(box);
   popup->musicToggle = CreateSwitch(Names::TOGGLE_MUSIC, "Music", box, 70);
   popup->soundToggle = CreateSwitch(Names::TOGGLE_SOUNDS, "Sounds", box, -40);
-  engine::Button* close = WithClickSound(ui::CreateControl(Names::BUTTON_CLOSE_SETTINGS, box, "OK",
-                                                           engine::Color::Rgb(255, 190, 80), {ui::CENTER, {0, -180}, {220, 90}}));
+  engine::Button* close = WithClickSound(ui::CreateControl(
+      Names::BUTTON_CLOSE_SETTINGS, box, "OK", engine::Color::Rgb(255, 190, 80), {ui::CENTER, {0, -180}, {220, 90}}));
   close->onClick.Add(*popup, [popup](engine::GameObject*) { popup->Hide(false); });
   return popup;
 }
@@ -76,8 +77,8 @@ void BuildLinePuzzleScene(engine::Scene&) {
   engine::GameObject::Create("GameEventManagerZM")->AddComponent<GameEventManagerZM>();
   engine::GameObject::Create("SaveManagerZM")->AddComponent<SaveManagerZM>();
   auto* sounds = engine::GameObject::Create("SoundManagerZM")->AddComponent<SoundManagerZM>();
-  sounds->soundInfos.push_back({Names::SOUND_CLICK, engine::AudioClip::Load("ui_click"),
-                                SoundManagerZM::SoundType::SoundEffect, false, 1});
+  sounds->soundInfos.push_back(
+      {Names::SOUND_CLICK, engine::AudioClip::Load("ui_click"), SoundManagerZM::SoundType::SoundEffect, false, 1});
 
   engine::GameObject* canvas = ui::CreateCanvas("Canvas_Dots", nullptr, 0);
   // The home screen is still the placeholder's, with its way back to the hub.
@@ -85,8 +86,9 @@ void BuildLinePuzzleScene(engine::Scene&) {
   BuildPlaceholderScreen(home, Names::SCENE_NAME);
   auto* mainScreen = home->AddComponent<MainScreenZM>();
   mainScreen->id = Names::SCREEN_MAIN;
-  engine::Button* settings = WithClickSound(ui::CreateControl(Names::BUTTON_SETTINGS, home, "Settings",
-                                                              engine::Color::Rgb(150, 200, 255), {ui::CENTER, {0, -320}, {300, 100}}));
+  engine::Button* settings =
+      WithClickSound(ui::CreateControl(Names::BUTTON_SETTINGS, home, "Settings", engine::Color::Rgb(150, 200, 255),
+                                       {ui::CENTER, {0, -320}, {300, 100}}));
   SettingsPopupZM* settingsPopup = CreateSettingsPopup(canvas);
 
   // The managers read their lists when they wake, so the lists are set first.

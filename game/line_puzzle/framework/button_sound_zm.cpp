@@ -6,7 +6,8 @@
 namespace game {
 
 void ButtonSoundZM::Awake() {
-  if (auto* button = GetComponent<engine::Button>()) button->onClick.Add(*this, [this](engine::GameObject*) { PlaySound(); });
+  if (auto* button = GetComponent<engine::Button>())
+    button->onClick.Add(*this, [this](engine::GameObject*) { PlaySound(); });
 }
 
 void ButtonSoundZM::PlaySound() {

@@ -29,8 +29,7 @@ class RecyclableListHandlerZM {
         listItemPrefab_(listItemPrefab),
         listContainer_(listContainer),
         listScrollRect_(listScrollRect),
-        listItemPool_(listItemPrefab->gameObject(),
-                      0,
+        listItemPool_(listItemPrefab->gameObject(), 0,
                       ObjectPoolZM::CreatePoolContainer(listContainer->gameObject(), "pool_container"),
                       PoolBehaviour::GameObject) {}
   RecyclableListHandlerZM(const RecyclableListHandlerZM&) = delete;

@@ -6,9 +6,7 @@
 
 namespace game {
 
-std::filesystem::path SaveManagerZM::SaveFilePath() const {
-  return engine::Paths::persistentDataPath() / FILE_NAME;
-}
+std::filesystem::path SaveManagerZM::SaveFilePath() const { return engine::Paths::persistentDataPath() / FILE_NAME; }
 
 void SaveManagerZM::Register(engine::WeakRef<ISaveableZM> saveable) {
   if (ISaveableZM* s = saveable.get()) saveables.push_back({saveable, s->SaveId(), std::nullopt});

@@ -10,8 +10,8 @@
 #include <vector>
 
 #include "game/line_puzzle/framework/saveable_zm.h"
-#include "platform/common/json_file.h"
 #include "game/line_puzzle/framework/singleton_component_zm.h"
+#include "platform/common/json_file.h"
 
 namespace game {
 

@@ -62,20 +62,19 @@ UIAnimationZM* UIAnimationZM::CreateAnimation(Type type, engine::GameObject* obj
 }
 
 UIAnimationZM* UIAnimationZM::CreateColorAnimation(engine::GameObject* object, bool useCurrentFrom,
-                                                   const engine::Color& from, const engine::Color& to,
-                                                   float duration) {
+                                                   const engine::Color& from, const engine::Color& to, float duration) {
   UIAnimationZM* a = CreateUIAnimation(object, Type::Color, duration, useCurrentFrom);
   a->fromColor = from;
   a->toColor = to;
   return a;
 }
 
-#define ZM_NUMBER_FACTORIES(NAME, TARGET)                                                        \
-  UIAnimationZM* UIAnimationZM::NAME(TARGET* target, float to, float duration) {                 \
-    return CreateAnimation(Type::NAME, ObjectOf(target), true, 0, to, duration);                 \
-  }                                                                                              \
-  UIAnimationZM* UIAnimationZM::NAME(TARGET* target, float from, float to, float duration) {     \
-    return CreateAnimation(Type::NAME, ObjectOf(target), false, from, to, duration);             \
+#define ZM_NUMBER_FACTORIES(NAME, TARGET)                                                    \
+  UIAnimationZM* UIAnimationZM::NAME(TARGET* target, float to, float duration) {             \
+    return CreateAnimation(Type::NAME, ObjectOf(target), true, 0, to, duration);             \
+  }                                                                                          \
+  UIAnimationZM* UIAnimationZM::NAME(TARGET* target, float from, float to, float duration) { \
+    return CreateAnimation(Type::NAME, ObjectOf(target), false, from, to, duration);         \
   }
 ZM_NUMBER_FACTORIES(PositionX, engine::RectTransform)
 ZM_NUMBER_FACTORIES(PositionY, engine::RectTransform)
@@ -112,15 +111,24 @@ bool UIAnimationZM::HasTarget() {
 float UIAnimationZM::ReadValue() const {
   engine::Transform* t = transform();
   switch (type) {
-    case Type::PositionX: return rectT->anchoredPosition().x;
-    case Type::PositionY: return rectT->anchoredPosition().y;
-    case Type::ScaleX: return t->localScale.x;
-    case Type::ScaleY: return t->localScale.y;
-    case Type::RotationZ: return t->localEulerAngles().z;
-    case Type::Width: return rectT->sizeDelta.x;
-    case Type::Height: return rectT->sizeDelta.y;
-    case Type::Alpha: return canvasGroup->alpha;
-    case Type::Color: break;
+    case Type::PositionX:
+      return rectT->anchoredPosition().x;
+    case Type::PositionY:
+      return rectT->anchoredPosition().y;
+    case Type::ScaleX:
+      return t->localScale.x;
+    case Type::ScaleY:
+      return t->localScale.y;
+    case Type::RotationZ:
+      return t->localEulerAngles().z;
+    case Type::Width:
+      return rectT->sizeDelta.x;
+    case Type::Height:
+      return rectT->sizeDelta.y;
+    case Type::Alpha:
+      return canvasGroup->alpha;
+    case Type::Color:
+      break;
   }
   return 0;
 }
@@ -128,10 +136,14 @@ float UIAnimationZM::ReadValue() const {
 float UIAnimationZM::Eased(float time) const {
   const float f = duration == 0 ? 1 : std::min(time, duration) / duration;
   switch (style) {
-    case Style::Linear: return f;
-    case Style::EaseIn: return EaseIn(f);
-    case Style::EaseOut: return EaseOut(f);
-    case Style::Custom: return animationCurve.Evaluate(f);
+    case Style::Linear:
+      return f;
+    case Style::EaseIn:
+      return EaseIn(f);
+    case Style::EaseOut:
+      return EaseOut(f);
+    case Style::Custom:
+      return animationCurve.Evaluate(f);
   }
   return f;
 }
@@ -151,20 +163,36 @@ void UIAnimationZM::Apply(float time) {
   }
   const float v = ValueAt(time);
   switch (type) {
-    case Type::PositionX: rectT->SetAnchoredPosition({v, rectT->anchoredPosition().y}); break;
-    case Type::PositionY: rectT->SetAnchoredPosition({rectT->anchoredPosition().x, v}); break;
-    case Type::ScaleX: t->localScale.x = v; break;
-    case Type::ScaleY: t->localScale.y = v; break;
+    case Type::PositionX:
+      rectT->SetAnchoredPosition({v, rectT->anchoredPosition().y});
+      break;
+    case Type::PositionY:
+      rectT->SetAnchoredPosition({rectT->anchoredPosition().x, v});
+      break;
+    case Type::ScaleX:
+      t->localScale.x = v;
+      break;
+    case Type::ScaleY:
+      t->localScale.y = v;
+      break;
     case Type::RotationZ: {
       engine::Vector3 e = t->localEulerAngles();
       e.z = v;
       t->SetLocalEulerAngles(e);
       break;
     }
-    case Type::Width: rectT->sizeDelta.x = v; break;
-    case Type::Height: rectT->sizeDelta.y = v; break;
-    case Type::Color: graphic->color = ColorAt(time); break;
-    case Type::Alpha: canvasGroup->alpha = v; break;
+    case Type::Width:
+      rectT->sizeDelta.x = v;
+      break;
+    case Type::Height:
+      rectT->sizeDelta.y = v;
+      break;
+    case Type::Color:
+      graphic->color = ColorAt(time);
+      break;
+    case Type::Alpha:
+      canvasGroup->alpha = v;
+      break;
   }
 }
 
@@ -216,7 +244,8 @@ void UIAnimationZM::Finish() {
       std::swap(fromColor, toColor);
       Play();
       return;
-    case LoopType::None: break;
+    case LoopType::None:
+      break;
   }
   if (destroyOnFinish) {
     isDestroyed = true;

@@ -73,8 +73,8 @@ class UIAnimationZM : public engine::Behaviour {
 
   static UIAnimationZM* CreateAnimation(Type type, engine::GameObject* object, bool useCurrentFrom, float from,
                                         float to, float duration);
-  static UIAnimationZM* CreateColorAnimation(engine::GameObject* object, bool useCurrentFrom,
-                                             const engine::Color& from, const engine::Color& to, float duration);
+  static UIAnimationZM* CreateColorAnimation(engine::GameObject* object, bool useCurrentFrom, const engine::Color& from,
+                                             const engine::Color& to, float duration);
   static UIAnimationZM* CreateUIAnimation(engine::GameObject* object, Type type, float duration, bool useCurrentFrom);
   // The first live tween of that type on the object, or a new one.
   static UIAnimationZM* GetUIAnimation(engine::GameObject* object, Type type);

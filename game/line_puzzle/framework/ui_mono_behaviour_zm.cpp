@@ -18,7 +18,8 @@ engine::RectTransform* UIMonoBehaviourZM::RectT() const { return dynamic_cast<en
 engine::CanvasGroup* UIMonoBehaviourZM::CG() {
   if (!*canvasGroup) {
     engine::CanvasGroup* group = GetComponent<engine::CanvasGroup>();
-    canvasGroup = engine::WeakRef<engine::CanvasGroup>(group ? group : gameObject()->AddComponent<engine::CanvasGroup>());
+    canvasGroup =
+        engine::WeakRef<engine::CanvasGroup>(group ? group : gameObject()->AddComponent<engine::CanvasGroup>());
   }
   return canvasGroup->get();
 }
@@ -62,8 +63,7 @@ engine::Routine UIMonoBehaviourZM::IShake(float origX, int shakeAmount, float sh
   MoveX(RectT(), origX, shakeAnimDuration);
 }
 
-engine::Routine UIMonoBehaviourZM::IPulse(float origScale, int pulseAmount, float pulseForce,
-                                          float pulseAnimDuration) {
+engine::Routine UIMonoBehaviourZM::IPulse(float origScale, int pulseAmount, float pulseForce, float pulseAnimDuration) {
   const float half = pulseAnimDuration / 2;
   for (int i = 0; i < pulseAmount; ++i) {
     for (float to : {origScale * pulseForce, origScale}) {

@@ -48,9 +48,13 @@ TEST_F(EventBusTest, RefusesEventsThatDoNotMatchTheTable) {
       {"64-bit number", Bus::EventId_ActiveLevelCompleted, {std::int64_t{3}}, "Mismatched data type for event"},
       {"float", Bus::EventId_ActiveLevelCompleted, {3.0f}, "Mismatched data type for event"},
       {"empty argument", Bus::EventId_ActiveLevelCompleted, {std::any()}, "Mismatched data type for event"},
-      {"two numbers", Bus::EventId_ActiveLevelCompleted, {3, 4},
+      {"two numbers",
+       Bus::EventId_ActiveLevelCompleted,
+       {3, 4},
        "Number of data items does not match number of types the event is expecting"},
-      {"argument to none", Bus::EventId_LevelStarted, {1},
+      {"argument to none",
+       Bus::EventId_LevelStarted,
+       {1},
        "Number of data items does not match number of types the event is expecting"},
       {"unknown id", "LevelLost", {}, "Event Id does not exists in the data types dictionary"},
   };
@@ -103,7 +107,8 @@ TEST_F(EventBusTest, HandlersRunInRegistrationOrderIncludingOnesAddedOrRemovedMe
   auto third = bus->RegisterEventHandler(Bus::EventId_LevelStarted, Recorder("third"));
   auto twice = bus->RegisterEventHandler(Bus::EventId_LevelStarted, Recorder("third"));
   bus->SendEvent(Bus::EventId_LevelStarted);
-  EXPECT_EQ(seen, (std::vector<std::string>{"first", "third:LevelStarted", "third:LevelStarted", "added:LevelStarted"}));
+  EXPECT_EQ(seen,
+            (std::vector<std::string>{"first", "third:LevelStarted", "third:LevelStarted", "added:LevelStarted"}));
   seen.clear();
   first.Reset();
   third.Reset();

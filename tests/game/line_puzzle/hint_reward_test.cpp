@@ -1,7 +1,6 @@
 // A rewarded video for a hint reaches the line puzzle's game manager by its object name.
-#include "game/line_puzzle/game_manager_zm.h"
-
 #include "engine/ui/text.h"
+#include "game/line_puzzle/game_manager_zm.h"
 #include "tests/game/ads_services/ads_fixture.h"
 
 namespace game::testing {

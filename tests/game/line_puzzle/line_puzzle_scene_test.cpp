@@ -27,9 +27,7 @@ class LinePuzzleSceneTest : public ::testing::Test, public SaveFolder {
   }
   SoundManagerZM* Sounds() const { return SoundManagerZM::Instance(); }
   ToggleSliderZM* Switch(const char* name) const { return rt->Find(name)->GetComponent<ToggleSliderZM>(); }
-  PopupZM::State SettingsState() const {
-    return PopupManagerZM::Instance()->popupInfos.at(0).popup->state;
-  }
+  PopupZM::State SettingsState() const { return PopupManagerZM::Instance()->popupInfos.at(0).popup->state; }
 
   std::unique_ptr<engine::TestRuntime> rt;
 };

@@ -1,12 +1,11 @@
 // The puzzle's object pool: free copies hidden in either way, reuse in creation order,
 // growth on demand, and objects from no pool left alone.
-#include "game/line_puzzle/framework/object_pool_zm.h"
-
 #include <gtest/gtest.h>
 
 #include "engine/testing/test_runtime.h"
 #include "engine/ui/canvas_group.h"
 #include "engine/ui/rect_transform.h"
+#include "game/line_puzzle/framework/object_pool_zm.h"
 
 namespace game {
 namespace {

@@ -1,7 +1,5 @@
 // The recycled list: views only for the rows in sight over 300 rows, reused while
 // scrolling, found again after a jump, and rebuilt for a shorter list.
-#include "game/line_puzzle/framework/recyclable_list_handler_zm.h"
-
 #include <gtest/gtest.h>
 
 #include <numeric>
@@ -10,6 +8,7 @@
 #include "engine/ui/button.h"
 #include "engine/ui/image.h"
 #include "engine/ui/mask.h"
+#include "game/line_puzzle/framework/recyclable_list_handler_zm.h"
 #include "game/shared/ui_factory.h"
 
 namespace game {

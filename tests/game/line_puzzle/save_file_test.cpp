@@ -80,7 +80,8 @@ TEST_F(SaveFileTest, SectionReadingRules) {
 }
 
 TEST_F(SaveFileTest, AnUnreadableFileIsKeptAsideAndTheNextWriteIsWhole) {
-  const std::string good = R"({"game":{"hint_amount":9},"sound_manager":{"is_music_on":false,"is_sound_effects_on":true}})";
+  const std::string good =
+      R"({"game":{"hint_amount":9},"sound_manager":{"is_music_on":false,"is_sound_effects_on":true}})";
   const std::string files[] = {good.substr(0, good.size() / 2), "\x01garbage\xff", "[1,2,3]"};
   for (const std::string& text : files) {
     SCOPED_TRACE(text);

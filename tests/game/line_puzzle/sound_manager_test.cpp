@@ -1,12 +1,11 @@
 // The puzzle's sounds: the table by id, the music and effects switches, and one-shot
 // sounds cleaned up when they end.
-#include "game/line_puzzle/framework/sound_manager_zm.h"
-
 #include <gtest/gtest.h>
 
 #include "engine/audio/audio_source.h"
 #include "engine/testing/test_runtime.h"
 #include "game/line_puzzle/framework/save_manager_zm.h"
+#include "game/line_puzzle/framework/sound_manager_zm.h"
 
 namespace game {
 namespace {

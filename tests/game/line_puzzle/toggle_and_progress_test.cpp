@@ -16,7 +16,8 @@ class ToggleTest : public ::testing::Test {
  protected:
   ToggleTest() {
     canvas = ui::CreateCanvas("Canvas", nullptr, 0);
-    engine::GameObject* track = ui::CreatePanel("Track", canvas, engine::Color::Gray(), {ui::CENTER, {0, 0}, {200, 60}})->gameObject();
+    engine::GameObject* track =
+        ui::CreatePanel("Track", canvas, engine::Color::Gray(), {ui::CENTER, {0, 0}, {200, 60}})->gameObject();
     engine::Image* knob = ui::CreatePanel("Knob", track, engine::Color::White(), {ui::CENTER, {0, 0}, {60, 60}});
     knob->raycastTarget = false;
     on = ui::CreateLabel("On", track, "On", 20, {ui::CENTER, {-50, 0}, {60, 40}});

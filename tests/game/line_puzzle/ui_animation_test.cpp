@@ -1,7 +1,5 @@
 // The puzzle's interface tween: values at fixed times per easing, duration 0, looping,
 // delays and stops, reuse by the factories and removal at the end with its callback.
-#include "game/line_puzzle/framework/ui_animation_zm.h"
-
 #include <gtest/gtest.h>
 
 #include "engine/testing/test_runtime.h"
@@ -10,6 +8,7 @@
 #include "engine/ui/image.h"
 #include "engine/ui/rect_transform.h"
 #include "engine/ui/text.h"
+#include "game/line_puzzle/framework/ui_animation_zm.h"
 
 namespace game {
 namespace {
@@ -40,7 +39,7 @@ struct EaseCase {
 
 TEST_F(UIAnimationTest, ValuesAtFixedTimesPerEasing) {
   const EaseCase cases[] = {
-      {Anim::Style::Linear, 0.25f, 25},  {Anim::Style::Linear, 1, 100},    {Anim::Style::Linear, 2, 100},
+      {Anim::Style::Linear, 0.25f, 25},   {Anim::Style::Linear, 1, 100},       {Anim::Style::Linear, 2, 100},
       {Anim::Style::EaseIn, 0.5f, 12.5f}, {Anim::Style::EaseOut, 0.5f, 87.5f}, {Anim::Style::EaseOut, 0, 0},
       {Anim::Style::Custom, 0.5f, 150},  // a curve may overshoot
   };

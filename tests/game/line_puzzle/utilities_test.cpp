@@ -1,6 +1,4 @@
 // The framework's general helpers and its spare components, each as it is described.
-#include "game/line_puzzle/framework/utilities_zm.h"
-
 #include <gtest/gtest.h>
 
 #include <atomic>
@@ -16,7 +14,9 @@
 #include "game/line_puzzle/framework/spare/invoke_on_main_thread_zm.h"
 #include "game/line_puzzle/framework/spare/logger_zm.h"
 #include "game/line_puzzle/framework/spare/progress_ring_zm.h"
+#include "game/line_puzzle/framework/spare/singleton_scriptable_object_zm.h"
 #include "game/line_puzzle/framework/spare/worker_zm.h"
+#include "game/line_puzzle/framework/utilities_zm.h"
 
 namespace game {
 namespace {
@@ -61,7 +61,8 @@ TEST(UtilitiesTest, FilesAreFoundInTheFolderBeforeItsSubfolders) {
   const fs::path root = rt.dataDir() / "search";
   fs::create_directories(root / "a" / "deep");
   fs::create_directories(root / "b");
-  for (const fs::path& p : {root / "a" / "level.txt", root / "level.json", root / "a" / "deep" / "x.txt", root / "b" / "y.txt"})
+  for (const fs::path& p :
+       {root / "a" / "level.txt", root / "level.json", root / "a" / "deep" / "x.txt", root / "b" / "y.txt"})
     std::ofstream(p) << "x";
   EXPECT_EQ(U::FindFile("level", root), root / "level.json");
   EXPECT_EQ(U::FindFile("x", root), root / "a" / "deep" / "x.txt");
@@ -77,7 +78,8 @@ TEST(SpareComponentsTest, MainThreadQueueRunsCallsInOrderAndDefersThoseTheyAdd) 
   InvokeOnMainThreadZM::CreateInstance();
   std::vector<int> ran;
   std::thread worker([&] {
-    for (int i = 0; i < 3; ++i) InvokeOnMainThreadZM::Action([&](const std::any& a) { ran.push_back(std::any_cast<int>(a)); }, i);
+    for (int i = 0; i < 3; ++i)
+      InvokeOnMainThreadZM::Action([&](const std::any& a) { ran.push_back(std::any_cast<int>(a)); }, i);
   });
   worker.join();
   // A call that queues itself again runs once per frame instead of holding the frame.
@@ -164,6 +166,27 @@ TEST(SpareComponentsTest, AProgressRingTurnsItsHalvesInTurn) {
   ring->SetProgress(0.75f);
   EXPECT_NEAR(degrees(first), 0, 1e-2);
   EXPECT_NEAR(degrees(second), 90, 1e-2);
+}
+
+}  // namespace
+}  // namespace game
+
+namespace game {
+namespace {
+
+struct PuzzleTuning {
+  static constexpr const char* TYPE_NAME = "Scriptable/PuzzleTuningZM";
+  int hints = 5;
+};
+void from_json(const nlohmann::json& j, PuzzleTuning& t) { t.hints = j.value("hints", 5); }
+
+TEST(SpareComponentsTest, ASharedDataAssetWithoutItsFileIsMadeInMemoryOnce) {
+  engine::TestRuntime rt;
+  PuzzleTuning& first = SingletonScriptableObjectZM<PuzzleTuning>::Instance();
+  EXPECT_EQ(first.hints, 5);
+  EXPECT_TRUE(rt.LogContains("Scriptable/PuzzleTuningZM.json"));
+  first.hints = 2;
+  EXPECT_EQ(SingletonScriptableObjectZM<PuzzleTuning>::Instance().hints, 2);
 }
 
 }  // namespace

@@ -22,8 +22,9 @@ void LoggerZM::Awake() {
 void LoggerZM::Append(const std::string& line, const engine::Color* color) {
   engine::Text* label = logText.get();
   if (!label) return;
-  const std::string shown =
-      color && enableTextColor ? "<color=#" + engine::ColorUtility::ToHtmlStringRGBA(*color) + ">" + line + "</color>" : line;
+  const std::string shown = color && enableTextColor
+                                ? "<color=#" + engine::ColorUtility::ToHtmlStringRGBA(*color) + ">" + line + "</color>"
+                                : line;
   label->text += "\n" + shown;
 }
 

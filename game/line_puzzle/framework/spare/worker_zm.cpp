@@ -11,7 +11,9 @@ void WorkerZM::Join() {
   if (thread_.joinable()) thread_.join();
 }
 
-void WorkerZM::StartWorker() { thread_ = std::thread([this] { Run(); }); }
+void WorkerZM::StartWorker() {
+  thread_ = std::thread([this] { Run(); });
+}
 
 void WorkerZM::Run() {
   try {
