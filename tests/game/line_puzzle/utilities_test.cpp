@@ -15,6 +15,7 @@
 #include "game/line_puzzle/framework/spare/logger_zm.h"
 #include "game/line_puzzle/framework/spare/progress_ring_zm.h"
 #include "game/line_puzzle/framework/spare/singleton_scriptable_object_zm.h"
+#include "game/line_puzzle/framework/spare/ui_line_zm.h"
 #include "game/line_puzzle/framework/spare/worker_zm.h"
 #include "game/line_puzzle/framework/utilities_zm.h"
 
@@ -187,6 +188,39 @@ TEST(SpareComponentsTest, ASharedDataAssetWithoutItsFileIsMadeInMemoryOnce) {
   EXPECT_TRUE(rt.LogContains("Scriptable/PuzzleTuningZM.json"));
   first.hints = 2;
   EXPECT_EQ(SingletonScriptableObjectZM<PuzzleTuning>::Instance().hints, 2);
+}
+
+}  // namespace
+}  // namespace game
+
+namespace game {
+namespace {
+
+TEST(SpareComponentsTest, ALineKeepsOnePointOfEachRunAndRoundsItsOuterBends) {
+  engine::TestRuntime rt;
+  auto* line = engine::GameObject::Create("Line")->AddComponent<UILineZM>();
+  line->thickness = 2;
+  line->lineRoundness = 4;
+  line->SetPoints({{0, 0}, {0, 0}, {10, 0}, {10, 0}, {20, 0}});
+  EXPECT_EQ(line->LinePoints(), (std::vector<engine::Vector2>{{0, 0}, {10, 0}, {20, 0}}));
+  EXPECT_EQ(line->Mesh().triangles.size() / 3, 4u + 2 + 2 + 4) << "two caps and two quads, no bend when straight";
+
+  line->LinePoints() = {{0, 0}, {10, 0}, {10, 10}};  // a left turn at (10, 0)
+  line->LinePointsUpdated();
+  const UILineMeshZM& mesh = line->Mesh();
+  EXPECT_EQ(mesh.triangles.size() / 3, 4u + 2 + 4 + 2 + 4);
+  // The bend's fan sits on the outer (lower right) side of the corner, at the line's half width.
+  const std::size_t bendCentre = 6 + 4 + 4;  // after the start cap (centre and 5 edge points) and both quads
+  ASSERT_EQ(mesh.vertices[bendCentre].position, engine::Vector2(10, 0));
+  for (int k = 1; k <= 5; ++k) {
+    const engine::Vector2 edge = mesh.vertices[bendCentre + k].position - engine::Vector2(10, 0);
+    EXPECT_NEAR(std::sqrt(edge.x * edge.x + edge.y * edge.y), 2, 1e-4);
+    EXPECT_GE(edge.x, -1e-4);
+    EXPECT_LE(edge.y, 1e-4);
+  }
+
+  line->SetPoints({{5, 5}, {5, 5}});
+  EXPECT_TRUE(line->Mesh().triangles.empty()) << "two equal points draw nothing";
 }
 
 }  // namespace
