@@ -8,16 +8,22 @@
 #include <thread>
 
 #include "engine/testing/test_runtime.h"
+#include "engine/ui/button.h"
+#include "engine/ui/canvas.h"
+#include "engine/ui/image.h"
 #include "engine/ui/rect_transform.h"
 #include "engine/ui/text.h"
 #include "game/line_puzzle/framework/spare/coroutine_starter_zm.h"
 #include "game/line_puzzle/framework/spare/invoke_on_main_thread_zm.h"
 #include "game/line_puzzle/framework/spare/logger_zm.h"
+#include "game/line_puzzle/framework/spare/object_spawner_zm.h"
+#include "game/line_puzzle/framework/spare/open_link_button_zm.h"
 #include "game/line_puzzle/framework/spare/progress_ring_zm.h"
 #include "game/line_puzzle/framework/spare/singleton_scriptable_object_zm.h"
 #include "game/line_puzzle/framework/spare/ui_line_zm.h"
 #include "game/line_puzzle/framework/spare/worker_zm.h"
 #include "game/line_puzzle/framework/utilities_zm.h"
+#include "platform/services.h"
 
 namespace game {
 namespace {
@@ -221,6 +227,46 @@ TEST(SpareComponentsTest, ALineKeepsOnePointOfEachRunAndRoundsItsOuterBends) {
 
   line->SetPoints({{5, 5}, {5, 5}});
   EXPECT_TRUE(line->Mesh().triangles.empty()) << "two equal points draw nothing";
+}
+
+}  // namespace
+}  // namespace game
+
+namespace game {
+namespace {
+
+class CountingSpawn : public SpawnObjectZM {
+ public:
+  int spawned = 0;
+  void Spawned() override { ++spawned; }
+  std::unique_ptr<engine::Component> Clone() const override { return std::make_unique<CountingSpawn>(*this); }
+};
+
+TEST(SpareComponentsTest, ASpawnerSpawnsAtItsRateFromItsPool) {
+  engine::TestRuntime rt;
+  auto* prefab = engine::CreateUIObject("Bubble", nullptr)->AddComponent<CountingSpawn>();
+  auto* spawner = engine::CreateUIObject("Spawner", nullptr)->AddComponent<ObjectSpawnerZM>();
+  spawner->spawnObjectPrefab = prefab;
+  spawner->spawnRate = 0.5f;
+  rt.Advance(1.2);
+  const std::vector<CountingSpawn*> copies = spawner->gameObject()->GetComponentsInChildren<CountingSpawn>();
+  EXPECT_EQ(copies.size(), 3u) << "at once, then every half second";
+  copies[0]->Die();
+  rt.Advance(0.5);
+  EXPECT_EQ(spawner->gameObject()->GetComponentsInChildren<CountingSpawn>().size(), 3u) << "the one back is reused";
+}
+
+TEST(SpareComponentsTest, ALinkButtonOpensItsLink) {
+  engine::TestRuntime rt;
+  engine::GameObject* canvas = engine::CreateUIObject("Canvas", nullptr);
+  canvas->AddComponent<engine::Canvas>();
+  engine::GameObject* button = engine::CreateUIObject("Button_Link", canvas);
+  button->AddComponent<engine::Image>();
+  button->AddComponent<engine::Button>();
+  button->AddComponent<OpenLinkButtonZM>()->url = "https://example.org/help";
+  rt.Step();
+  ASSERT_TRUE(rt.Click("Button_Link"));
+  EXPECT_EQ(platform::Services::Urls().opened(), std::vector<std::string>{"https://example.org/help"});
 }
 
 }  // namespace
