@@ -4,6 +4,7 @@
 #include "game/baby_home/care_rooms/care_room_scenes.h"
 #include "game/baby_home/hub_scene.h"
 #include "game/baby_home/placeholder_game.h"
+#include "game/line_puzzle/line_puzzle_scene.h"
 #include "game/match3_core/m3_game_scene.h"
 #include "game/shared/game_scenes.h"
 
@@ -22,7 +23,6 @@ const SceneEntry PLACEHOLDERS[] = {
     {GameScenes::SCENE_SNAKE, "Snake"},
     {GameScenes::SCENE_BASKETBALL, "Basketball"},
     {GameScenes::SCENE_RACING, "Racing"},
-    {GameScenes::SCENE_DOTS, "Dots"},
     {GameScenes::SCENE_MATCH_3_CANDOREL, "Match_3_Candorel"},
 };
 
@@ -34,6 +34,7 @@ void RegisterScenes() {
   engine::SceneManager::RegisterScene(GameScenes::SCENE_KIDS_ROOM, "Kids_Room", game::BuildKidsRoomScene);
   engine::SceneManager::RegisterScene(GameScenes::SCENE_BONUS_ROOM, "Bonus_Room", game::BuildBonusRoomScene);
   engine::SceneManager::RegisterScene(GameScenes::SCENE_DIAPER_ROOM, "Diaper_Room", game::BuildDiaperRoomScene);
+  engine::SceneManager::RegisterScene(GameScenes::SCENE_DOTS, "Dots", game::BuildLinePuzzleScene);
   for (const SceneEntry& entry : PLACEHOLDERS) {
     const char* name = entry.name;
     engine::SceneManager::RegisterScene(
