@@ -5,6 +5,7 @@
 #include "game/baby_home/hub_scene.h"
 #include "game/baby_home/placeholder_game.h"
 #include "game/match3_core/m3_game_scene.h"
+#include "game/small_games/racing/racing_scene.h"
 
 namespace game {
 namespace {
@@ -18,7 +19,6 @@ struct SceneEntry {
 const SceneEntry PLACEHOLDERS[] = {
     {GameScenes::SCENE_SNAKE, "Snake"},
     {GameScenes::SCENE_BASKETBALL, "Basketball"},
-    {GameScenes::SCENE_RACING, "Racing"},
     {GameScenes::SCENE_DOTS, "Dots"},
     {GameScenes::SCENE_MATCH_3_CANDOREL, "Match_3_Candorel"},
 };
@@ -31,6 +31,7 @@ void RegisterScenes() {
   engine::SceneManager::RegisterScene(GameScenes::SCENE_KIDS_ROOM, "Kids_Room", BuildKidsRoomScene);
   engine::SceneManager::RegisterScene(GameScenes::SCENE_BONUS_ROOM, "Bonus_Room", BuildBonusRoomScene);
   engine::SceneManager::RegisterScene(GameScenes::SCENE_DIAPER_ROOM, "Diaper_Room", BuildDiaperRoomScene);
+  engine::SceneManager::RegisterScene(GameScenes::SCENE_RACING, "Racing", BuildRacingScene);
   for (const SceneEntry& entry : PLACEHOLDERS) {
     const char* name = entry.name;
     engine::SceneManager::RegisterScene(entry.buildIndex, name,
