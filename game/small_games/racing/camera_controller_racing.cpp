@@ -1,6 +1,7 @@
 #include "game/small_games/racing/camera_controller_racing.h"
 
 #include <cmath>
+#include <utility>
 
 #include "engine/core/transform.h"
 #include "engine/log/log.h"
@@ -10,6 +11,7 @@
 #include "game/small_games/racing/car_rules.h"
 #include "game/small_games/racing/game_manager_racing.h"
 #include "game/small_games/racing/player_controller_racing.h"
+#include "game/small_games/racing/racing_motion.h"
 
 namespace game {
 namespace {
@@ -62,16 +64,9 @@ engine::Routine CameraControllerRacing::Turn(int direction) {
   const std::optional<float> end = car_rules::LaneAfterTurn(transform()->position().x, direction);
   GameManagerRacing* race = GameManagerRacing::Instance.get();
   if (!end || !race) co_return;
-  const float startX = car_rules::NearestLane(transform()->position().x);
-  const float endX = *end;
-  const float duration = race->turnTimeUser;
-  for (float t = 0; t < duration && RacePlaying();) {
-    t += engine::Time::deltaTime();
-    engine::Vector3 p = transform()->position();
-    p.x = startX + (endX - startX) * std::min(1.0f, std::max(0.0f, t / duration));
-    transform()->SetPosition(p);
-    co_await engine::NextFrame();
-  }
+  engine::Routine slide = racing_motion::SlideX(transform(), car_rules::NearestLane(transform()->position().x),
+                                                *end, race->turnTimeUser, [] { return !RacePlaying(); });
+  co_await std::move(slide);
 }
 
 engine::Routine CameraControllerRacing::Shake() {

@@ -1,5 +1,7 @@
 #include "game/small_games/racing/car_controller.h"
 
+#include <utility>
+
 #include "engine/core/transform.h"
 #include "engine/physics/collision.h"
 #include "engine/physics/physics.h"
@@ -7,6 +9,7 @@
 #include "engine/time/time.h"
 #include "game/small_games/racing/car_rules.h"
 #include "game/small_games/racing/game_manager_racing.h"
+#include "game/small_games/racing/racing_motion.h"
 #include "game/small_games/racing/racing_tags.h"
 
 namespace game {
@@ -67,33 +70,16 @@ void CarController::CheckAndTurn() {
 engine::Routine CarController::Turn(float x) {
   isTurning = true;
   const float startX = transform()->position().x;
-  const float endX = startX + x;
-  float t = 0;
-  while (t < turnTime && !stopTurn) {
-    t += engine::Time::deltaTime();
-    engine::Vector3 p = transform()->position();
-    p.x = startX + (endX - startX) * std::min(1.0f, std::max(0.0f, t / turnTime));
-    transform()->SetPosition(p);
-    co_await engine::NextFrame();
-  }
+  engine::Routine slide = racing_motion::SlideX(transform(), startX, startX + x, turnTime, [this] { return stopTurn; });
+  co_await std::move(slide);
   isTurning = false;
 }
 
 engine::Routine CarController::Rotate(float angle) {
   isTurning = true;
-  const engine::Quaternion startRot = transform()->rotation();
-  const engine::Quaternion endRot = engine::Quat::Euler(0, -angle, 0);
-  const float half = turnTime / 2;
-  for (float t = 0; t < half && !stopTurn;) {
-    t += engine::Time::deltaTime();
-    transform()->SetRotation(engine::Quat::Slerp(startRot, endRot, t / half));
-    co_await engine::NextFrame();
-  }
-  for (float r = 0; r < half && !stopTurn;) {
-    r += engine::Time::deltaTime();
-    transform()->SetRotation(engine::Quat::Slerp(endRot, startRot, r / half));
-    co_await engine::NextFrame();
-  }
+  engine::Routine tilt = racing_motion::TiltAndBack(transform(), engine::Quat::Euler(0, -angle, 0), turnTime / 2,
+                                                    [this] { return stopTurn; });
+  co_await std::move(tilt);
   isTurning = false;
 }
 

@@ -1,6 +1,7 @@
 #include "game/small_games/racing/player_controller_racing.h"
 
 #include <cmath>
+#include <utility>
 
 #include "engine/core/screen.h"
 #include "engine/core/transform.h"
@@ -16,6 +17,7 @@
 #include "game/small_games/racing/character_manager_racing.h"
 #include "game/small_games/racing/coin_manager_racing.h"
 #include "game/small_games/racing/game_manager_racing.h"
+#include "game/small_games/racing/racing_motion.h"
 #include "game/small_games/racing/racing_tags.h"
 #include "game/small_games/racing/sound_manager_racing.h"
 
@@ -125,16 +127,9 @@ engine::Routine PlayerControllerRacing::Turn(int direction) {
     finishTurn = true;
     co_return;
   }
-  const float startX = car_rules::NearestLane(transform()->position().x);
-  const float endX = *end;
-  const float duration = race->turnTimeUser;
-  for (float t = 0; t < duration;) {
-    t += engine::Time::deltaTime();
-    engine::Vector3 p = transform()->position();
-    p.x = startX + (endX - startX) * std::min(1.0f, std::max(0.0f, t / duration));
-    transform()->SetPosition(p);
-    co_await engine::NextFrame();
-  }
+  engine::Routine slide = racing_motion::SlideX(transform(), car_rules::NearestLane(transform()->position().x),
+                                                *end, race->turnTimeUser, [] { return false; });
+  co_await std::move(slide);
   finishTurn = true;
 }
 
@@ -147,19 +142,9 @@ engine::Routine PlayerControllerRacing::Rotate(float angle) {
     finishTurn = true;
     co_return;
   }
-  const engine::Quaternion startRot = transform()->rotation();
-  const engine::Quaternion endRot = engine::Quat::Euler(0, angle, 0);
-  const float half = race->turnTimeUser / 2;
-  for (float t = 0; t < half;) {
-    t += engine::Time::deltaTime();
-    transform()->SetRotation(engine::Quat::Slerp(startRot, endRot, t / half));
-    co_await engine::NextFrame();
-  }
-  for (float r = 0; r < half;) {
-    r += engine::Time::deltaTime();
-    transform()->SetRotation(engine::Quat::Slerp(endRot, startRot, r / half));
-    co_await engine::NextFrame();
-  }
+  engine::Routine tilt = racing_motion::TiltAndBack(transform(), engine::Quat::Euler(0, angle, 0),
+                                                    race->turnTimeUser / 2, [] { return false; });
+  co_await std::move(tilt);
   finishTurn = true;
 }
 
