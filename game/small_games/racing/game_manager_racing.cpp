@@ -25,7 +25,7 @@ void GameManagerRacing::SetGameState(GameState state) {
   if (state == _gameState) return;
   const GameState old = _gameState;
   _gameState = state;
-  ApplyPauseClock(state);
+  if (state == GameState::Paused || old == GameState::Paused) ApplyPauseClock(state);
   GameStateChanged->Raise(state, old);
 }
 
@@ -144,14 +144,6 @@ engine::Routine GameManagerRacing::CountScore() {
     if (_gameState != GameState::Playing) co_return;
     if (ScoreManagerRacing* score = ScoreManagerRacing::Instance.get()) score->AddScore(1);
   }
-}
-
-void GameManagerRacing::HidePlayer() {
-  if (playerController) playerController->gameObject()->SetActive(false);
-}
-
-void GameManagerRacing::ShowPlayer() {
-  if (playerController) playerController->gameObject()->SetActive(true);
 }
 
 }  // namespace game

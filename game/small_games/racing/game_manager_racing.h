@@ -80,8 +80,6 @@ class GameManagerRacing : public engine::Behaviour {
   void RestartGame(float delay);
   // Starts counting unless a count is already running, so a pause never doubles it.
   void StartCaroutineCountScore();
-  void HidePlayer();
-  void ShowPlayer();
 
   // The road's steps, public for the tests that drive them.
   void CRStartGame();

@@ -5,6 +5,8 @@
 #include "engine/core/screen.h"
 #include "engine/prefs/prefs.h"
 #include "engine/time/time.h"
+#include "engine/physics/collider.h"
+#include "game/small_games/racing/coin_controller_racing.h"
 #include "racing_fixture.h"
 
 namespace game::testing {
@@ -142,6 +144,24 @@ TEST_F(RacingCarsTest, APooledGoldPieceBobsAgainEachTimeItIsPlaced) {
     gold->SetActive(false);
     gold->SetParent(&goldPool());
   }
+}
+
+TEST_F(RacingCarsTest, AGoldPieceSentUpStopsBobbingAndFallsBackIntoThePool) {
+  GameObject* gold = goldPool().GetChild(0);
+  gold->SetParent(race().listPath[2].get());
+  gold->transform()->SetPosition({4, 0.7f, 40});
+  gold->SetActive(true);
+  rt().Step(3);
+  const float y = gold->transform()->position().y;
+  auto* coin = gold->GetComponent<CoinControllerRacing>();
+  coin->GoUp();
+  rt().Advance(0.25);
+  EXPECT_NEAR(gold->transform()->position().y, y + 5, 0.4) << "10 up in half a second";
+  rt().Advance(0.5);
+  EXPECT_FALSE(gold->activeSelf());
+  EXPECT_EQ(gold->parent(), &goldPool());
+  EXPECT_EQ(gold->transform()->position(), Vector3(0, 0, 0));
+  EXPECT_TRUE(gold->GetComponent<engine::Collider>()->enabled());
 }
 
 }  // namespace

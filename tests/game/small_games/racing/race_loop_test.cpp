@@ -120,6 +120,16 @@ TEST_F(RacingTest, RecycledTilesGoBeyondTheFarthestWithTrafficInChangingLanesAnd
   EXPECT_GT(checked, 40);
 }
 
+TEST_F(RacingTest, AnEmptyTrafficPoolSkipsTheCarAndTheRoadGoesOn) {
+  LoadRacingAlone();
+  race().carFrequency = 1;
+  for (GameObject* car : race().unactiveCarManager->children()) engine::DestroyImmediate(car);
+  const int before = race().listPathIndex;
+  FlyCamera(3, 60);
+  EXPECT_NE(race().listPathIndex, before) << "tiles still recycle";
+  EXPECT_EQ(race().activeCarManager->childCount(), 0);
+}
+
 TEST_F(RacingTest, LampsStandOnEveryThirdCreatedTileTheFirstOnTheLeft) {
   LoadRacingAlone();
   auto lampOn = [](GameObject* tile) -> const char* {
