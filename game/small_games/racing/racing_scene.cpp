@@ -134,12 +134,12 @@ void BuildScreens() {
   home->onClick.Add(*screens, [screens](GameObject*) { screens->GoHome(); });
 
   engine::Button* play = ui::CreateControl(UIManagerRacing::BUTTON_PLAY, canvas, "Play",
-                                           Color::Rgb(120, 210, 110), {ui::CENTER, {0, -80}, {360, 150}});
+                                           Color::Rgb(120, 210, 110), {ui::CENTER, {0, 160}, {360, 150}});
   play->onClick.Add(*screens, [screens](GameObject*) { screens->StartGame(); });
   screens->playBtn = play->gameObject();
 
   engine::Button* again = ui::CreateControl(UIManagerRacing::BUTTON_RESTART, canvas, "Again",
-                                            Color::Rgb(120, 210, 110), {ui::CENTER, {0, -80}, {360, 150}});
+                                            Color::Rgb(120, 210, 110), {ui::CENTER, {0, 160}, {360, 150}});
   again->onClick.Add(*screens, [screens](GameObject*) { screens->RestartGame(); });
   screens->restartBtn = again->gameObject();
 
