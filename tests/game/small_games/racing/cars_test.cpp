@@ -110,14 +110,25 @@ TEST_F(RacingCarsTest, GoldOnTheLaneIsPickedUpOnceAndGoesBackToThePool) {
 }
 
 TEST_F(RacingCarsTest, TrafficSwervesAroundACarAheadByBulletRays) {
-  // Far ahead of the waiting player: a slow car in lane 0, a stopped one 10 ahead of it and
-  // one beside it on the right, driving along with it.
-  CarController* driver = PlaceCar({0, 1, 150}, 10);
-  PlaceCar({0, 1, 162}, 0);
-  CarController* beside = PlaceCar({4, 1, 150}, 10);
-  rt().Advance(1);
-  EXPECT_NEAR(driver->transform()->position().x, -4, 0.01) << "the right side is taken: it goes left";
-  EXPECT_NEAR(beside->transform()->position().x, 4, 0.01) << "nothing ahead of it";
+  // Far ahead of the waiting player: a slow car in lane 0 with a stopped one 12 ahead of
+  // it, and cars driving along beside it.
+  struct Case {
+    const char* name;
+    std::vector<float> besideX;
+    float endX;
+  } cases[] = {{"right side taken: left", {4}, -4}, {"left side taken: right", {-4}, 4}, {"both taken: stays", {-4, 4}, 0}};
+  float z = 60;
+  for (const Case& c : cases) {
+    CarController* driver = PlaceCar({0, 1, z}, 10);
+    PlaceCar({0, 1, z + 12}, 0);
+    std::vector<CarController*> beside;
+    for (float x : c.besideX) beside.push_back(PlaceCar({x, 1, z}, 10));
+    rt().Advance(1);
+    EXPECT_NEAR(driver->transform()->position().x, c.endX, 0.01) << c.name;
+    for (std::size_t i = 0; i < beside.size(); ++i)
+      EXPECT_NEAR(beside[i]->transform()->position().x, c.besideX[i], 0.01) << c.name << ": nothing ahead of it";
+    z += 50;
+  }
 }
 
 TEST_F(RacingCarsTest, ACarHitEarlierDrivesAndSwervesAgainWhenItIsSpawnedAgain) {
