@@ -27,6 +27,7 @@
 #include "game/match3_core/level_limits.h"
 #include "game/match3_core/level_validator.h"
 #include "game/match3_core/splash_particles_m3.h"
+#include "game/match3_core/thriving_block_m3.h"
 
 namespace {
 
@@ -64,7 +65,7 @@ std::string LookTemplate(SquareTypesM3 kind, std::size_t look) {
 // One look of a layer kind: its picture and the kind's flags.
 void BuildLayer(GameObject& g, SquareTypesM3 kind, const std::string& sprite) {
   g.AddComponent<engine::SpriteRenderer>()->sprite = BoardLooks::Get(sprite);
-  auto* layer = g.AddComponent<SquareM3>();
+  SquareM3* layer = kind == SquareTypesM3::ThrivingBlock ? g.AddComponent<ThrivingBlockM3>() : g.AddComponent<SquareM3>();
   layer->type = kind;
   layer->canMoveIn = KindLetsItemsIn(kind);
   layer->canMoveOut = KindLetsItemsOut(kind);

@@ -456,9 +456,6 @@ void SquareM3::DestroyBlock(bool destroyTarget) {
 
 void SquareM3::RemoveTopLayer(SquareM3* layer) {
   std::erase_if(subSquares, [&](const engine::WeakRef<SquareM3>& s) { return s.get() == layer; });
-  if (layer->type == SquareTypesM3::ThrivingBlock) {
-    if (LevelManagerM3* manager = LevelManagerM3::THIS.get()) manager->thrivingBlockDestroyed = true;
-  }
   engine::Destroy(layer->gameObject());
   type = subSquares.empty() ? SquareTypesM3::EmptySquare : GetSubSquare()->type;
 }

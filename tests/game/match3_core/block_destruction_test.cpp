@@ -81,3 +81,49 @@ TEST(BlockDestruction, SugarIsClearedByItsCheckAfterAHit) {
 }
 
 }  // namespace
+
+namespace {
+
+TEST(ThrivingBlock, GrowsOntoThePlainNeighbourOncePerMoveAndNotRightAfterGrowingOrLosingABlock) {
+  GoalWorld world;
+  FieldData field = Board3x3();
+  AddLayers(field, 1, 1, {SquareTypesM3::ThrivingBlock});
+  world.BuildWithGoals(field, {});
+  LevelManagerM3* m = world.manager;
+  const auto turnEnd = [&](int move) {
+    m->moveID = move;
+    LevelManagerM3::OnTurnEnd().Raise();
+    world.rt.Step();
+  };
+  m->thrivingBlockDestroyed = false;
+  turnEnd(1);
+  // The bottom neighbour comes first; its item is eaten.
+  SquareM3* below = world.SquareAt(1, 2);
+  EXPECT_TRUE(below->IsTypeExist(SquareTypesM3::ThrivingBlock));
+  EXPECT_EQ(below->Item(), nullptr);
+  const auto thriving = [&] {
+    int n = 0;
+    for (SquareM3* s : world.board->GetSquares()) n += s->IsTypeExist(SquareTypesM3::ThrivingBlock);
+    return n;
+  };
+  EXPECT_EQ(thriving(), 2);
+  // The block that grew is broken at once; the pause after a growth still ends.
+  below->DestroyBlock(false);
+  world.rt.Step();
+  EXPECT_EQ(thriving(), 1);
+  EXPECT_TRUE(m->thrivingBlockDestroyed);
+  m->thrivingBlockDestroyed = false;
+  turnEnd(2);
+  EXPECT_EQ(thriving(), 1) << "no growth within a second of the last";
+  world.rt.Advance(1.1);
+  m->thrivingBlockDestroyed = true;
+  turnEnd(3);
+  EXPECT_EQ(thriving(), 1) << "no growth after a turn that removed a thriving block";
+  m->thrivingBlockDestroyed = false;
+  turnEnd(3);
+  EXPECT_EQ(thriving(), 1) << "one growth check per move";
+  turnEnd(4);
+  EXPECT_EQ(thriving(), 2);
+}
+
+}  // namespace
