@@ -108,3 +108,24 @@ TEST(BonusItemCombiner, StraightPatternMatchesTheWholeLongestRun) {
 }
 
 }  // namespace
+
+#include "tests/game/match3_core/turn_fixture.h"
+
+namespace {
+
+TEST(BonusInPlay, ASwapThatLinesUpFourLeavesAStripedItemWhereThePlayerMoved) {
+  // Moving the bottom B up lines up A A A A on the bottom row.
+  TurnWorld t({"v v v v", "v v v v", "v v v v", "v v v v"}, {"BCDB", "CDBC", "DBAD", "AABA"});
+  t.At(2, 3)->SwitchDirection({0, -0.5f, 0});
+  ASSERT_TRUE(t.world.rt.RunUntil([&] { return t.manager()->moveID == 1; }, 2));
+  ASSERT_TRUE(t.RunTurn());
+  std::vector<ItemM3*> striped;
+  for (ItemM3* item : t.board->GetItems())
+    if (item->currentType == ItemsTypesM3::HORIZONTAL_STRIPED) striped.push_back(item);
+  ASSERT_EQ(striped.size(), 1u);
+  EXPECT_EQ(striped[0]->color(), 0);
+  EXPECT_EQ(striped[0]->square->row, 3);
+  EXPECT_EQ(striped[0]->square->col, 2) << "the bonus stands where the A was moved to";
+}
+
+}  // namespace
