@@ -1,7 +1,6 @@
 #include "game/match3_core/thriving_block_m3.h"
 
 #include "engine/core/game_object.h"
-#include "engine/core/transform.h"
 #include "engine/time/time.h"
 #include "game/match3_core/item_m3.h"
 #include "game/match3_core/level_manager_m3.h"
@@ -30,9 +29,7 @@ void ThrivingBlockM3::OnTurnEnd() {
   if (!manager || manager->moveID == lastMoveID) return;
   lastMoveID = manager->moveID;
   if (manager->thrivingBlockDestroyed || blockCreated()) return;
-  // A layer added by type has no creating square recorded; it lies under its square.
-  engine::Transform* parent = transform()->parent();
-  SquareM3* home = mainSquare ? mainSquare.get() : parent ? parent->gameObject()->GetComponent<SquareM3>() : nullptr;
+  SquareM3* home = mainSquare.get();
   if (!home || field.get() != manager->field()) return;
   manager->thrivingBlockDestroyed = false;
   for (SquareM3* q : home->GetAllNeghborsCross()) {
