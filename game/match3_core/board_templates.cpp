@@ -17,6 +17,7 @@
 #include "game/match3_core/field_board_m3.h"
 #include "game/match3_core/field_topology.h"
 #include "game/match3_core/icolorable_component.h"
+#include "game/match3_core/item_ingredient.h"
 #include "game/match3_core/item_package.h"
 #include "game/match3_core/item_simple.h"
 #include "game/match3_core/item_striped.h"
@@ -26,6 +27,7 @@
 #include "game/match3_core/level_limits.h"
 #include "game/match3_core/level_validator.h"
 #include "game/match3_core/splash_particles_m3.h"
+#include "game/match3_core/thriving_block_m3.h"
 
 namespace {
 
@@ -36,6 +38,8 @@ constexpr float SQUARE_SCALE = 1.2f / BoardLooks::SQUARE_LOCAL;
 constexpr int ITEM_ORDER = 2;
 constexpr int SPLASH_ORDER = 6;
 constexpr int BLOCK_SCORE = 20;
+// At most this many ingredients are on the board or on their way to the goal at once.
+constexpr int INGREDIENTS_AT_ONCE = 2;
 // Items stand on a physics layer of their own for touches and the falls' line casts.
 constexpr int ITEM_LAYER = 8;
 // The item's collider, in world units once the board has scaled the item.
@@ -61,11 +65,13 @@ std::string LookTemplate(SquareTypesM3 kind, std::size_t look) {
 // One look of a layer kind: its picture and the kind's flags.
 void BuildLayer(GameObject& g, SquareTypesM3 kind, const std::string& sprite) {
   g.AddComponent<engine::SpriteRenderer>()->sprite = BoardLooks::Get(sprite);
-  auto* layer = g.AddComponent<SquareM3>();
+  SquareM3* layer = kind == SquareTypesM3::ThrivingBlock ? g.AddComponent<ThrivingBlockM3>() : g.AddComponent<SquareM3>();
   layer->type = kind;
   layer->canMoveIn = KindLetsItemsIn(kind);
   layer->canMoveOut = KindLetsItemsOut(kind);
   layer->undestroyable = KindIsUndestroyable(kind);
+  // Sugar goes only when its clear target counts it, never by a hit.
+  layer->cannotBeDestroy = kind == SquareTypesM3::SugarSquare;
   layer->aboveItem = DrawnAboveItem(kind);
   layer->score = BLOCK_SCORE;
   if (kind == SquareTypesM3::BigBlock) layer->sizeInSquares = {BIG_BLOCK_FOOTPRINT, BIG_BLOCK_FOOTPRINT};
@@ -134,12 +140,15 @@ void BuildItem(GameObject& g, const ItemTemplate& t) {
     item = g.AddComponent<ItemStriped>();
   else if (t.kind == ItemsTypesM3::PACKAGE)
     item = g.AddComponent<ItemPackage>();
+  else if (t.kind == ItemsTypesM3::INGREDIENT)
+    item = g.AddComponent<ItemIngredient>();
   else
     item = g.AddComponent<ItemSimple>();
   item->currentType = t.kind;
   item->debugType = t.kind;
   item->Combinable = t.combinable;
   item->CombinableWithBonus = t.kind != ItemsTypesM3::INGREDIENT && t.kind != ItemsTypesM3::SPIRAL;
+  if (t.kind == ItemsTypesM3::INGREDIENT) item->SpawnAmount.SpawnAmount = INGREDIENTS_AT_ONCE;
   GameObject* sprite = GameObject::Create("Sprite", &g);
   auto* renderer = sprite->AddComponent<engine::SpriteRenderer>();
   renderer->sortingOrder = ITEM_ORDER;

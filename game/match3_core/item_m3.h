@@ -32,7 +32,13 @@ class ItemM3 : public ItemMonoBehaviour {
     bool instant = false;              // the square is a teleport exit
   };
 
+  // The most items of this template on the board at once (ingredients); template value.
+  struct SpawnAmountObj {
+    int SpawnAmount = 0;
+  };
+
   int instanceID = 0;
+  SpawnAmountObj SpawnAmount;
   bool Combinable = true;
   bool CombinableWithBonus = true;
   int scoreForItem = 10;

@@ -113,10 +113,10 @@ engine::Routine ItemM3::Switching() {
   if (!self || !other || !first || !second) co_return;
 
   SwapCheck check;
-  check.dragged = {currentType, CombinableWithBonus};
-  check.other = {other->currentType, other->CombinableWithBonus};
+  check.dragged = {currentType, CombinableWithBonus, Combinable};
+  check.other = {other->currentType, other->CombinableWithBonus, other->Combinable};
   check.makesMatch = !combines2.empty();
-  check.isSwitchBonus = IsSwapBonus(currentType) && IsSwapBonus(other->currentType);
+  check.isSwitchBonus = IsSwitchBonus(check.dragged, check.other);
   LevelManagerM3* manager = LevelManagerM3::THIS.get();
   const BoostIconM3* armed = manager ? manager->ActivatedBoost() : nullptr;
   check.freeMove = armed && armed->type == BoostType::FreeMove;
@@ -149,7 +149,9 @@ engine::Routine ItemM3::Switching() {
     else if (other && combine.color == other->color())
       other->SetNextType(combine.nextType);
   }
-  if (!(check.isSwitchBonus && check.dragged.combinableWithBonus && check.other.combinableWithBonus)) {
+  const bool bothBonuses = currentType != ItemsTypesM3::NONE && other->currentType != ItemsTypesM3::NONE &&
+                           check.dragged.combinableWithBonus && check.other.combinableWithBonus;
+  if (!bothBonuses) {
     std::vector<engine::Object*> items;
     for (const Combine& combine : combines2)
       for (ItemM3* item : combine.items) items.push_back(item);

@@ -31,6 +31,15 @@ bool IsBonusKind(ItemsTypesM3 kind) {
 
 }  // namespace
 
+bool IsSwitchBonus(const SwapItemInfo& a, const SwapItemInfo& b) {
+  const bool aMulti = a.kind == ItemsTypesM3::MULTICOLOR;
+  const bool bMulti = b.kind == ItemsTypesM3::MULTICOLOR;
+  if (aMulti || bMulti) return a.combinable || b.combinable || (aMulti && bMulti);
+  if (a.kind == ItemsTypesM3::NONE || b.kind == ItemsTypesM3::NONE) return false;
+  if (a.kind == ItemsTypesM3::INGREDIENT || b.kind == ItemsTypesM3::INGREDIENT) return false;
+  return a.combinable && b.combinable;
+}
+
 bool IsSwapAccepted(const SwapCheck& s) {
   const bool multicolor = s.dragged.kind == ItemsTypesM3::MULTICOLOR || s.other.kind == ItemsTypesM3::MULTICOLOR;
   if (!(s.makesMatch || s.isSwitchBonus || s.freeMove || multicolor)) return false;

@@ -25,6 +25,7 @@ SwapDirection SwapDirectionOf(engine::Vector2 delta);
 struct SwapItemInfo {
   ItemsTypesM3 kind = ItemsTypesM3::NONE;
   bool combinableWithBonus = true;
+  bool combinable = true;
 };
 
 struct SwapCheck {
@@ -34,6 +35,10 @@ struct SwapCheck {
   bool isSwitchBonus = false;  // the pair is a bonus swap of its own
   bool freeMove = false;       // the free-move booster is active
 };
+
+// A bonus swap of its own: a multicolour with anything combinable (or another
+// multicolour), else two combinable items of which neither is plain nor an ingredient.
+bool IsSwitchBonus(const SwapItemInfo& a, const SwapItemInfo& b);
 
 // Whether a swap stands; a refused one is animated back.
 bool IsSwapAccepted(const SwapCheck& swap);

@@ -2,8 +2,10 @@
 
 #include "game/match3_core/board_cells.h"
 #include "game/match3_core/field_board_m3.h"
+#include "game/match3_core/level_manager_m3.h"
 #include "game/match3_core/square_m3.h"
 #include "game/match3_core/target.h"
+#include "game/match3_meta/sound_base_m3.h"
 
 namespace {
 
@@ -27,6 +29,10 @@ std::vector<engine::WeakRef<SquareM3>> Refs(const std::vector<SquareM3*>& square
 
 CellPos CellOf(const SquareM3& square) { return {square.col, square.row}; }
 
+void PlayLimit(SoundBaseM3::Clip SoundBaseM3::*clip) {
+  if (SoundBaseM3* sound = SoundBaseM3::Instance.get()) sound->PlayLimitSound(sound->*clip);
+}
+
 }  // namespace
 
 void ItemStriped::Destroy(ItemM3* item1, ItemM3* item2) {
@@ -37,6 +43,9 @@ void ItemStriped::Destroy(ItemM3* item1, ItemM3* item2) {
     return;
   }
   itemMain = item1 == this || item2 == this || !item1 ? this : item1;
+  PlayLimit(&SoundBaseM3::strippedExplosion);
+  if (LevelManagerM3* manager = LevelManagerM3::THIS.get())
+    manager->StripedShow(gameObject(), itemMain->currentType == ItemsTypesM3::HORIZONTAL_STRIPED);
   SquareM3* mainSquare = itemMain->square.get();
   FieldBoardM3* board = field.get();
   if (mainSquare && board) {
@@ -59,6 +68,11 @@ void ItemStriped::Check(ItemM3* item1, ItemM3* item2) {
   if (IsStriped(item1->currentType) && IsStriped(item2->currentType) && board && item1->square) {
     item1->destroying = item2->destroying = true;
     item2->DestroyBehaviour();
+    PlayLimit(&SoundBaseM3::strippedExplosion);
+    if (LevelManagerM3* manager = LevelManagerM3::THIS.get()) {
+      manager->StripedShow(gameObject(), false);
+      manager->StripedShow(gameObject(), true);
+    }
     const std::vector<SquareM3*> crossSquares =
         SquaresAt(*board, StripesCross(CellOf(*item1->square), ExtentOf(*board)));
     if (item1->square->type == SquareTypesM3::JellyBlock) Target::CheckSquares(crossSquares);
@@ -98,10 +112,12 @@ engine::Routine ItemStriped::CheckStripePackage(ItemM3* item1, ItemM3* item2) {
   }
   for (const auto& square : cross)
     if (square && !square->Item()) square->DestroyBlock(false);
+  PlayLimit(&SoundBaseM3::explosion2);
   for (const engine::WeakRef<ItemM3>& item : {stripedRef, packageRef})
     if (item && item->square) item->square->DestroyBlock(false);
   Target::CheckItems({stripedRef.get(), packageRef.get()});
   if (ItemM3* item = packageRef.get()) item->DestroyBehaviour();
+  if (LevelManagerM3* manager = LevelManagerM3::THIS.get()) manager->FindMatches();
   // This routine runs on the striped item: pooling it stops the routine, so it goes last.
   if (ItemM3* item = stripedRef.get()) item->DestroyBehaviour();
 }

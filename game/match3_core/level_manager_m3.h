@@ -16,6 +16,7 @@
 #include "engine/core/math.h"
 #include "engine/routine/routine.h"
 #include "game/match3_core/boost_type.h"
+#include "game/match3_core/bonus_patterns.h"
 #include "game/match3_core/combine_manager.h"
 #include "game/match3_core/debug_settings_m3.h"
 #include "game/match3_core/field_board_m3.h"
@@ -163,7 +164,7 @@ class LevelManagerM3 : public engine::Behaviour, public M3Context {
   void HandleHotkeys();
 
   GameStateM3 GameStatus = GameStateM3::Map;
-  ::CombineManager combineManager_;
+  ::CombineManager combineManager_{BonusPatternsMatcher()};
   engine::RoutineHandle idleDirection_;
   // Turn helpers: the block's release, a press on an item, the drag of the touched item.
   engine::Routine ReleaseDragBlock();

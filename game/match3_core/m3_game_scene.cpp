@@ -109,4 +109,11 @@ void BuildM3GameScene(engine::Scene&) {
   effects->boostBomb = Tone("boostBomb", 180, 0.35f);
   effects->boostColorReplace = Tone("boostColorReplace", 660, 0.3f);
   effects->destroyPackage = Tone("destroyPackage", 140, 0.3f);
+  effects->strippedExplosion = Tone("strippedExplosion", 520, 0.25f);
+  effects->explosion = Tone("explosion", 120, 0.35f);
+  effects->explosion2 = Tone("explosion2", 160, 0.3f);
+  effects->colorBombExpl = Tone("colorBombExpl", 740, 0.4f);
+  effects->block_destroy = Tone("block_destroy", 300, 0.15f);
+  effects->timeOut = Tone("timeOut", 440, 0.5f);
+  effects->complete = {Tone("complete_0", 784, 0.4f), Tone("complete_1", 1046, 0.5f)};
 }

@@ -5,13 +5,21 @@
 #include "engine/core/transform.h"
 #include "engine/log/log.h"
 #include "engine/resources/resources.h"
+#include "engine/time/random.h"
+#include "engine/time/time.h"
+#include "game/match3_core/animate_items.h"
+#include "game/match3_core/board_looks.h"
 #include "game/match3_core/field_board_m3.h"
 #include "game/match3_core/layered_block_m3.h"
 #include "game/match3_core/level_assets.h"
 #include "game/match3_core/level_data.h"
+#include "game/match3_core/level_manager_m3.h"
 #include "game/match3_core/m3_context.h"
 #include "game/match3_core/object_pooler.h"
 #include "game/match3_core/target.h"
+#include "game/match3_core/target_component.h"
+#include "game/match3_core/target_counter.h"
+#include "game/match3_meta/sound_base_m3.h"
 
 bool SameDirection(const engine::Vector2& a, const engine::Vector2& b) {
   const engine::Vector2 d = a - b;
@@ -19,6 +27,11 @@ bool SameDirection(const engine::Vector2& a, const engine::Vector2& b) {
 }
 
 namespace {
+
+// A square hit during a turn loop ignores further hits for this long, in seconds.
+constexpr float HIT_GUARD_SECONDS = 0.2f;
+// An uncovered layer that a clear target asks for is counted this long after its hit.
+constexpr double CLEAR_CHECK_SECONDS = 1.5;
 
 GameStateM3 State() { return M3Context::GetGameStatus(); }
 
@@ -241,10 +254,16 @@ ItemM3* SquareM3::GenItem(bool falling, ItemsTypesM3 itemType, int color, const 
   ObjectPooler* pool = ObjectPooler::Instance.get();
   engine::GameObject* object = nullptr;
   if (pool) {
-    // Ingredients and target tagging come with the level's targets.
-    object = pool->GetPooledObject(
-        itemType == ItemsTypesM3::NONE ? std::string(ITEM_POOL_TAG) : std::string(EnumName(itemType)), this, true,
-        false);
+    if (itemType == ItemsTypesM3::NONE) {
+      const LevelData* level = LevelInPlay();
+      const bool ingredients = level && level->IsTargetByActionExist(CollectingTypes::ReachBottom);
+      if (ingredients && !IsObstacle() && !(field && field->IngredientsByEditor)) object = GetIngredientItem();
+    }
+    if (!object) {
+      object = pool->GetPooledObject(
+          itemType == ItemsTypesM3::NONE ? std::string(ITEM_POOL_TAG) : std::string(EnumName(itemType)), this, true,
+          false);
+    }
     if (!object && squareBlockItem && !squareBlockItem->Item.empty()) {
       const std::string& path = squareBlockItem->Item;
       object = pool->GetPooledObject(path.substr(path.find_last_of('/') + 1), nullptr, true, false);
@@ -278,6 +297,40 @@ ItemM3* SquareM3::GenItem(bool falling, ItemsTypesM3 itemType, int color, const 
   item->needFall = falling;
   item->StartFallingTo(item->GenerateWaypoints(this));
   return item;
+}
+
+engine::GameObject* SquareM3::GetIngredientItem() {
+  LevelData* level = LevelInPlay();
+  LevelManagerM3* manager = LevelManagerM3::THIS.get();
+  ObjectPooler* pool = ObjectPooler::Instance.get();
+  if (!level || !manager || !pool) return nullptr;
+  std::vector<std::shared_ptr<TargetCounter>> open;
+  for (const auto& counter : level->GetTargetsByAction(CollectingTypes::ReachBottom))
+    if (counter && !counter->IsTotalTargetReached()) open.push_back(counter);
+  if (open.empty()) return nullptr;
+  const TargetCounter& goal = *open[static_cast<std::size_t>(engine::Random::Range(0, static_cast<int>(open.size())))];
+  const auto counts = [&](const std::shared_ptr<engine::Sprite>& sprite) {
+    return sprite && std::find(goal.extraObjects.begin(), goal.extraObjects.end(), sprite->name) != goal.extraObjects.end();
+  };
+  int onBoard = 0;
+  if (FieldBoardM3* board = manager->field())
+    for (ItemM3* item : board->GetItems(false, nullptr, true)) onBoard += counts(item->GetSprite());
+  int flying = 0;
+  for (const auto& flight : manager->animateItems) {
+    const auto* shown = flight ? flight->GetComponent<engine::SpriteRenderer>() : nullptr;
+    flying += shown && counts(shown->sprite);
+  }
+  const engine::GameObject* prefab = engine::Resources::LoadPrefab(goal.targetPrefab);
+  const ItemM3* kind = prefab ? prefab->GetComponent<ItemM3>() : nullptr;
+  const int most = kind ? kind->SpawnAmount.SpawnAmount : 0;
+  if (onBoard + flying >= most || goal.count - onBoard - flying < 1 || orderInSequence == 0) return nullptr;
+  if (engine::Random::Range(0, std::max(level->limit / 3, 1)) != 0) return nullptr;
+  const std::string& path = goal.targetPrefab;
+  engine::GameObject* object = pool->GetPooledObject(path.substr(path.find_last_of('/') + 1), this, true, false);
+  if (object && !goal.extraObject.empty()) {
+    if (auto* shown = object->GetComponentInChildren<engine::SpriteRenderer>()) shown->sprite = BoardLooks::Get(goal.extraObject);
+  }
+  return object;
 }
 
 engine::Routine SquareM3::CheckNullItem() {
@@ -358,7 +411,84 @@ int SquareM3::GetMatchColorAround(int color) const {
   return n;
 }
 
-void SquareM3::DestroyBlock(bool) {}
+void SquareM3::DestroyBlock(bool destroyTarget) {
+  LevelManagerM3* manager = LevelManagerM3::THIS.get();
+  // Hits of one pass of the turn loop count once. The guard ends with its time rather than
+  // with a delayed call, which a switched-off object would lose, leaving the square deaf.
+  if (destroyIteration != 0 && engine::Time::time() - hitTime_ < HIT_GUARD_SECONDS) return;
+  destroyIteration = manager ? manager->destLoopIterations : 0;
+  hitTime_ = engine::Time::time();
+  if (GetSubSquare()->undestroyable || cannotBeDestroy) return;
+  if (CanGoInto()) {
+    const bool ownSpiral = Item() && Item()->currentType == ItemsTypesM3::SPIRAL;
+    for (SquareM3* p : GetAllNeghborsCross()) {
+      const bool spiral = p->Item() && p->Item()->currentType == ItemsTypesM3::SPIRAL;
+      if (!p->CanGoInto() || (spiral && !ownSpiral)) p->DestroyBlock(false);
+    }
+  }
+  if (Item() && Item()->currentType == ItemsTypesM3::SPIRAL) Item()->DestroyItem(false, true, nullptr, false);
+  std::erase_if(subSquares, [](const engine::WeakRef<SquareM3>& layer) { return !layer; });
+  SquareM3* top = GetSubSquare();
+  // A layer only its clear target removes, and jelly, stay; the clear check still runs.
+  const bool kept = top == this || (top->cannotBeDestroy && !destroyTarget) || type == SquareTypesM3::JellyBlock;
+  if (!kept) {
+    if (!top->GetComponent<TargetComponent>()) {
+      if (SoundBaseM3* sound = SoundBaseM3::Instance.get()) sound->PlayOneShot(sound->block_destroy);
+      if (manager) {
+        // While the last layer's flight is under way the square takes no further hit.
+        const int link = GetInstanceID();
+        for (const auto& flight : manager->animateItems)
+          if (flight && flight->linkObjectHash == link) return;
+        auto* flight = engine::GameObject::Create("AnimateItems")->AddComponent<AnimateItems>();
+        manager->animateItems.emplace_back(flight);
+        flight->linkObjectHash = link;
+        const engine::Vector3 scale = top->transform()->localScale;
+        flight->InitAnimation(top->gameObject(), {transform()->position().x, -5}, {scale.x, scale.y, 1}, nullptr);
+      }
+    }
+    Target::CheckSquare({top});
+    if (manager) manager->ShowPopupScore(top->score, transform()->position(), 0);
+    RemoveTopLayer(top);
+    if (CanGoInto() && !Item()) SetItem(nullptr);
+  }
+  if (GetSubSquare()->isSquareToClear && isActiveAndEnabled()) StartRoutine(CheckClearTarget());
+  if (!IsNone() && !IsObstacle() && !Item()) SetItem(nullptr);
+}
+
+void SquareM3::RemoveTopLayer(SquareM3* layer) {
+  std::erase_if(subSquares, [&](const engine::WeakRef<SquareM3>& s) { return s.get() == layer; });
+  engine::Destroy(layer->gameObject());
+  type = subSquares.empty() ? SquareTypesM3::EmptySquare : GetSubSquare()->type;
+}
+
+engine::Routine SquareM3::CheckClearTarget() {
+  co_await engine::Seconds(CLEAR_CHECK_SECONDS);
+  SquareM3* layer = GetSubSquare();
+  LevelData* level = LevelInPlay();
+  if (!level || !layer->IsCleared()) co_return;
+  for (const auto& counter : level->GetTargetsByAction(CollectingTypes::Clear)) {
+    engine::SpriteRenderer* shown = GetSpriteRenderer();
+    if (!shown || !shown->sprite || shown->sprite->name != counter->extraObject) continue;
+    counter->CheckTarget({this}, false);
+    GetSubSquare()->SetEnabled(false);
+    destroyIteration = 0;
+    DestroyBlock(true);
+  }
+}
+
+bool SquareM3::IsCleared() const {
+  FieldBoardM3* board = field.get();
+  if (!board) return false;
+  bool held = false;
+  for (SquareM3* square : board->GetSquares()) {
+    const bool holds = std::any_of(square->subSquares.begin(), square->subSquares.end(),
+                                   [&](const auto& s) { return s.get() == this; });
+    if (!holds) continue;
+    if (square->GetSubSquare() != this) return false;
+    held = true;
+  }
+  return held;
+}
 
 engine::SpriteRenderer* SquareM3::GetSpriteRenderer() const {
   if (!subSquares.empty() && subSquares.back()) {
@@ -462,4 +592,10 @@ SquareM3* SquareM3::GetNextSquareRecursively(const SquareM3* originSquare) const
 
 void SquareM3::Start() {
   if (!mainSquare) gameObject()->name = "Square_" + std::to_string(col) + "_" + std::to_string(row);
+  const LevelData* level = LevelInPlay();
+  const auto* own = gameObject()->GetComponent<engine::SpriteRenderer>();
+  if (level && own && own->sprite && level->IsTargetByActionExist(CollectingTypes::Clear)) {
+    const std::vector<std::string> sprites = level->GetTargetSprites();
+    isSquareToClear = std::find(sprites.begin(), sprites.end(), own->sprite->name) != sprites.end();
+  }
 }

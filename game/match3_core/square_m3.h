@@ -84,6 +84,8 @@ class SquareM3 : public engine::Behaviour {
   // Item generation.
   ItemM3* GenItem(bool falling, ItemsTypesM3 itemType, int color, const ItemForEditor* squareBlockItem);
   engine::Routine CheckNullItem();
+  // An ingredient copy for this square when one is due, else none.
+  engine::GameObject* GetIngredientItem();
 
   // Questions about the chain above; all false for an enter point.
   bool IsHaveFallingItemsAbove() const;
@@ -95,8 +97,13 @@ class SquareM3 : public engine::Behaviour {
   void CheckFallOut();
   // How many items of `color` around would line up with one of that colour here.
   int GetMatchColorAround(int color) const;
-  // A hit on the top layer; layer hits come with the obstacles' own code.
+  // A hit: removes at most one layer (a cannotBeDestroy layer only with destroyTarget),
+  // hits the blocked and spiral neighbours of an open square, and counts what it removes.
   void DestroyBlock(bool destroyTarget);
+  // After a while, counts and removes an uncovered layer that a clear target asks for.
+  engine::Routine CheckClearTarget();
+  // Called on a layer: it is the top layer of every square of its board that holds it.
+  bool IsCleared() const;
 
   engine::Vector2 GetPosition() const { return {static_cast<float>(col), static_cast<float>(row)}; }
   engine::SpriteRenderer* GetSpriteRenderer() const;
@@ -122,6 +129,8 @@ class SquareM3 : public engine::Behaviour {
  private:
   SquareM3* Neighbour(int dCol, int dRow, const engine::Vector2& side, bool considerRestrictions, bool safe) const;
   void AddLayer(SquareM3* layer, SquareTypesM3 kind);
+  void RemoveTopLayer(SquareM3* layer);
+  float hitTime_ = 0;  // when destroyIteration was last set
   engine::WeakRef<ItemM3> item_;
   engine::ResetOnCopy<engine::Subscription> spiralHandler_;
 };

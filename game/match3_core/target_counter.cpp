@@ -42,20 +42,6 @@ const std::string& SpriteName(const engine::SpriteRenderer* renderer) {
   return renderer && renderer->sprite ? renderer->sprite->name : NONE;
 }
 
-// A layer is cleared when it is the top layer of every square that holds it.
-bool IsLayerCleared(SquareM3* layer) {
-  FieldBoardM3* board = layer->field.get();
-  if (!board) return false;
-  bool held = false;
-  for (SquareM3* square : board->GetSquares()) {
-    const bool holds = std::any_of(square->subSquares.begin(), square->subSquares.end(),
-                                   [&](const auto& s) { return s.get() == layer; });
-    if (!holds) continue;
-    if (square->GetSubSquare() != layer) return false;
-    held = true;
-  }
-  return held;
-}
 
 // The square a flight counts: a layer stands for the square that made it; a square
 // without layers for itself.
@@ -136,7 +122,7 @@ void TargetCounter::CheckTarget(const std::vector<SquareM3*>& squares, bool afte
       if (afterDestroy) return;
       for (TargetComponent* marked : engine::FindObjectsOfType<TargetComponent>()) {
         auto* layer = marked->GetComponent<SquareM3>();
-        if (layer && Matches(marked->GetComponent<engine::SpriteRenderer>()) && IsLayerCleared(layer))
+        if (layer && Matches(marked->GetComponent<engine::SpriteRenderer>()) && layer->IsCleared())
           OnCheckTarget(marked->gameObject());
       }
       return;

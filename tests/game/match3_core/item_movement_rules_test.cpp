@@ -51,6 +51,29 @@ TEST(SwapAcceptance, TableOfPairs) {
   }
 }
 
+TEST(SwapAcceptance, BonusSwapOfItsOwn) {
+  using K = ItemsTypesM3;
+  struct Case {
+    SwapItemInfo a;
+    SwapItemInfo b;
+    bool bonusSwap;
+  };
+  const Case cases[] = {
+      {{K::VERTICAL_STRIPED}, {K::TimeBomb}, true},   {{K::PACKAGE}, {K::MARMALADE}, true},
+      {{K::PACKAGE}, {K::HORIZONTAL_STRIPED}, true},  {{K::PACKAGE}, {K::NONE}, false},
+      {{K::PACKAGE}, {K::INGREDIENT}, false},         {{K::PACKAGE}, {K::SPIRAL, false, false}, false},
+      {{K::MULTICOLOR}, {K::NONE}, true},             {{K::MULTICOLOR}, {K::INGREDIENT, false, false}, true},
+      {{K::MULTICOLOR, true, false}, {K::MULTICOLOR, true, false}, true},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(testing::Message() << EnumName(c.a.kind) << " with " << EnumName(c.b.kind));
+    EXPECT_EQ(IsSwitchBonus(c.a, c.b), c.bonusSwap);
+    EXPECT_EQ(IsSwitchBonus(c.b, c.a), c.bonusSwap);
+  }
+  // A striped item swapped with a time bomb stands without a match.
+  EXPECT_TRUE(IsSwapAccepted({{K::VERTICAL_STRIPED}, {K::TimeBomb}, false, IsSwitchBonus({K::VERTICAL_STRIPED}, {K::TimeBomb})}));
+}
+
 TEST(SideFall, TriesTheTwoSquaresDiagonallyAheadOfTheFall) {
   struct Case {
     engine::Vector2 direction;

@@ -131,6 +131,29 @@ const PlayCase PLAY_CASES[] = {
        ASSERT_TRUE(world.rt.RunUntil([] { return MenuReferenceM3::THIS->PreFailed->activeSelf(); }, 1));
      },
      GameStateM3::BombFailed, START},
+    {"TimeBombCountsDownEachTurn", 1,
+     [](SceneWorld& world) {
+       ItemM3* bomb = world.manager()->field()->GetItems(true).back();
+       bomb->SetNextType(ItemsTypesM3::TimeBomb);
+       bomb->ChangeType(nullptr, true, false);
+       engine::WeakRef<ItemTimeBomb> timer;
+       ASSERT_TRUE(world.rt.RunUntil(
+           [&] {
+             for (ItemM3* item : world.manager()->field()->GetItems())
+               if (auto* found = item->GetComponent<ItemTimeBomb>()) timer = found;
+             return static_cast<bool>(timer);
+           },
+           2));
+       timer->timer = 2;
+       // One less at the end of each turn; nothing else sets it.
+       ASSERT_EQ(Play(world, 1), 1);
+       ASSERT_TRUE(world.rt.RunUntil([&] { return timer && timer->timer == 1; }, 10));
+       Play(world, 1);
+       ASSERT_TRUE(world.RunUntilState(GameStateM3::BombFailed, 10));
+       ASSERT_TRUE(timer);
+       EXPECT_EQ(timer->timer, 0);
+     },
+     GameStateM3::BombFailed, START},
 };
 
 class LevelPlayTest : public testing::TestWithParam<PlayCase> {};

@@ -126,8 +126,9 @@ TEST_F(TargetReportsTest, AnItemLandingInALineOnJellySpreadsItOverTheLine) {
 }
 
 TEST_F(TargetReportsTest, TheEndOfASwapCountsTheBottomRow) {
+  // A goal whose template is the plain item: no ingredient is spawned into the board.
   Build({"v v v", "v v v"}, MakeGoal("Ingredients", CollectingTypes::ReachBottom, SetCount::Manually, 5,
-                                     {ItemColorSprite(0)}, "Items/Ingredient"));
+                                     {ItemColorSprite(0)}, "Items/Item"));
   const int colours[2][3] = {{2, 3, 0}, {0, 0, 1}};
   for (int row = 0; row < 2; ++row)
     for (int col = 0; col < 3; ++col) world_.Colour(col, row, colours[row][col]);
