@@ -129,7 +129,6 @@ TEST_F(CurlHttpTest, TextArrivesOnTheMainThreadOnALaterFrame) {
 }
 
 TEST_F(CurlHttpTest, EveryFailureSaysWhichAndCarriesNoText) {
-  CurlHttp::Current().SetTimeout(0.3);
   struct Case {
     std::string url;
     HttpResultKind kind;
@@ -147,6 +146,9 @@ TEST_F(CurlHttpTest, EveryFailureSaysWhichAndCarriesNoText) {
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.url);
+    // Only the slow answer is to meet the timeout: on a busy machine the streamed body can
+    // take longer than 0.3 s to pass the size limit.
+    CurlHttp::Current().SetTimeout(c.kind == HttpResultKind::Timeout ? 0.3 : 10);
     const HttpTextResult result = GetText(c.url);
     EXPECT_EQ(result.kind, c.kind) << ToString(result.kind) << ": " << result.error;
     EXPECT_EQ(result.status, c.status);
