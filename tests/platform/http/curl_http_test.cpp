@@ -129,19 +129,16 @@ TEST_F(CurlHttpTest, TextArrivesOnTheMainThreadOnALaterFrame) {
 }
 
 TEST_F(CurlHttpTest, EveryFailureSaysWhichAndCarriesNoText) {
-  // Only the slow answer is meant to time out; the others get time to spare on a busy machine.
-  constexpr double SHORT_TIMEOUT = 0.3, AMPLE_TIMEOUT = 10;
   struct Case {
     std::string url;
     HttpResultKind kind;
     int status;
-    double timeout = AMPLE_TIMEOUT;
   };
   const Case cases[] = {
       {Url("/missing"), HttpResultKind::HttpError, 404},
       {Url("/big"), HttpResultKind::TooLarge, 200},
       {Url("/big-stream"), HttpResultKind::TooLarge, 200},
-      {Url("/slow"), HttpResultKind::Timeout, 0, SHORT_TIMEOUT},
+      {Url("/slow"), HttpResultKind::Timeout, 0},
       {"http://127.0.0.1:" + std::to_string(ClosedPort()) + "/text", HttpResultKind::ConnectionFailed, 0},
       {"file:///etc/hostname", HttpResultKind::ConnectionFailed, 0},
       {Url("/to-file"), HttpResultKind::ConnectionFailed, 0},
@@ -149,7 +146,9 @@ TEST_F(CurlHttpTest, EveryFailureSaysWhichAndCarriesNoText) {
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.url);
-    CurlHttp::Current().SetTimeout(c.timeout);
+    // Only the slow answer is to meet the timeout: on a busy machine the streamed body can
+    // take longer than 0.3 s to pass the size limit.
+    CurlHttp::Current().SetTimeout(c.kind == HttpResultKind::Timeout ? 0.3 : 10);
     const HttpTextResult result = GetText(c.url);
     EXPECT_EQ(result.kind, c.kind) << ToString(result.kind) << ": " << result.error;
     EXPECT_EQ(result.status, c.status);
