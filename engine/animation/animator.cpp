@@ -233,11 +233,15 @@ bool Animator::HasState(int layer, const std::string& stateName) {
          run_->bound->layers[layer].FindState(stateName) >= 0;
 }
 
-int Animator::GetLayerIndex(const std::string& layerName) { return EnsureBound() ? run_->bound->FindLayer(layerName) : -1; }
+int Animator::GetLayerIndex(const std::string& layerName) {
+  return EnsureBound() ? run_->bound->FindLayer(layerName) : -1;
+}
 
 int Animator::layerCount() { return EnsureBound() ? static_cast<int>(run_->layers.size()) : 0; }
 
-float Animator::GetLayerWeight(int layer) { return ValidLayer(layer, "GetLayerWeight") ? run_->layers[layer].weight : 0.0f; }
+float Animator::GetLayerWeight(int layer) {
+  return ValidLayer(layer, "GetLayerWeight") ? run_->layers[layer].weight : 0.0f;
+}
 
 void Animator::SetLayerWeight(int layer, float weight) {
   if (ValidLayer(layer, "SetLayerWeight")) run_->layers[layer].weight = std::clamp(weight, 0.0f, 1.0f);

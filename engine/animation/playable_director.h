@@ -38,7 +38,7 @@ class PlayableDirector : public Behaviour {
  public:
   std::shared_ptr<TimelineAsset> playableAsset;
   DirectorWrapMode extrapolationMode = DirectorWrapMode::None;
-  // Seconds. Play state, as is all below: a copy starts at 0, stopped, with no handlers.
+  // Seconds; a copy starts at 0, stopped.
   ResetOnCopy<double> time;
   // Raised once each time playback stops: at the end (None) or by Stop().
   ResetOnCopy<Event<PlayableDirector&>> stopped;
@@ -62,6 +62,7 @@ class PlayableDirector : public Behaviour {
   void Awake() override;
 
  private:
+  // Play state; a copy is stopped and writes its own objects.
   ResetOnCopy<bool> started_;  // between Play and Stop, playing or paused
   ResetOnCopy<bool> playing_;
   ResetOnCopy<ClipSampler> sampler_;

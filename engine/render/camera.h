@@ -78,8 +78,8 @@ class Camera : public Behaviour {
   friend class RenderWorld;
   // The near- and far-plane world points under a viewport point.
   void NearFar(Vector2 viewport, Vector3& nearPoint, Vector3& farPoint) const;
-  // What the render world does with the camera each frame. A copy has events of its own:
-  // the handlers were added for the original.
+  // The camera's part in each frame's drawing. A copy has events of its own: the
+  // handlers were added for the original.
   struct Frame {
     // Shared so that a raise outlives a handler that destroys the camera.
     std::shared_ptr<Event<Camera&>> preCull = std::make_shared<Event<Camera&>>();

@@ -91,35 +91,29 @@ struct Setting {
 };
 
 // A field the copy takes over.
-#define VALUE(T, path, value)                                                   \
-  Setting {                                                                     \
-    #path, [=](Component& c, Stage&) { dynamic_cast<T&>(c).path = value; },     \
-        [=](Component& c, Stage&) { EXPECT_EQ(dynamic_cast<T&>(c).path, value); } \
-  }
+#define VALUE(T, path, value)                                                     \
+  Setting{#path, [=](Component& c, Stage&) { dynamic_cast<T&>(c).path = value; }, \
+          [=](Component& c, Stage&) { EXPECT_EQ(dynamic_cast<T&>(c).path, value); }}
 // State set and read through the component's functions, which the copy takes over.
-#define STATE(T, setter, getter, value)                                           \
-  Setting {                                                                       \
-    #getter, [=](Component& c, Stage&) { dynamic_cast<T&>(c).setter(value); },    \
-        [=](Component& c, Stage&) { EXPECT_EQ(dynamic_cast<T&>(c).getter(), value); } \
-  }
+#define STATE(T, setter, getter, value)                                             \
+  Setting{#getter, [=](Component& c, Stage&) { dynamic_cast<T&>(c).setter(value); }, \
+          [=](Component& c, Stage&) { EXPECT_EQ(dynamic_cast<T&>(c).getter(), value); }}
 // An event: a handler added for the original is not the copy's.
-#define NO_HANDLERS(T, event)                                                                     \
-  Setting {                                                                                       \
-    #event, [](Component& c, Stage&) { dynamic_cast<T&>(c).event.Add(c, [](auto&&...) {}); }, \
-        [](Component& c, Stage&) { EXPECT_TRUE(dynamic_cast<T&>(c).event.empty()); }             \
-  }
+#define NO_HANDLERS(T, event)                                                                    \
+  Setting{#event, [](Component& c, Stage&) { dynamic_cast<T&>(c).event.Add(c, [](auto&&...) {}); }, \
+          [](Component& c, Stage&) { EXPECT_TRUE(dynamic_cast<T&>(c).event.empty()); }}
 // A reference into the original's own subtree: the copy refers to its own part.
-#define OWN_PART(T, ref, U)                                                                      \
-  Setting {                                                                                      \
-    #ref, [](Component& c, Stage& s) { dynamic_cast<T&>(c).ref = Part<U>(s.original, #ref); }, \
-        [](Component& c, Stage& s) { ExpectPart(dynamic_cast<T&>(c).ref.get(), s.copy, #ref); }  \
-  }
+#define OWN_PART(T, ref, U)                                                                     \
+  Setting{#ref, [](Component& c, Stage& s) { dynamic_cast<T&>(c).ref = Part<U>(s.original, #ref); }, \
+          [](Component& c, Stage& s) { ExpectPart(dynamic_cast<T&>(c).ref.get(), s.copy, #ref); }}
+// The same, set and read through the component's functions.
+#define OWN_PART_VIA(T, setter, getter, U)                                                           \
+  Setting{#getter, [](Component& c, Stage& s) { dynamic_cast<T&>(c).setter(Part<U>(s.original, #getter)); }, \
+          [](Component& c, Stage& s) { ExpectPart(dynamic_cast<T&>(c).getter(), s.copy, #getter); }}
 // A reference outside the original: the copy shares it.
-#define SHARED_PART(T, ref, U)                                                                    \
-  Setting {                                                                                       \
-    #ref, [](Component& c, Stage& s) { dynamic_cast<T&>(c).ref = Part<U>(s.elsewhere, #ref); }, \
-        [](Component& c, Stage& s) { ExpectPart(dynamic_cast<T&>(c).ref.get(), s.elsewhere, #ref); } \
-  }
+#define SHARED_PART(T, ref, U)                                                                   \
+  Setting{#ref, [](Component& c, Stage& s) { dynamic_cast<T&>(c).ref = Part<U>(s.elsewhere, #ref); }, \
+          [](Component& c, Stage& s) { ExpectPart(dynamic_cast<T&>(c).ref.get(), s.elsewhere, #ref); }}
 
 // A component of kind U on a new child `name` of `parent`; a RectTransform is the child's own.
 template <class U>
@@ -204,6 +198,7 @@ Works DrawnWithItsOwnMaterial() {
   };
 }
 
+// Registered with the runtime's service for its kind, next to the original.
 template <class World, class T>
 Works InWorld(std::vector<T*> (World::*list)() const) {
   return [list](Component& original, Component& copy, TestRuntime& rt) {
@@ -211,11 +206,6 @@ Works InWorld(std::vector<T*> (World::*list)() const) {
     EXPECT_TRUE(Holds((world.*list)(), original));
     EXPECT_TRUE(Holds((world.*list)(), copy));
   };
-}
-
-template <class T>
-Works Animated(std::vector<T*> (AnimatorSystem::*list)() const) {
-  return InWorld<AnimatorSystem, T>(list);
 }
 
 std::shared_ptr<Mesh> MeshWithAShape() {
@@ -265,10 +255,7 @@ std::vector<CopyCase> Cases() {
       {"Toggle", Add<Toggle>(),
        SelectableSettings<Toggle>() +
            std::vector{OWN_PART(Toggle, graphic, Image), STATE(Toggle, SetIsOn, isOn, true),
-                       Setting{"group", [](Component& c, Stage& s) {
-                                 dynamic_cast<Toggle&>(c).SetGroup(Part<ToggleGroup>(s.original, "Group"));
-                               },
-                               [](Component& c, Stage& s) { ExpectPart(dynamic_cast<Toggle&>(c).group(), s.copy, "Group"); }},
+                       OWN_PART_VIA(Toggle, SetGroup, group, ToggleGroup),
                        NO_HANDLERS(Toggle, onValueChanged)},
        TintsItsOwnGraphic},
       {"ToggleGroup", Add<ToggleGroup>(),
@@ -330,13 +317,7 @@ std::vector<CopyCase> Cases() {
        {OWN_PART(ScrollRect, content, RectTransform), OWN_PART(ScrollRect, viewport, RectTransform),
         VALUE(ScrollRect, horizontal, false), VALUE(ScrollRect, vertical, false),
         VALUE(ScrollRect, movementType, ScrollRect::MovementType::Clamped),
-        Setting{"verticalScrollbar",
-                [](Component& c, Stage& s) {
-                  dynamic_cast<ScrollRect&>(c).SetVerticalScrollbar(Part<Scrollbar>(s.original, "Bar"));
-                },
-                [](Component& c, Stage& s) {
-                  ExpectPart(dynamic_cast<ScrollRect&>(c).verticalScrollbar(), s.copy, "Bar");
-                }},
+        OWN_PART_VIA(ScrollRect, SetVerticalScrollbar, verticalScrollbar, Scrollbar),
         NO_HANDLERS(ScrollRect, onValueChanged)},
        [](Component& original, Component& copy, TestRuntime&) {
          // The copy's own bar scrolls the copy's own content.
@@ -518,7 +499,7 @@ std::vector<CopyCase> Cases() {
         VALUE(Animator, updateMode, AnimatorUpdateMode::UnscaledTime),
         VALUE(Animator, keepAnimatorStateOnDisable, true)},
        [](Component& original, Component& copy, TestRuntime& rt) {
-         Animated(&AnimatorSystem::animators)(original, copy, rt);
+         InWorld(&AnimatorSystem::animators)(original, copy, rt);
          rt.Step();
          auto playedTime = [](Animator& a) { return a.GetCurrentAnimatorStateInfo(0).normalizedTime; };
          EXPECT_GT(playedTime(dynamic_cast<Animator&>(copy)), 0);
@@ -542,7 +523,7 @@ std::vector<CopyCase> Cases() {
                   EXPECT_FALSE(s->enabled) << "a copy is not playing";
                 }}},
        [](Component& original, Component& copy, TestRuntime& rt) {
-         Animated(&AnimatorSystem::animations)(original, copy, rt);
+         InWorld(&AnimatorSystem::animations)(original, copy, rt);
          auto& c = dynamic_cast<Animation&>(copy);
          c.Play("Fade");
          rt.Step();
@@ -564,7 +545,7 @@ std::vector<CopyCase> Cases() {
                 }},
         NO_HANDLERS(PlayableDirector, stopped)},
        [](Component& original, Component& copy, TestRuntime& rt) {
-         Animated(&AnimatorSystem::directors)(original, copy, rt);
+         InWorld(&AnimatorSystem::directors)(original, copy, rt);
          auto& c = dynamic_cast<PlayableDirector&>(copy);
          c.Play();
          rt.Step();
