@@ -9,16 +9,8 @@
 
 namespace engine {
 
-Animation::Animation(const Animation& other)
-    : Behaviour(other), clip(other.clip), playAutomatically(other.playAutomatically), wrapMode(other.wrapMode) {
-  for (const auto& s : other.states_) {
-    auto copy = std::make_unique<AnimationState>();
-    copy->name = s->name;
-    copy->clip = s->clip;
-    copy->speed = s->speed;
-    copy->wrapMode = s->wrapMode;
-    states_.push_back(std::move(copy));
-  }
+Animation::States::States(const States& other) : vector() {
+  for (const auto& s : other) Rewind(*emplace_back(std::make_unique<AnimationState>(*s)));
 }
 
 std::unique_ptr<Component> Animation::Clone() const { return std::make_unique<Animation>(*this); }
@@ -30,7 +22,7 @@ void Animation::Awake() { Runtime::Current()->GetService<AnimatorSystem>().Add(t
 void Animation::OnEnable() { autoPlayPending_ = playAutomatically; }
 
 void Animation::WarnOnce(const std::string& text) {
-  if (warned_.insert(text).second) Log::Warning(text);
+  if (warned_->insert(text).second) Log::Warning(text);
 }
 
 AnimationState* Animation::Find(const std::string& name) {
@@ -151,7 +143,7 @@ void Animation::Advance(float seconds) {
     const auto played = s.clip;  // a handler may replace the state's clip
     bool intact = true;
     played->ForEachEventBetween(from, s.time, inclusive, length, mode, [&](const AnimationEvent& e) {
-      const bool answered = events_.Dispatch(e);
+      const bool answered = events_->Dispatch(e);
       if (!self) return intact = false;
       if (!answered)
         WarnOnce("Animation on '" + gameObject()->name + "': no function '" + e.functionName +
@@ -162,11 +154,11 @@ void Animation::Advance(float seconds) {
     if (!intact) return;
   }
 
-  sampler_.Begin(*gameObject());
-  sampler_.BeginLayer(1);
+  sampler_->Begin(*gameObject());
+  sampler_->BeginLayer(1);
   for (auto& s : states_)
-    if (s->enabled && s->clip) sampler_.Add(*s->clip, WrapClipTime(s->time, s->length(), ModeOf(*s)), 1);
-  sampler_.Apply();
+    if (s->enabled && s->clip) sampler_->Add(*s->clip, WrapClipTime(s->time, s->length(), ModeOf(*s)), 1);
+  sampler_->Apply();
   if (!self || changes_ != changes) return;
   for (AnimationState* s : finished) Rewind(*s);
 }

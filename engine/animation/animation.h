@@ -11,6 +11,7 @@
 #include "engine/animation/animation_event.h"
 #include "engine/animation/clip_sampler.h"
 #include "engine/core/component.h"
+#include "engine/core/reset_on_copy.h"
 
 namespace engine {
 
@@ -40,9 +41,6 @@ class Animation : public Behaviour {
   bool playAutomatically = true;
   WrapMode wrapMode = WrapMode::Default;
 
-  Animation() = default;
-  // Copies the clips and settings, not the play state or event handlers.
-  Animation(const Animation& other);
   std::unique_ptr<Component> Clone() const override;
 
   // Under `name`, or the clip's own name; a second clip of one name replaces the first.
@@ -63,14 +61,14 @@ class Animation : public Behaviour {
 
   template <class F>
   void AddEventHandler(const std::string& functionName, F&& handler) {
-    events_.Add(functionName, std::forward<F>(handler));
+    events_->Add(functionName, std::forward<F>(handler));
   }
   // Registered by another component, for as long as that component lives.
   template <class F>
   void AddEventHandler(const Object& owner, const std::string& functionName, F&& handler) {
-    events_.Add(owner, functionName, std::forward<F>(handler));
+    events_->Add(owner, functionName, std::forward<F>(handler));
   }
-  void RemoveEventHandler(const std::string& functionName) { events_.Remove(functionName); }
+  void RemoveEventHandler(const std::string& functionName) { events_->Remove(functionName); }
 
   // Steps the playing clips by `seconds`; the AnimatorSystem calls it once per frame.
   void Advance(float seconds);
@@ -81,16 +79,23 @@ class Animation : public Behaviour {
  private:
   WrapMode ModeOf(const AnimationState& state) const;
   AnimationState* Find(const std::string& name);
-  void Rewind(AnimationState& state);
+  static void Rewind(AnimationState& state);
   void WarnOnce(const std::string& text);
 
-  // Owned one by one so that pointers from GetState survive AddClip.
-  std::vector<std::unique_ptr<AnimationState>> states_;
-  bool autoPlayPending_ = false;
+  // Owned one by one so that pointers from GetState survive AddClip. A copy has the
+  // same clips and settings, stopped and rewound.
+  struct States : std::vector<std::unique_ptr<AnimationState>> {
+    States() = default;
+    States(const States& other);
+  };
+
+  // A copy has the clips and settings only: no play state, handlers or warnings.
+  States states_;
+  ResetOnCopy<bool> autoPlayPending_;
   int changes_ = 0;  // bumped by Play, Stop and clip changes
-  ClipSampler sampler_;
-  AnimationEventHandlers events_;
-  std::set<std::string> warned_;
+  ResetOnCopy<ClipSampler> sampler_;
+  ResetOnCopy<AnimationEventHandlers> events_;
+  ResetOnCopy<std::set<std::string>> warned_;
 };
 
 }  // namespace engine

@@ -33,13 +33,6 @@ float ClipTime(const AnimatorState& state, double time) {
 
 }  // namespace
 
-Animator::Animator(const Animator& other)
-    : Behaviour(other),
-      runtimeAnimatorController(other.runtimeAnimatorController),
-      speed(other.speed),
-      updateMode(other.updateMode),
-      keepAnimatorStateOnDisable(other.keepAnimatorStateOnDisable) {}
-
 std::unique_ptr<Component> Animator::Clone() const { return std::make_unique<Animator>(*this); }
 
 void Animator::Awake() { Runtime::Current()->GetService<AnimatorSystem>().Add(this); }
@@ -49,31 +42,31 @@ void Animator::OnDisable() {
 }
 
 void Animator::Unbind() {
-  bound_.reset();
-  layers_.clear();
-  values_.clear();
-  notices_.clear();
-  left_.clear();
-  sampler_.Forget();
-  ++resets_;
+  run_->bound.reset();
+  run_->layers.clear();
+  run_->values.clear();
+  run_->notices.clear();
+  run_->left.clear();
+  run_->sampler.Forget();
+  ++run_->resets;
 }
 
 bool Animator::EnsureBound() {
-  if (bound_ == runtimeAnimatorController) return bound_ != nullptr;
+  if (run_->bound == runtimeAnimatorController) return run_->bound != nullptr;
   Unbind();
-  bound_ = runtimeAnimatorController;
-  if (!bound_) return false;
-  for (const AnimatorControllerParameter& p : bound_->parameters)
-    values_.push_back({p.defaultFloat, p.defaultInt, p.defaultBool});
-  layers_.resize(bound_->layers.size());
-  for (std::size_t i = 0; i < layers_.size(); ++i) {
+  run_->bound = runtimeAnimatorController;
+  if (!run_->bound) return false;
+  for (const AnimatorControllerParameter& p : run_->bound->parameters)
+    run_->values.push_back({p.defaultFloat, p.defaultInt, p.defaultBool});
+  run_->layers.resize(run_->bound->layers.size());
+  for (std::size_t i = 0; i < run_->layers.size(); ++i) {
     const int li = static_cast<int>(i);
-    const AnimatorControllerLayer& layer = bound_->layers[i];
-    layers_[i].weight = i == 0 ? 1.0f : std::clamp(layer.defaultWeight, 0.0f, 1.0f);
+    const AnimatorControllerLayer& layer = run_->bound->layers[i];
+    run_->layers[i].weight = i == 0 ? 1.0f : std::clamp(layer.defaultWeight, 0.0f, 1.0f);
     const int s = layer.defaultStateIndex();
     if (s < 0) continue;
-    layers_[i].current = Begin(s, 0);
-    Notify(true, li, layers_[i].current);
+    run_->layers[i].current = Begin(s, 0);
+    Notify(true, li, run_->layers[i].current);
   }
   return true;
 }
@@ -84,7 +77,7 @@ void Animator::Rebind() {
 }
 
 void Animator::WarnOnce(const std::string& text) {
-  if (warned_.insert(text).second) Log::Warning(text);
+  if (warned_->insert(text).second) Log::Warning(text);
 }
 
 bool Animator::ValidLayer(int layer, const char* caller) {
@@ -92,7 +85,7 @@ bool Animator::ValidLayer(int layer, const char* caller) {
     WarnOnce("Animator on '" + gameObject()->name + "' has no controller");
     return false;
   }
-  if (layer < 0 || layer >= static_cast<int>(layers_.size())) {
+  if (layer < 0 || layer >= static_cast<int>(run_->layers.size())) {
     WarnOnce("Animator on '" + gameObject()->name + "': " + caller + " of layer " + std::to_string(layer) +
              ", which does not exist");
     return false;
@@ -107,16 +100,16 @@ bool Animator::ResolveState(const std::string& stateName, int layer, const char*
     WarnOnce("Animator on '" + gameObject()->name + "' has no controller");
     return false;
   }
-  const int count = static_cast<int>(layers_.size());
+  const int count = static_cast<int>(run_->layers.size());
   auto find = [&](int li, const std::string& name) {
-    stateIndex = bound_->layers[li].FindState(name);
+    stateIndex = run_->bound->layers[li].FindState(name);
     layerIndex = li;
     return stateIndex >= 0;
   };
   for (int li = layer == -1 ? 0 : layer; li < (layer == -1 ? count : layer + 1); ++li) {
     if (find(li, stateName)) return true;
     // "Base Layer.Click" names the layer too.
-    const std::string& ln = bound_->layers[li].name;
+    const std::string& ln = run_->bound->layers[li].name;
     if (stateName.size() > ln.size() + 1 && stateName.starts_with(ln) && stateName[ln.size()] == '.' &&
         find(li, stateName.substr(ln.size() + 1)))
       return true;
@@ -127,7 +120,7 @@ bool Animator::ResolveState(const std::string& stateName, int layer, const char*
 }
 
 const AnimatorState& Animator::StateOf(int layer, const Slot& slot) const {
-  return bound_->layers[layer].states[slot.state];
+  return run_->bound->layers[layer].states[slot.state];
 }
 
 AnimatorStateInfo Animator::InfoOf(int layer, const Slot& slot) const {
@@ -135,7 +128,7 @@ AnimatorStateInfo Animator::InfoOf(int layer, const Slot& slot) const {
   const AnimatorState& s = StateOf(layer, slot);
   AnimatorStateInfo info;
   info.name = s.name;
-  info.layerName = bound_->layers[layer].name;
+  info.layerName = run_->bound->layers[layer].name;
   info.normalizedTime = static_cast<float>(slot.time / LengthOf(s));
   info.length = LengthOf(s);
   info.loop = s.loop;
@@ -146,7 +139,7 @@ AnimatorStateInfo Animator::InfoOf(int layer, const Slot& slot) const {
 Animator::Slot Animator::Begin(int state, double time) { return Slot{state, time, time, true}; }
 
 void Animator::Notify(bool enter, int layer, const Slot& slot) {
-  notices_.push_back({enter, layer, slot.state, InfoOf(layer, slot)});
+  run_->notices.push_back({enter, layer, slot.state, InfoOf(layer, slot)});
 }
 
 void Animator::Leave(int layer, Slot& slot) {
@@ -156,7 +149,7 @@ void Animator::Leave(int layer, Slot& slot) {
 }
 
 void Animator::FinishTransition(int layer) {
-  Layer& l = layers_[layer];
+  Layer& l = run_->layers[layer];
   Leave(layer, l.current);
   l.current = l.next;
   l.next = {};
@@ -164,7 +157,7 @@ void Animator::FinishTransition(int layer) {
 }
 
 void Animator::StartTransition(int layer, int state, float seconds, float offsetSeconds) {
-  Layer& l = layers_[layer];
+  Layer& l = run_->layers[layer];
   if (l.next.state >= 0) {
     if (l.next.state == state) return;
     // A new cross-fade lands the one under way first.
@@ -187,7 +180,7 @@ void Animator::Play(const std::string& stateName, int layer, float normalizedTim
   int li = 0;
   int si = 0;
   if (!ResolveState(stateName, layer, "Play", li, si)) return;
-  Layer& l = layers_[li];
+  Layer& l = run_->layers[li];
   if (std::isinf(normalizedTime) && normalizedTime < 0) {
     if (l.next.state == si) {
       FinishTransition(li);
@@ -199,7 +192,7 @@ void Animator::Play(const std::string& stateName, int layer, float normalizedTim
   if (std::isnan(normalizedTime)) normalizedTime = 0;
   Leave(li, l.current);
   Leave(li, l.next);
-  l.current = Begin(si, static_cast<double>(normalizedTime) * LengthOf(bound_->layers[li].states[si]));
+  l.current = Begin(si, static_cast<double>(normalizedTime) * LengthOf(run_->bound->layers[li].states[si]));
   Notify(true, li, l.current);
   l.generation++;
 }
@@ -209,7 +202,7 @@ void Animator::CrossFade(const std::string& stateName, float normalizedTransitio
   int li = 0;
   int si = 0;
   if (!ResolveState(stateName, layer, "CrossFade", li, si)) return;
-  const float length = LengthOf(bound_->layers[li].states[si]);
+  const float length = LengthOf(run_->bound->layers[li].states[si]);
   StartTransition(li, si, normalizedTransitionDuration * length, normalizedTimeOffset * length);
 }
 
@@ -223,31 +216,35 @@ void Animator::CrossFadeInFixedTime(const std::string& stateName, float fixedTra
 
 AnimatorStateInfo Animator::GetCurrentAnimatorStateInfo(int layer) {
   if (!ValidLayer(layer, "GetCurrentAnimatorStateInfo")) return {};
-  return InfoOf(layer, layers_[layer].current);
+  return InfoOf(layer, run_->layers[layer].current);
 }
 
 AnimatorStateInfo Animator::GetNextAnimatorStateInfo(int layer) {
   if (!ValidLayer(layer, "GetNextAnimatorStateInfo")) return {};
-  return InfoOf(layer, layers_[layer].next);
+  return InfoOf(layer, run_->layers[layer].next);
 }
 
 bool Animator::IsInTransition(int layer) {
-  return ValidLayer(layer, "IsInTransition") && layers_[layer].next.state >= 0;
+  return ValidLayer(layer, "IsInTransition") && run_->layers[layer].next.state >= 0;
 }
 
 bool Animator::HasState(int layer, const std::string& stateName) {
-  return EnsureBound() && layer >= 0 && layer < static_cast<int>(layers_.size()) &&
-         bound_->layers[layer].FindState(stateName) >= 0;
+  return EnsureBound() && layer >= 0 && layer < static_cast<int>(run_->layers.size()) &&
+         run_->bound->layers[layer].FindState(stateName) >= 0;
 }
 
-int Animator::GetLayerIndex(const std::string& layerName) { return EnsureBound() ? bound_->FindLayer(layerName) : -1; }
+int Animator::GetLayerIndex(const std::string& layerName) {
+  return EnsureBound() ? run_->bound->FindLayer(layerName) : -1;
+}
 
-int Animator::layerCount() { return EnsureBound() ? static_cast<int>(layers_.size()) : 0; }
+int Animator::layerCount() { return EnsureBound() ? static_cast<int>(run_->layers.size()) : 0; }
 
-float Animator::GetLayerWeight(int layer) { return ValidLayer(layer, "GetLayerWeight") ? layers_[layer].weight : 0.0f; }
+float Animator::GetLayerWeight(int layer) {
+  return ValidLayer(layer, "GetLayerWeight") ? run_->layers[layer].weight : 0.0f;
+}
 
 void Animator::SetLayerWeight(int layer, float weight) {
-  if (ValidLayer(layer, "SetLayerWeight")) layers_[layer].weight = std::clamp(weight, 0.0f, 1.0f);
+  if (ValidLayer(layer, "SetLayerWeight")) run_->layers[layer].weight = std::clamp(weight, 0.0f, 1.0f);
 }
 
 int Animator::ParameterIndex(const std::string& name, Type wanted, const char* caller) {
@@ -255,13 +252,13 @@ int Animator::ParameterIndex(const std::string& name, Type wanted, const char* c
     WarnOnce("Animator on '" + gameObject()->name + "' has no controller");
     return -1;
   }
-  const int p = bound_->FindParameter(name);
+  const int p = run_->bound->FindParameter(name);
   if (p < 0) {
     WarnOnce("Animator on '" + gameObject()->name + "': " + caller + " of parameter '" + name +
              "', which does not exist");
     return -1;
   }
-  const AnimatorControllerParameter& param = bound_->parameters[p];
+  const AnimatorControllerParameter& param = run_->bound->parameters[p];
   const bool readsTrigger = wanted == Type::Bool && param.type == Type::Trigger && std::string(caller) == "GetBool";
   if (param.type != wanted && !readsTrigger) {
     WarnOnce("Animator on '" + gameObject()->name + "': " + caller + " of parameter '" + name +
@@ -269,51 +266,51 @@ int Animator::ParameterIndex(const std::string& name, Type wanted, const char* c
     return -1;
   }
   // Parameters added to the controller after it was bound start at their defaults.
-  for (std::size_t i = values_.size(); i < bound_->parameters.size(); ++i) {
-    const AnimatorControllerParameter& d = bound_->parameters[i];
-    values_.push_back({d.defaultFloat, d.defaultInt, d.defaultBool});
+  for (std::size_t i = run_->values.size(); i < run_->bound->parameters.size(); ++i) {
+    const AnimatorControllerParameter& d = run_->bound->parameters[i];
+    run_->values.push_back({d.defaultFloat, d.defaultInt, d.defaultBool});
   }
   return p;
 }
 
 void Animator::SetBool(const std::string& name, bool value) {
-  if (int p = ParameterIndex(name, Type::Bool, "SetBool"); p >= 0) values_[p].b = value;
+  if (int p = ParameterIndex(name, Type::Bool, "SetBool"); p >= 0) run_->values[p].b = value;
 }
 void Animator::SetInteger(const std::string& name, int value) {
-  if (int p = ParameterIndex(name, Type::Int, "SetInteger"); p >= 0) values_[p].i = value;
+  if (int p = ParameterIndex(name, Type::Int, "SetInteger"); p >= 0) run_->values[p].i = value;
 }
 void Animator::SetFloat(const std::string& name, float value) {
-  if (int p = ParameterIndex(name, Type::Float, "SetFloat"); p >= 0) values_[p].f = value;
+  if (int p = ParameterIndex(name, Type::Float, "SetFloat"); p >= 0) run_->values[p].f = value;
 }
 void Animator::SetTrigger(const std::string& name) {
-  if (int p = ParameterIndex(name, Type::Trigger, "SetTrigger"); p >= 0) values_[p].b = true;
+  if (int p = ParameterIndex(name, Type::Trigger, "SetTrigger"); p >= 0) run_->values[p].b = true;
 }
 void Animator::ResetTrigger(const std::string& name) {
-  if (int p = ParameterIndex(name, Type::Trigger, "ResetTrigger"); p >= 0) values_[p].b = false;
+  if (int p = ParameterIndex(name, Type::Trigger, "ResetTrigger"); p >= 0) run_->values[p].b = false;
 }
 bool Animator::GetBool(const std::string& name) {
   int p = ParameterIndex(name, Type::Bool, "GetBool");
-  return p >= 0 && values_[p].b;
+  return p >= 0 && run_->values[p].b;
 }
 int Animator::GetInteger(const std::string& name) {
   int p = ParameterIndex(name, Type::Int, "GetInteger");
-  return p >= 0 ? values_[p].i : 0;
+  return p >= 0 ? run_->values[p].i : 0;
 }
 float Animator::GetFloat(const std::string& name) {
   int p = ParameterIndex(name, Type::Float, "GetFloat");
-  return p >= 0 ? values_[p].f : 0.0f;
+  return p >= 0 ? run_->values[p].f : 0.0f;
 }
 
 bool Animator::ConditionsHold(const AnimatorStateTransition& t) {
   for (const AnimatorCondition& c : t.conditions) {
-    const int p = bound_->FindParameter(c.parameter);
-    if (p < 0 || p >= static_cast<int>(values_.size())) {
+    const int p = run_->bound->FindParameter(c.parameter);
+    if (p < 0 || p >= static_cast<int>(run_->values.size())) {
       WarnOnce("Animator on '" + gameObject()->name + "': a transition to '" + t.destinationState +
                "' tests parameter '" + c.parameter + "', which does not exist");
       return false;
     }
-    const Value& v = values_[p];
-    const Type type = bound_->parameters[p].type;
+    const Value& v = run_->values[p];
+    const Type type = run_->bound->parameters[p].type;
     const bool flag = type == Type::Bool || type == Type::Trigger;
     const float number = type == Type::Int ? static_cast<float>(v.i) : v.f;
     bool holds = false;
@@ -344,14 +341,14 @@ bool Animator::ConditionsHold(const AnimatorStateTransition& t) {
 
 void Animator::ConsumeTriggers(const AnimatorStateTransition& t) {
   for (const AnimatorCondition& c : t.conditions) {
-    const int p = bound_->FindParameter(c.parameter);
-    if (p >= 0 && bound_->parameters[p].type == Type::Trigger) values_[p].b = false;
+    const int p = run_->bound->FindParameter(c.parameter);
+    if (p >= 0 && run_->bound->parameters[p].type == Type::Trigger) run_->values[p].b = false;
   }
 }
 
 void Animator::TryTransitions(int layer, double previousNormalized, double normalized) {
-  const AnimatorControllerLayer& data = bound_->layers[layer];
-  const int current = layers_[layer].current.state;
+  const AnimatorControllerLayer& data = run_->bound->layers[layer];
+  const int current = run_->layers[layer].current.state;
   const AnimatorState& from = data.states[current];
   auto take = [&](const AnimatorStateTransition& t, bool fromAnyState) {
     const int to = data.FindState(t.destinationState);
@@ -363,7 +360,7 @@ void Animator::TryTransitions(int layer, double previousNormalized, double norma
     if (fromAnyState && to == current && !t.canTransitionToSelf) return false;
     ConsumeTriggers(t);
     const float seconds = t.hasFixedDuration ? t.duration : t.duration * LengthOf(from);
-    if (!(seconds > 0)) left_.emplace_back(layer, layers_[layer].current);
+    if (!(seconds > 0)) run_->left.emplace_back(layer, run_->layers[layer].current);
     StartTransition(layer, to, seconds, t.offset * LengthOf(data.states[to]));
     return true;
   };
@@ -377,12 +374,12 @@ void Animator::TryTransitions(int layer, double previousNormalized, double norma
 }
 
 bool Animator::FlushNotices() {
-  if (notices_.empty()) return true;
+  if (run_->notices.empty()) return true;
   WeakRef<Animator> self(this);
-  const int resets = resets_;
-  const auto controller = bound_;
-  const auto batch = std::move(notices_);
-  notices_.clear();
+  const int resets = run_->resets;
+  const auto controller = run_->bound;
+  const auto batch = std::move(run_->notices);
+  run_->notices.clear();
   for (const Notice& n : batch) {
     // Copied: a behaviour may attach others to its state.
     const auto behaviours = controller->layers[n.layer].states[n.state].behaviours;
@@ -391,14 +388,14 @@ bool Animator::FlushNotices() {
         b->OnStateEnter(*this, n.info, n.layer);
       else
         b->OnStateExit(*this, n.info, n.layer);
-      if (!self || resets_ != resets) return false;
+      if (!self || run_->resets != resets) return false;
     }
   }
   return true;
 }
 
 bool Animator::FireEvents(int layer, bool next) {
-  Slot& slot = next ? layers_[layer].next : layers_[layer].current;
+  Slot& slot = next ? run_->layers[layer].next : run_->layers[layer].current;
   const AnimatorState& state = StateOf(layer, slot);
   const double from = slot.eventTime;
   const double to = slot.time;
@@ -409,20 +406,20 @@ bool Animator::FireEvents(int layer, bool next) {
   if (!clip || clip->events().empty()) return true;
 
   WeakRef<Animator> self(this);
-  const int resets = resets_;
-  const int generation = layers_[layer].generation;
+  const int resets = run_->resets;
+  const int generation = run_->layers[layer].generation;
   bool alive = true;
   clip->ForEachEventBetween(from, to, inclusive, LengthOf(state), state.loop ? WrapMode::Loop : WrapMode::Once,
                             [&](const AnimationEvent& e) {
-                              const bool answered = events_.Dispatch(e);
-                              if (!self || resets_ != resets) {
+                              const bool answered = events_->Dispatch(e);
+                              if (!self || run_->resets != resets) {
                                 alive = false;
                                 return false;
                               }
                               if (!answered)
                                 WarnOnce("Animator on '" + gameObject()->name + "': no function '" + e.functionName +
                                          "' answers an event of clip '" + clip->name + "'");
-                              return layers_[layer].generation == generation;
+                              return run_->layers[layer].generation == generation;
                             });
   return alive;
 }
@@ -431,7 +428,7 @@ bool Animator::StepLayer(int layer, float dt) {
   double before = 0;
   double now = 0;
   {
-    Layer& l = layers_[layer];
+    Layer& l = run_->layers[layer];
     if (l.current.state < 0) return true;
     const AnimatorState& s = StateOf(layer, l.current);
     before = l.current.time / LengthOf(s);
@@ -442,17 +439,17 @@ bool Animator::StepLayer(int layer, float dt) {
       l.transitionElapsed += std::fabs(dt);
     }
   }
-  const int generation = layers_[layer].generation;
+  const int generation = run_->layers[layer].generation;
   if (!FireEvents(layer, false)) return false;
-  if (layers_[layer].generation != generation) return true;
-  if (layers_[layer].next.state >= 0) {
+  if (run_->layers[layer].generation != generation) return true;
+  if (run_->layers[layer].next.state >= 0) {
     if (!FireEvents(layer, true)) return false;
-    if (layers_[layer].generation != generation) return true;
+    if (run_->layers[layer].generation != generation) return true;
   }
-  Layer& l = layers_[layer];
+  Layer& l = run_->layers[layer];
   if (l.next.state >= 0) {
     if (l.transitionElapsed >= l.transitionDuration) {
-      left_.emplace_back(layer, l.current);
+      run_->left.emplace_back(layer, l.current);
       FinishTransition(layer);
     }
     return true;
@@ -462,38 +459,38 @@ bool Animator::StepLayer(int layer, float dt) {
 }
 
 void Animator::Sample() {
-  sampler_.Begin(*gameObject());
-  for (std::size_t i = 0; i < layers_.size(); ++i) {
+  run_->sampler.Begin(*gameObject());
+  for (std::size_t i = 0; i < run_->layers.size(); ++i) {
     const int li = static_cast<int>(i);
-    const Layer& l = layers_[i];
+    const Layer& l = run_->layers[i];
     const float weight = i == 0 ? 1.0f : l.weight;
     if (weight <= 0 || l.current.state < 0) continue;
-    sampler_.BeginLayer(weight);
+    run_->sampler.BeginLayer(weight);
     const float progress =
         l.next.state >= 0 ? std::clamp(l.transitionElapsed / l.transitionDuration, 0.0f, 1.0f) : 0.0f;
     auto add = [&](const Slot& slot, float w) {
       const AnimatorState& s = StateOf(li, slot);
-      if (s.clip) sampler_.Add(*s.clip, ClipTime(s, slot.time), w);
+      if (s.clip) run_->sampler.Add(*s.clip, ClipTime(s, slot.time), w);
     };
     add(l.current, 1 - progress);
     if (l.next.state >= 0) add(l.next, progress);
-    for (const auto& [leftLayer, slot] : left_) {
+    for (const auto& [leftLayer, slot] : run_->left) {
       if (leftLayer != li) continue;
       const AnimatorState& s = StateOf(li, slot);
-      if (s.clip) sampler_.Fill(*s.clip, ClipTime(s, slot.time));
+      if (s.clip) run_->sampler.Fill(*s.clip, ClipTime(s, slot.time));
     }
   }
-  left_.clear();
-  sampler_.Apply();
+  run_->left.clear();
+  run_->sampler.Apply();
 }
 
 void Animator::Advance(float seconds) {
   if (!EnsureBound()) return;
-  const auto controller = bound_;  // keeps the states alive through callbacks
-  left_.clear();
+  const auto controller = run_->bound;  // keeps the states alive through callbacks
+  run_->left.clear();
   if (!FlushNotices()) return;
   const float dt = seconds * speed;
-  for (std::size_t i = 0; i < layers_.size(); ++i)
+  for (std::size_t i = 0; i < run_->layers.size(); ++i)
     if (!StepLayer(static_cast<int>(i), dt)) return;
   if (FlushNotices()) Sample();
 }

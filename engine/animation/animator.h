@@ -14,6 +14,7 @@
 #include "engine/animation/animator_state_info.h"
 #include "engine/animation/clip_sampler.h"
 #include "engine/core/component.h"
+#include "engine/core/reset_on_copy.h"
 
 namespace engine {
 
@@ -35,9 +36,6 @@ class Animator : public Behaviour {
   // When false, switching the animator or its object off resets states and parameters.
   bool keepAnimatorStateOnDisable = false;
 
-  Animator() = default;
-  // Copies the set-up (controller, speed, modes), not the play state or event handlers.
-  Animator(const Animator& other);
   std::unique_ptr<Component> Clone() const override;
 
   // Switches at once, without a transition. Layer -1: the first layer holding the state.
@@ -79,14 +77,14 @@ class Animator : public Behaviour {
   // A named function that clip events call.
   template <class F>
   void AddEventHandler(const std::string& functionName, F&& handler) {
-    events_.Add(functionName, std::forward<F>(handler));
+    events_->Add(functionName, std::forward<F>(handler));
   }
   // Registered by another component, for as long as that component lives.
   template <class F>
   void AddEventHandler(const Object& owner, const std::string& functionName, F&& handler) {
-    events_.Add(owner, functionName, std::forward<F>(handler));
+    events_->Add(owner, functionName, std::forward<F>(handler));
   }
-  void RemoveEventHandler(const std::string& functionName) { events_.Remove(functionName); }
+  void RemoveEventHandler(const std::string& functionName) { events_->Remove(functionName); }
 
   // Steps the animator by `seconds` of its clock (before `speed`); the AnimatorSystem
   // calls it once per frame.
@@ -142,21 +140,27 @@ class Animator : public Behaviour {
   int ParameterIndex(const std::string& name, Type wanted, const char* caller);
   void WarnOnce(const std::string& text);
 
-  std::shared_ptr<AnimatorController> bound_;
-  int resets_ = 0;  // bumped whenever the play state is rebuilt
-  std::vector<Layer> layers_;
   struct Value {
     float f = 0;
     int i = 0;
     bool b = false;
   };
-  std::vector<Value> values_;
-  std::vector<Notice> notices_;
-  // States left during this frame's step: their last frame is written under the new one.
-  std::vector<std::pair<int, Slot>> left_;
-  ClipSampler sampler_;
-  AnimationEventHandlers events_;
-  std::set<std::string> warned_;
+  // The controller as bound to this animator's objects, and its play state.
+  struct Run {
+    std::shared_ptr<AnimatorController> bound;
+    int resets = 0;  // bumped whenever the play state is rebuilt
+    std::vector<Layer> layers;
+    std::vector<Value> values;
+    std::vector<Notice> notices;
+    // States left during this frame's step: their last frame is written under the new one.
+    std::vector<std::pair<int, Slot>> left;
+    ClipSampler sampler;
+  };
+
+  // A copy has the set-up only: it binds afresh, and has no handlers and no warnings yet.
+  ResetOnCopy<Run> run_;
+  ResetOnCopy<AnimationEventHandlers> events_;
+  ResetOnCopy<std::set<std::string>> warned_;
 };
 
 }  // namespace engine

@@ -22,9 +22,6 @@ const TimelineTrack* TimelineAsset::FindTrack(const std::string& trackName) cons
   return nullptr;
 }
 
-PlayableDirector::PlayableDirector(const PlayableDirector& other)
-    : Behaviour(other), playableAsset(other.playableAsset), extrapolationMode(other.extrapolationMode) {}
-
 std::unique_ptr<Component> PlayableDirector::Clone() const { return std::make_unique<PlayableDirector>(*this); }
 
 void PlayableDirector::Awake() { Runtime::Current()->GetService<AnimatorSystem>().Add(this); }
@@ -50,18 +47,18 @@ void PlayableDirector::Stop() {
 
 void PlayableDirector::Evaluate() {
   if (!playableAsset) return;
-  sampler_.Begin(*gameObject());
-  sampler_.BeginLayer(1);
+  sampler_->Begin(*gameObject());
+  sampler_->BeginLayer(1);
   for (const TimelineTrack& t : playableAsset->tracks)
     if (t.clip && time >= t.start)
-      sampler_.Add(*t.clip, static_cast<float>(std::min(time - t.start, static_cast<double>(t.clip->length))), 1);
-  sampler_.Apply();
+      sampler_->Add(*t.clip, static_cast<float>(std::min(time - t.start, static_cast<double>(t.clip->length))), 1);
+  sampler_->Apply();
 }
 
 void PlayableDirector::Advance(float seconds) {
   if (!playing_ || !playableAsset) return;
   const double end = duration();
-  time += seconds;
+  time = time + seconds;
   if (time < end) {
     Evaluate();
     return;

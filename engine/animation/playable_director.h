@@ -9,6 +9,7 @@
 #include "engine/animation/clip_sampler.h"
 #include "engine/core/component.h"
 #include "engine/core/event.h"
+#include "engine/core/reset_on_copy.h"
 
 namespace engine {
 
@@ -37,13 +38,11 @@ class PlayableDirector : public Behaviour {
  public:
   std::shared_ptr<TimelineAsset> playableAsset;
   DirectorWrapMode extrapolationMode = DirectorWrapMode::None;
-  double time = 0;  // seconds
+  // Seconds; a copy starts at 0, stopped.
+  ResetOnCopy<double> time;
   // Raised once each time playback stops: at the end (None) or by Stop().
-  Event<PlayableDirector&> stopped;
+  ResetOnCopy<Event<PlayableDirector&>> stopped;
 
-  PlayableDirector() = default;
-  // Copies the asset and settings, not the play state or the stopped handlers.
-  PlayableDirector(const PlayableDirector& other);
   std::unique_ptr<Component> Clone() const override;
 
   // Starts from `time`, or resumes when paused; nothing while already playing.
@@ -63,9 +62,10 @@ class PlayableDirector : public Behaviour {
   void Awake() override;
 
  private:
-  bool started_ = false;  // between Play and Stop, playing or paused
-  bool playing_ = false;
-  ClipSampler sampler_;
+  // Play state; a copy is stopped and writes its own objects.
+  ResetOnCopy<bool> started_;  // between Play and Stop, playing or paused
+  ResetOnCopy<bool> playing_;
+  ResetOnCopy<ClipSampler> sampler_;
 };
 
 }  // namespace engine

@@ -6,15 +6,17 @@
 
 namespace engine {
 
+Component::Placement::Placement(const Placement& original) : copiedFrom(original.object) {}
+
 Component::~Component() = default;
 
-Transform* Component::transform() const { return game_object_->transform(); }
-const std::string& Component::name() const { return game_object_->name; }
-const std::string& Component::tag() const { return game_object_->tag; }
+Transform* Component::transform() const { return placement_.object->transform(); }
+const std::string& Component::name() const { return placement_.object->name; }
+const std::string& Component::tag() const { return placement_.object->tag; }
 
 Behaviour::~Behaviour() {
   if (Runtime* rt = Runtime::Current()) {
-    if (update_slot_ >= 0) rt->UnregisterLive(this);
+    if (lifecycle_->updateSlot >= 0) rt->UnregisterLive(this);
     StopAllRoutines();
   }
 }
@@ -27,14 +29,14 @@ void Behaviour::SetEnabled(bool value) {
   Runtime& rt = *Runtime::Current();
   Runtime::CallbackScope scope(rt, g);
   if (value) {
-    if (!enable_called_) {
-      enable_called_ = true;
+    if (!lifecycle_->enableCalled) {
+      lifecycle_->enableCalled = true;
       rt.RegisterLive(this);
       OnEnable();
-      if (!started_) rt.QueueStart(this);
+      if (!lifecycle_->started) rt.QueueStart(this);
     }
-  } else if (enable_called_) {
-    enable_called_ = false;
+  } else if (lifecycle_->enableCalled) {
+    lifecycle_->enableCalled = false;
     rt.UnregisterLive(this);
     OnDisable();
   }
@@ -61,9 +63,9 @@ void Behaviour::StopRoutine(const RoutineHandle& handle) {
 }
 
 void Behaviour::StopAllRoutines() {
-  if (routines_.empty()) return;
-  auto list = std::move(routines_);
-  routines_.clear();
+  if (lifecycle_->routines.empty()) return;
+  auto list = std::move(lifecycle_->routines);
+  lifecycle_->routines.clear();
   Scheduler& s = Runtime::Current()->scheduler();
   for (auto& r : list) s.Stop(r.get());
 }

@@ -7,6 +7,7 @@
 
 #include "engine/core/handle.h"
 #include "engine/core/object.h"
+#include "engine/core/reset_on_copy.h"
 
 namespace engine {
 
@@ -33,10 +34,10 @@ class RoutineHandle {
 class Component : public Object {
  public:
   Component() = default;
-  Component(const Component& other) : Object(other) {}
+  Component(const Component&) = default;
   ~Component() override;
 
-  GameObject* gameObject() const { return game_object_; }
+  GameObject* gameObject() const { return placement_.object; }
   Transform* transform() const;
   const std::string& name() const;
   const std::string& tag() const;
@@ -52,16 +53,31 @@ class Component : public Object {
   // Copy used by Instantiate when the object has no recipe; nullptr: not copyable.
   virtual std::unique_ptr<Component> Clone() const { return nullptr; }
 
+ protected:
+  // The object this component was copied from by Instantiate, while it lives; nullptr
+  // when the component is no copy. A copy moves its references into the original's
+  // subtree over to its own with it (see RemapIntoCopy).
+  const GameObject* copiedFrom() const { return placement_.copiedFrom.get(); }
+
  private:
   friend class GameObject;
-  GameObject* game_object_ = nullptr;
+  // The object a component is on. A copy is on none until an object adds it, and
+  // remembers the original's.
+  struct Placement {
+    Placement() = default;
+    Placement(const Placement& original);
+    Placement& operator=(const Placement&) = delete;
+    GameObject* object = nullptr;
+    WeakRef<GameObject> copiedFrom;
+  };
+  Placement placement_;
 };
 
 // A component that can be switched on and off and receives the lifecycle callbacks.
 class Behaviour : public Component {
  public:
   Behaviour() = default;
-  Behaviour(const Behaviour& other) : Component(other), enabled_(other.enabled_) {}
+  Behaviour(const Behaviour&) = default;
   ~Behaviour() override;
 
   bool enabled() const { return enabled_; }
@@ -92,12 +108,16 @@ class Behaviour : public Component {
   friend class Runtime;
   friend struct RoutineState;
   friend class Scheduler;
+  // How far the runtime has taken the behaviour through its callbacks; a copy starts over.
+  struct Lifecycle {
+    bool awoken = false;
+    bool started = false;
+    bool enableCalled = false;  // OnEnable ran and OnDisable has not yet
+    int updateSlot = -1;        // index in the runtime's list of live behaviours
+    std::vector<std::shared_ptr<RoutineState>> routines;
+  };
   bool enabled_ = true;
-  bool awoken_ = false;
-  bool started_ = false;
-  bool enable_called_ = false;  // OnEnable ran and OnDisable has not yet
-  int update_slot_ = -1;        // index in the runtime's list of live behaviours
-  std::vector<std::shared_ptr<RoutineState>> routines_;
+  ResetOnCopy<Lifecycle> lifecycle_;
 };
 
 }  // namespace engine

@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "engine/core/object.h"
+#include "engine/core/reset_on_copy.h"
 #include "engine/core/subscription.h"
 
 namespace engine {
@@ -109,6 +110,16 @@ class Event {
   }
 
   std::shared_ptr<State> state_;
+};
+
+// A component's event that callers add to and raise directly; a copy starts with no
+// handlers, since every one was added for the original.
+template <class... Args>
+class ResetOnCopy<Event<Args...>> : public Event<Args...> {
+ public:
+  ResetOnCopy() = default;
+  ResetOnCopy(const ResetOnCopy&) : Event<Args...>() {}
+  ResetOnCopy& operator=(const ResetOnCopy&) = delete;
 };
 
 }  // namespace engine

@@ -11,7 +11,7 @@
 namespace engine {
 
 GameObject::GameObject(std::string n, std::unique_ptr<Transform> t) : name(std::move(n)) {
-  t->game_object_ = this;
+  t->placement_.object = this;
   transform_ = t.get();
   components_.push_back(std::move(t));
 }
@@ -43,7 +43,7 @@ GameObject* GameObject::CreateFromRecipe(std::string name, Recipe recipe, GameOb
 
 void GameObject::Attach(std::unique_ptr<Component> component) {
   Component* c = component.get();
-  c->game_object_ = this;
+  c->placement_.object = this;
   components_.push_back(std::move(component));
   if (active_in_hierarchy_) ActivateComponent(c);
 }
@@ -53,15 +53,15 @@ void GameObject::ActivateComponent(Component* c) {
   if (!b) return;
   Runtime& rt = *Runtime::Current();
   Runtime::CallbackScope scope(rt, this);
-  if (!b->awoken_) {
-    b->awoken_ = true;
+  if (!b->lifecycle_->awoken) {
+    b->lifecycle_->awoken = true;
     b->Awake();
   }
-  if (b->enabled_ && active_in_hierarchy_ && !b->enable_called_ && b->IsAlive()) {
-    b->enable_called_ = true;
+  if (b->enabled_ && active_in_hierarchy_ && !b->lifecycle_->enableCalled && b->IsAlive()) {
+    b->lifecycle_->enableCalled = true;
     rt.RegisterLive(b);
     b->OnEnable();
-    if (!b->started_) rt.QueueStart(b);
+    if (!b->lifecycle_->started) rt.QueueStart(b);
   }
 }
 
@@ -93,8 +93,8 @@ void GameObject::RefreshActiveInHierarchy(bool parentActive) {
       auto* b = dynamic_cast<Behaviour*>(r.get());
       if (!b) continue;
       b->StopAllRoutines();
-      if (b->enable_called_) {
-        b->enable_called_ = false;
+      if (b->lifecycle_->enableCalled) {
+        b->lifecycle_->enableCalled = false;
         rt.UnregisterLive(b);
         b->OnDisable();
       }
@@ -246,7 +246,7 @@ void GameObject::TearDown() {
   for (auto& c : components_) refs.emplace_back(c.get());
   for (auto& r : refs) {
     auto* b = dynamic_cast<Behaviour*>(r.get());
-    if (b && b->awoken_) b->OnDestroy();
+    if (b && b->lifecycle_->awoken) b->OnDestroy();
     if (!self) return;
   }
 }

@@ -193,15 +193,15 @@ std::vector<T*> FindObjectsOfType() {
 
 template <class T>
 T* Component::GetComponent() const {
-  return game_object_->GetComponent<T>();
+  return placement_.object->GetComponent<T>();
 }
 template <class T>
 T* Component::GetComponentInChildren(bool includeInactive) const {
-  return game_object_->GetComponentInChildren<T>(includeInactive);
+  return placement_.object->GetComponentInChildren<T>(includeInactive);
 }
 template <class T>
 T* Component::GetComponentInParent() const {
-  return game_object_->GetComponentInParent<T>();
+  return placement_.object->GetComponentInParent<T>();
 }
 
 }  // namespace engine

@@ -69,15 +69,15 @@ Runtime::CallbackScope::CallbackScope(Runtime& rt, const GameObject* object)
 Runtime::CallbackScope::~CallbackScope() { rt_.creation_scene_ = saved_; }
 
 void Runtime::RegisterLive(Behaviour* b) {
-  if (b->update_slot_ >= 0) return;
-  b->update_slot_ = static_cast<int>(live_.size());
+  if (b->lifecycle_->updateSlot >= 0) return;
+  b->lifecycle_->updateSlot = static_cast<int>(live_.size());
   live_.push_back(b);
 }
 
 void Runtime::UnregisterLive(Behaviour* b) {
-  if (b->update_slot_ < 0) return;
-  live_[b->update_slot_] = nullptr;
-  b->update_slot_ = -1;
+  if (b->lifecycle_->updateSlot < 0) return;
+  live_[b->lifecycle_->updateSlot] = nullptr;
+  b->lifecycle_->updateSlot = -1;
   live_dirty_ = true;
 }
 
@@ -86,7 +86,7 @@ void Runtime::CompactLive() {
   std::size_t w = 0;
   for (Behaviour* b : live_) {
     if (!b) continue;
-    b->update_slot_ = static_cast<int>(w);
+    b->lifecycle_->updateSlot = static_cast<int>(w);
     live_[w++] = b;
   }
   live_.resize(w);
@@ -97,7 +97,7 @@ template <class F>
 void Runtime::ForEachLive(F&& call) {
   for (std::size_t i = 0, n = live_.size(); i < n; ++i) {
     Behaviour* b = live_[i];
-    if (!b || !b->started_) continue;
+    if (!b || !b->lifecycle_->started) continue;
     creation_scene_ = b->gameObject()->scene();
     call(b);
   }
@@ -112,8 +112,8 @@ void Runtime::RunStarts() {
     start_queue_.clear();
     for (auto& w : batch) {
       Behaviour* b = w.get();
-      if (!b || b->started_ || !b->isActiveAndEnabled()) continue;
-      b->started_ = true;
+      if (!b || b->lifecycle_->started || !b->isActiveAndEnabled()) continue;
+      b->lifecycle_->started = true;
       CallbackScope scope(*this, b->gameObject());
       b->Start();
     }
@@ -144,12 +144,12 @@ void Runtime::ProcessDestroys() {
       if (auto* b = dynamic_cast<Behaviour*>(c)) {
         CallbackScope scope(*this, owner);
         b->StopAllRoutines();
-        if (b->enable_called_) {
-          b->enable_called_ = false;
+        if (b->lifecycle_->enableCalled) {
+          b->lifecycle_->enableCalled = false;
           UnregisterLive(b);
           b->OnDisable();
         }
-        if (b->awoken_ && b->IsAlive()) b->OnDestroy();
+        if (b->lifecycle_->awoken && b->IsAlive()) b->OnDestroy();
       }
       if (!d.component) continue;
       auto& comps = owner->components_;

@@ -7,8 +7,6 @@
 
 namespace engine {
 
-Collider::Collider(const Collider& other) : Behaviour(other), isTrigger(other.isTrigger), material(other.material) {}
-
 Collider::~Collider() {
   if (world_) world_->Unregister(this);
 }

@@ -14,6 +14,7 @@
 // its contacts without Exit callbacks.
 #include "engine/core/component.h"
 #include "engine/core/bounds.h"
+#include "engine/core/reset_on_copy.h"
 #include "engine/physics/collider_shape.h"
 #include "engine/physics/physic_material.h"
 
@@ -24,8 +25,6 @@ class Rigidbody;
 
 class Collider : public Behaviour {
  public:
-  Collider() = default;
-  Collider(const Collider& other);
   ~Collider() override;
 
   bool isTrigger = false;
@@ -47,7 +46,7 @@ class Collider : public Behaviour {
 
  private:
   friend class PhysicsWorld;
-  PhysicsWorld* world_ = nullptr;  // set while registered
+  ResetOnCopy<PhysicsWorld*> world_;  // set while registered
 };
 
 }  // namespace engine

@@ -32,8 +32,6 @@ bool Collider2DShape::operator==(const Collider2DShape& o) const {
   return false;
 }
 
-Collider2D::Collider2D(const Collider2D& other) : Behaviour(other), offset(other.offset), isTrigger(other.isTrigger) {}
-
 Collider2D::~Collider2D() {
   if (world_) world_->Unregister(this);
 }

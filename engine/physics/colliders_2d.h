@@ -7,6 +7,7 @@
 
 #include "engine/core/component.h"
 #include "engine/core/math.h"
+#include "engine/core/reset_on_copy.h"
 
 namespace engine {
 
@@ -31,8 +32,6 @@ struct Collider2DShape {
 
 class Collider2D : public Behaviour {
  public:
-  Collider2D() = default;
-  Collider2D(const Collider2D& other);
   ~Collider2D() override;
 
   Vector2 offset{0, 0};
@@ -51,7 +50,7 @@ class Collider2D : public Behaviour {
 
  private:
   friend class Physics2DWorld;
-  Physics2DWorld* world_ = nullptr;  // set while registered
+  ResetOnCopy<Physics2DWorld*> world_;  // set while registered
 };
 
 class BoxCollider2D : public Collider2D {

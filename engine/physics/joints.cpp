@@ -4,14 +4,6 @@
 
 namespace engine {
 
-Joint::Joint(const Joint& other)
-    : Behaviour(other),
-      connectedBody(other.connectedBody),
-      anchor(other.anchor),
-      connectedAnchor(other.connectedAnchor),
-      axis(other.axis),
-      autoConfigureConnectedAnchor(other.autoConfigureConnectedAnchor) {}
-
 Joint::~Joint() {
   if (world_) world_->Unregister(this);
 }

@@ -6,6 +6,7 @@
 // Changed fields rebuild the joint before the next step.
 #include "engine/core/component.h"
 #include "engine/core/math.h"
+#include "engine/core/reset_on_copy.h"
 
 namespace engine {
 
@@ -14,8 +15,6 @@ class Rigidbody;
 
 class Joint : public Behaviour {
  public:
-  Joint() = default;
-  Joint(const Joint& other);
   ~Joint() override;
 
   WeakRef<Rigidbody> connectedBody;
@@ -32,7 +31,7 @@ class Joint : public Behaviour {
 
  private:
   friend class PhysicsWorld;
-  PhysicsWorld* world_ = nullptr;  // set while registered
+  ResetOnCopy<PhysicsWorld*> world_;  // set while registered
 };
 
 struct JointLimits {

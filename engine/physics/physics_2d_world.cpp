@@ -116,8 +116,7 @@ void Physics2DWorld::Unregister(Rigidbody2D* r) {
   w.bodyIndex.erase(r);
   std::erase_if(w.bodies, [&](auto& p) { return p.get() == b; });
   r->world_ = nullptr;
-  r->pending_force_ = r->pending_impulse_ = Vector2(0);
-  r->has_move_ = false;
+  *r->pending_ = {};
   w.structureDirty = true;
 }
 

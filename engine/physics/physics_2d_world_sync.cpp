@@ -244,31 +244,31 @@ void Physics2DWorld::Impl::ApplyBodyState(float dt) {
     b2Body& body = *b.body;
     b.moving = false;
     b.stepVelocity = Vector2(0);
+    const Rigidbody2D::Pending& pending = *r->pending_;
     if (b.type == RigidbodyType2D::Dynamic) {
       bool wake = r->velocity != b.knownVelocity || r->angularVelocity != b.knownAngularVelocity;
-      if (r->has_move_) {
-        body.SetTransform(ToB2(r->move_position_), body.GetAngle());
+      if (pending.hasMove) {
+        body.SetTransform(ToB2(pending.movePosition), body.GetAngle());
         wake = true;
       }
       body.SetLinearVelocity(ToB2(r->velocity));
       body.SetAngularVelocity(r->angularVelocity / RAD_TO_DEG);
-      if (r->pending_force_ != Vector2(0)) body.ApplyForceToCenter(ToB2(r->pending_force_), true);
-      if (r->pending_impulse_ != Vector2(0)) body.ApplyLinearImpulseToCenter(ToB2(r->pending_impulse_), true);
-      if (wake || r->pending_force_ != Vector2(0) || r->pending_impulse_ != Vector2(0)) body.SetAwake(true);
+      if (pending.force != Vector2(0)) body.ApplyForceToCenter(ToB2(pending.force), true);
+      if (pending.impulse != Vector2(0)) body.ApplyLinearImpulseToCenter(ToB2(pending.impulse), true);
+      if (wake || pending.force != Vector2(0) || pending.impulse != Vector2(0)) body.SetAwake(true);
       b.stepVelocity = ToGlm(body.GetLinearVelocity());
     } else if (b.type == RigidbodyType2D::Kinematic) {
       Vector2 v = r->velocity;
-      if (r->has_move_) {
+      if (pending.hasMove) {
         b.moving = true;
-        b.moveTarget = r->move_position_;
+        b.moveTarget = pending.movePosition;
         v = (b.moveTarget - ToGlm(body.GetPosition())) / dt;
       }
       body.SetLinearVelocity(ToB2(v));
       body.SetAngularVelocity(r->angularVelocity / RAD_TO_DEG);
       b.stepVelocity = v;
     }
-    r->pending_force_ = r->pending_impulse_ = Vector2(0);
-    r->has_move_ = false;
+    *r->pending_ = {};
   }
 }
 

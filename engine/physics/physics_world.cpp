@@ -202,9 +202,7 @@ void PhysicsWorld::Unregister(Rigidbody* r) {
   w.bodyIndex.erase(r);
   std::erase_if(w.bodies, [&](auto& p) { return p.get() == b; });
   r->world_ = nullptr;
-  r->pending_impulse_ = r->pending_velocity_change_ = Vector3(0);
-  r->pending_torque_impulse_ = r->pending_angular_velocity_change_ = Vector3(0);
-  r->has_move_position_ = r->has_move_rotation_ = false;
+  *r->pending_ = {};
   w.structureDirty = true;
 }
 

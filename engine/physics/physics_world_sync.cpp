@@ -386,17 +386,18 @@ void PhysicsWorld::Impl::ApplyBodyState(float dt) {
     Rigidbody* r = b.rigidbody;
     if (!b.inWorld) continue;
     btRigidBody& body = *b.body;
+    const Rigidbody::Pending& pending = *r->pending_;
     if (b.kinematic) {
-      Vector3 p = r->has_move_position_ ? r->move_position_ : b.knownPosition;
-      Quaternion q = r->has_move_rotation_ ? glm::normalize(r->move_rotation_) : b.knownRotation;
-      b.moving = r->has_move_position_ || r->has_move_rotation_;
+      Vector3 p = pending.hasMovePosition ? pending.movePosition : b.knownPosition;
+      Quaternion q = pending.hasMoveRotation ? glm::normalize(pending.moveRotation) : b.knownRotation;
+      b.moving = pending.hasMovePosition || pending.hasMoveRotation;
       b.motion.pose = b.BodyTransform(p, q);
       b.stepVelocity = ToGlm(b.motion.pose.getOrigin() - body.getInterpolationWorldTransform().getOrigin()) / dt;
     } else {
       bool wake = r->velocity != b.knownVelocity || r->angularVelocity != b.knownAngularVelocity;
-      if (r->has_move_position_ || r->has_move_rotation_) {
-        Vector3 p = r->has_move_position_ ? r->move_position_ : b.knownPosition;
-        Quaternion q = r->has_move_rotation_ ? glm::normalize(r->move_rotation_) : b.knownRotation;
+      if (pending.hasMovePosition || pending.hasMoveRotation) {
+        Vector3 p = pending.hasMovePosition ? pending.movePosition : b.knownPosition;
+        Quaternion q = pending.hasMoveRotation ? glm::normalize(pending.moveRotation) : b.knownRotation;
         btTransform pose = b.BodyTransform(p, q);
         body.setWorldTransform(pose);
         body.setInterpolationWorldTransform(pose);
@@ -407,25 +408,23 @@ void PhysicsWorld::Impl::ApplyBodyState(float dt) {
       btVector3 w = ToBt(r->angularVelocity) * af / (1 + r->angularDrag * dt);
       body.setLinearVelocity(v);
       body.setAngularVelocity(w);
-      Vector3 impulse = r->pending_impulse_ + r->pending_velocity_change_ * std::max(r->mass, 1e-7f);
+      Vector3 impulse = pending.impulse + pending.velocityChange * std::max(r->mass, 1e-7f);
       if (impulse != Vector3(0)) {
         body.applyCentralImpulse(ToBt(impulse));
         wake = true;
       }
-      if (r->pending_torque_impulse_ != Vector3(0)) {
-        body.applyTorqueImpulse(ToBt(r->pending_torque_impulse_));
+      if (pending.torqueImpulse != Vector3(0)) {
+        body.applyTorqueImpulse(ToBt(pending.torqueImpulse));
         wake = true;
       }
-      if (r->pending_angular_velocity_change_ != Vector3(0)) {
-        body.setAngularVelocity(body.getAngularVelocity() + ToBt(r->pending_angular_velocity_change_) * af);
+      if (pending.angularVelocityChange != Vector3(0)) {
+        body.setAngularVelocity(body.getAngularVelocity() + ToBt(pending.angularVelocityChange) * af);
         wake = true;
       }
       if (wake) body.activate(true);
       b.stepVelocity = ToGlm(body.getLinearVelocity());
     }
-    r->pending_impulse_ = r->pending_velocity_change_ = Vector3(0);
-    r->pending_torque_impulse_ = r->pending_angular_velocity_change_ = Vector3(0);
-    r->has_move_position_ = r->has_move_rotation_ = false;
+    *r->pending_ = {};
   }
 }
 

@@ -7,18 +7,6 @@
 
 namespace engine {
 
-Rigidbody::Rigidbody(const Rigidbody& other)
-    : Behaviour(other),
-      mass(other.mass),
-      drag(other.drag),
-      angularDrag(other.angularDrag),
-      maxAngularVelocity(other.maxAngularVelocity),
-      useGravity(other.useGravity),
-      isKinematic(other.isKinematic),
-      constraints(other.constraints),
-      velocity(other.velocity),
-      angularVelocity(other.angularVelocity) {}
-
 Rigidbody::~Rigidbody() {
   if (world_) world_->Unregister(this);
 }
@@ -27,16 +15,16 @@ void Rigidbody::AddForce(const Vector3& force, ForceMode mode) {
   float dt = Time::fixedDeltaTime();
   switch (mode) {
     case ForceMode::Force:
-      pending_impulse_ += force * dt;
+      pending_->impulse += force * dt;
       break;
     case ForceMode::Acceleration:
-      pending_velocity_change_ += force * dt;
+      pending_->velocityChange += force * dt;
       break;
     case ForceMode::Impulse:
-      pending_impulse_ += force;
+      pending_->impulse += force;
       break;
     case ForceMode::VelocityChange:
-      pending_velocity_change_ += force;
+      pending_->velocityChange += force;
       break;
   }
 }
@@ -49,28 +37,28 @@ void Rigidbody::AddTorque(const Vector3& torque, ForceMode mode) {
   float dt = Time::fixedDeltaTime();
   switch (mode) {
     case ForceMode::Force:
-      pending_torque_impulse_ += torque * dt;
+      pending_->torqueImpulse += torque * dt;
       break;
     case ForceMode::Acceleration:
-      pending_angular_velocity_change_ += torque * dt;
+      pending_->angularVelocityChange += torque * dt;
       break;
     case ForceMode::Impulse:
-      pending_torque_impulse_ += torque;
+      pending_->torqueImpulse += torque;
       break;
     case ForceMode::VelocityChange:
-      pending_angular_velocity_change_ += torque;
+      pending_->angularVelocityChange += torque;
       break;
   }
 }
 
 void Rigidbody::MovePosition(const Vector3& p) {
-  move_position_ = p;
-  has_move_position_ = true;
+  pending_->movePosition = p;
+  pending_->hasMovePosition = true;
 }
 
 void Rigidbody::MoveRotation(const Quaternion& q) {
-  move_rotation_ = q;
-  has_move_rotation_ = true;
+  pending_->moveRotation = q;
+  pending_->hasMoveRotation = true;
 }
 
 Vector3 Rigidbody::position() const { return transform()->position(); }

@@ -8,6 +8,7 @@
 // Bodies fall asleep when still and wake when touched, pushed or given a new velocity.
 #include "engine/core/component.h"
 #include "engine/core/math.h"
+#include "engine/core/reset_on_copy.h"
 
 namespace engine {
 
@@ -37,8 +38,6 @@ inline constexpr int FreezeAll = FreezePosition | FreezeRotation;
 
 class Rigidbody : public Behaviour {
  public:
-  Rigidbody() = default;
-  Rigidbody(const Rigidbody& other);
   ~Rigidbody() override;
 
   float mass = 1;
@@ -67,7 +66,7 @@ class Rigidbody : public Behaviour {
   void SetRotation(const Quaternion& q);
 
   // Centre of mass in the object's local frame, from the volumes of the colliders.
-  Vector3 centerOfMass() const { return center_of_mass_; }
+  Vector3 centerOfMass() const { return *center_of_mass_; }
   // Recomputes the centre of mass and inertia from the current colliders.
   void ResetCenterOfMass();
 
@@ -81,17 +80,22 @@ class Rigidbody : public Behaviour {
 
  private:
   friend class PhysicsWorld;
-  PhysicsWorld* world_ = nullptr;  // set while registered
-  // Pending work for the next step.
-  Vector3 pending_impulse_{0, 0, 0};
-  Vector3 pending_velocity_change_{0, 0, 0};
-  Vector3 pending_torque_impulse_{0, 0, 0};
-  Vector3 pending_angular_velocity_change_{0, 0, 0};
-  bool has_move_position_ = false;
-  bool has_move_rotation_ = false;
-  Vector3 move_position_{0, 0, 0};
-  Quaternion move_rotation_ = Quat::identity;
-  Vector3 center_of_mass_{0, 0, 0};
+  // Work for the next step.
+  struct Pending {
+    Vector3 impulse{0, 0, 0};
+    Vector3 velocityChange{0, 0, 0};
+    Vector3 torqueImpulse{0, 0, 0};
+    Vector3 angularVelocityChange{0, 0, 0};
+    bool hasMovePosition = false;
+    bool hasMoveRotation = false;
+    Vector3 movePosition{0, 0, 0};
+    Quaternion moveRotation = Quat::identity;
+  };
+  // A copy is not in the world and has none of the original's pending work; the world
+  // works out its centre of mass afresh.
+  ResetOnCopy<PhysicsWorld*> world_;  // set while registered
+  ResetOnCopy<Pending> pending_;
+  ResetOnCopy<Vector3> center_of_mass_;
 };
 
 }  // namespace engine

@@ -5,29 +5,20 @@
 
 namespace engine {
 
-Rigidbody2D::Rigidbody2D(const Rigidbody2D& other)
-    : Behaviour(other),
-      bodyType(other.bodyType),
-      mass(other.mass),
-      gravityScale(other.gravityScale),
-      angularDrag(other.angularDrag),
-      velocity(other.velocity),
-      angularVelocity(other.angularVelocity) {}
-
 Rigidbody2D::~Rigidbody2D() {
   if (world_) world_->Unregister(this);
 }
 
 void Rigidbody2D::AddForce(const Vector2& force, ForceMode2D mode) {
   if (mode == ForceMode2D::Force)
-    pending_force_ += force;
+    pending_->force += force;
   else
-    pending_impulse_ += force;
+    pending_->impulse += force;
 }
 
 void Rigidbody2D::MovePosition(const Vector2& position) {
-  move_position_ = position;
-  has_move_ = true;
+  pending_->movePosition = position;
+  pending_->hasMove = true;
 }
 
 void Rigidbody2D::OnEnable() { Runtime::Current()->GetService<Physics2DWorld>().Register(this); }

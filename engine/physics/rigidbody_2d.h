@@ -4,6 +4,7 @@
 // transform's x, y and rotation about z. A transform moved by code teleports the body.
 #include "engine/core/component.h"
 #include "engine/core/math.h"
+#include "engine/core/reset_on_copy.h"
 
 namespace engine {
 
@@ -14,8 +15,6 @@ enum class ForceMode2D { Force, Impulse };
 
 class Rigidbody2D : public Behaviour {
  public:
-  Rigidbody2D() = default;
-  Rigidbody2D(const Rigidbody2D& other);
   ~Rigidbody2D() override;
 
   RigidbodyType2D bodyType = RigidbodyType2D::Dynamic;
@@ -37,11 +36,16 @@ class Rigidbody2D : public Behaviour {
 
  private:
   friend class Physics2DWorld;
-  Physics2DWorld* world_ = nullptr;  // set while registered
-  Vector2 pending_force_{0, 0};
-  Vector2 pending_impulse_{0, 0};
-  bool has_move_ = false;
-  Vector2 move_position_{0, 0};
+  // Work for the next step.
+  struct Pending {
+    Vector2 force{0, 0};
+    Vector2 impulse{0, 0};
+    bool hasMove = false;
+    Vector2 movePosition{0, 0};
+  };
+  // A copy is not in the world and has none of the original's pending work.
+  ResetOnCopy<Physics2DWorld*> world_;  // set while registered
+  ResetOnCopy<Pending> pending_;
 };
 
 }  // namespace engine

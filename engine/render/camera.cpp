@@ -11,26 +11,7 @@
 
 namespace engine {
 
-Camera::Camera() { RenderWorld::Enlist(this); }
-
-// Handlers stay with the original: they were added for it.
-Camera::Camera(const Camera& o)
-    : Behaviour(o),
-      orthographic(o.orthographic),
-      fieldOfView(o.fieldOfView),
-      orthographicSize(o.orthographicSize),
-      nearClipPlane(o.nearClipPlane),
-      farClipPlane(o.farClipPlane),
-      clearFlags(o.clearFlags),
-      backgroundColor(o.backgroundColor),
-      depth(o.depth),
-      rect(o.rect),
-      cullingMask(o.cullingMask),
-      projection_override_(o.projection_override_) {
-  RenderWorld::Enlist(this);
-}
-
-Camera::~Camera() { RenderWorld::Delist(this); }
+void Camera::Awake() { listing_.Join(this); }
 
 Camera* Camera::main() {
   RenderWorld* world = RenderWorld::Current();

@@ -8,7 +8,9 @@
 #include "engine/core/component.h"
 #include "engine/core/event.h"
 #include "engine/core/math.h"
+#include "engine/core/reset_on_copy.h"
 #include "engine/render/ray.h"
+#include "engine/render/render_listing.h"
 
 namespace engine {
 
@@ -16,10 +18,6 @@ enum class CameraClearFlags { Skybox, SolidColor, Depth, Nothing };
 
 class Camera : public Behaviour {
  public:
-  Camera();
-  Camera(const Camera& other);
-  ~Camera() override;
-
   // The first enabled camera on an active object tagged "MainCamera", else the first
   // enabled one (creation order); nullptr when there is none.
   static Camera* main();
@@ -42,8 +40,8 @@ class Camera : public Behaviour {
 
   // Raised for each camera that draws, before it culls and before it draws, every
   // frame just ahead of rendering (set and restore a culling projection here).
-  Event<Camera&>& onPreCull() { return *pre_cull_; }
-  Event<Camera&>& onPreRender() { return *pre_render_; }
+  Event<Camera&>& onPreCull() { return *frame_->preCull; }
+  Event<Camera&>& onPreRender() { return *frame_->preRender; }
 
   // The drawn part of the screen in pixels.
   Rect pixelRect() const;
@@ -58,7 +56,7 @@ class Camera : public Behaviour {
   // World to camera space: the inverse of the transform's position and rotation.
   Matrix4x4 worldToCameraMatrix() const;
   // What this camera culled with last frame (projection x view after onPreCull).
-  const Matrix4x4& cullingMatrix() const { return culling_matrix_; }
+  const Matrix4x4& cullingMatrix() const { return frame_->cullingMatrix; }
 
   // From a screen point through the scene: it starts on the near plane.
   Ray ScreenPointToRay(Vector2 screenPoint) const;
@@ -73,17 +71,24 @@ class Camera : public Behaviour {
   Vector3 ScreenToViewportPoint(const Vector3& screen) const;
   Vector3 ViewportToScreenPoint(const Vector3& viewport) const;
 
+  void Awake() override;
   std::unique_ptr<Component> Clone() const override { return std::make_unique<Camera>(*this); }
 
  private:
   friend class RenderWorld;
   // The near- and far-plane world points under a viewport point.
   void NearFar(Vector2 viewport, Vector3& nearPoint, Vector3& farPoint) const;
-  // Shared so that a raise outlives a handler that destroys the camera.
-  std::shared_ptr<Event<Camera&>> pre_cull_ = std::make_shared<Event<Camera&>>();
-  std::shared_ptr<Event<Camera&>> pre_render_ = std::make_shared<Event<Camera&>>();
+  // The camera's part in each frame's drawing. A copy has events of its own: the
+  // handlers were added for the original.
+  struct Frame {
+    // Shared so that a raise outlives a handler that destroys the camera.
+    std::shared_ptr<Event<Camera&>> preCull = std::make_shared<Event<Camera&>>();
+    std::shared_ptr<Event<Camera&>> preRender = std::make_shared<Event<Camera&>>();
+    Matrix4x4 cullingMatrix{1.0f};
+  };
   std::optional<Matrix4x4> projection_override_;
-  Matrix4x4 culling_matrix_{1.0f};
+  ResetOnCopy<Frame> frame_;
+  RenderListing<Camera> listing_{this};
 };
 
 }  // namespace engine

@@ -1,20 +1,7 @@
 #include "engine/render/light.h"
 
-#include "engine/render/render_world.h"
-
 namespace engine {
 
-Light::Light() { RenderWorld::Enlist(this); }
-Light::Light(const Light& o)
-    : Behaviour(o),
-      type(o.type),
-      color(o.color),
-      intensity(o.intensity),
-      range(o.range),
-      spotAngle(o.spotAngle),
-      shadows(o.shadows) {
-  RenderWorld::Enlist(this);
-}
-Light::~Light() { RenderWorld::Delist(this); }
+void Light::Awake() { listing_.Join(this); }
 
 }  // namespace engine

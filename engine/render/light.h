@@ -2,6 +2,7 @@
 // A light source for the back-end's shading.
 #include "engine/core/component.h"
 #include "engine/core/math.h"
+#include "engine/render/render_listing.h"
 
 namespace engine {
 
@@ -9,10 +10,6 @@ enum class LightType { Directional, Point, Spot };
 
 class Light : public Behaviour {
  public:
-  Light();
-  Light(const Light& other);
-  ~Light() override;
-
   // Directional and spot lights shine along the transform's forward.
   LightType type = LightType::Point;
   Color color = Color::White();
@@ -23,7 +20,11 @@ class Light : public Behaviour {
   float spotAngle = 30;
   bool shadows = false;
 
+  void Awake() override;
   std::unique_ptr<Component> Clone() const override { return std::make_unique<Light>(*this); }
+
+ private:
+  RenderListing<Light> listing_{this};
 };
 
 }  // namespace engine

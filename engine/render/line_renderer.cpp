@@ -4,23 +4,10 @@
 
 #include "engine/core/transform.h"
 #include "engine/log/log.h"
-#include "engine/render/render_world.h"
 
 namespace engine {
 
-LineRenderer::LineRenderer() { RenderWorld::Enlist(this); }
-LineRenderer::LineRenderer(const LineRenderer& o)
-    : Renderer(o),
-      positions(o.positions),
-      startWidth(o.startWidth),
-      endWidth(o.endWidth),
-      startColor(o.startColor),
-      endColor(o.endColor),
-      useWorldSpace(o.useWorldSpace),
-      loop(o.loop) {
-  RenderWorld::Enlist(this);
-}
-LineRenderer::~LineRenderer() { RenderWorld::Delist(this); }
+void LineRenderer::Awake() { listing_.Join(this); }
 
 void LineRenderer::SetPositionCount(int count) { positions.resize(static_cast<std::size_t>(std::max(0, count))); }
 

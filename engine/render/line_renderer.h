@@ -3,16 +3,13 @@
 // running from the first point to the last.
 #include <vector>
 
+#include "engine/render/render_listing.h"
 #include "engine/render/renderer.h"
 
 namespace engine {
 
 class LineRenderer : public Renderer {
  public:
-  LineRenderer();
-  LineRenderer(const LineRenderer& other);
-  ~LineRenderer() override;
-
   // World points, or points local to the transform when useWorldSpace is off.
   std::vector<Vector3> positions;
   float startWidth = 0.1f;
@@ -35,7 +32,11 @@ class LineRenderer : public Renderer {
   std::vector<Vector3> WorldPositions() const;
 
   Bounds bounds() const override;
+  void Awake() override;
   std::unique_ptr<Component> Clone() const override { return std::make_unique<LineRenderer>(*this); }
+
+ private:
+  RenderListing<LineRenderer> listing_{this};
 };
 
 }  // namespace engine

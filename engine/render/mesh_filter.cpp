@@ -4,7 +4,7 @@ namespace engine {
 
 std::shared_ptr<Mesh> MeshFilter::mesh() {
   if (!sharedMesh) return nullptr;
-  if (own_copy_.lock() == sharedMesh) return sharedMesh;
+  if (own_copy_->lock() == sharedMesh) return sharedMesh;
   sharedMesh = std::make_shared<Mesh>(*sharedMesh);
   own_copy_ = sharedMesh;
   return sharedMesh;

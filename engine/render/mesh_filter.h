@@ -3,6 +3,7 @@
 #include <memory>
 
 #include "engine/core/component.h"
+#include "engine/core/reset_on_copy.h"
 #include "engine/render/mesh.h"
 
 namespace engine {
@@ -11,7 +12,6 @@ class MeshFilter : public Component {
  public:
   MeshFilter() = default;
   explicit MeshFilter(std::shared_ptr<Mesh> mesh) : sharedMesh(std::move(mesh)) {}
-  MeshFilter(const MeshFilter& other) : Component(other), sharedMesh(other.sharedMesh) {}
 
   // The mesh as given, shared with whoever else holds it.
   std::shared_ptr<Mesh> sharedMesh;
@@ -21,7 +21,8 @@ class MeshFilter : public Component {
   std::unique_ptr<Component> Clone() const override { return std::make_unique<MeshFilter>(*this); }
 
  private:
-  std::weak_ptr<Mesh> own_copy_;
+  // A copy shares the mesh until its own mesh() makes it its own.
+  ResetOnCopy<std::weak_ptr<Mesh>> own_copy_;
 };
 
 }  // namespace engine

@@ -2,13 +2,10 @@
 
 #include "engine/core/transform.h"
 #include "engine/render/mesh_filter.h"
-#include "engine/render/render_world.h"
 
 namespace engine {
 
-MeshRenderer::MeshRenderer() { RenderWorld::Enlist(this); }
-MeshRenderer::MeshRenderer(const MeshRenderer& other) : Renderer(other) { RenderWorld::Enlist(this); }
-MeshRenderer::~MeshRenderer() { RenderWorld::Delist(this); }
+void MeshRenderer::Awake() { listing_.Join(this); }
 
 Bounds MeshRenderer::bounds() const {
   auto* filter = GetComponent<MeshFilter>();

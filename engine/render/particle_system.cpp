@@ -14,22 +14,7 @@ constexpr float MIN_DURATION = 0.05f;
 constexpr float MIN_REPEAT_INTERVAL = 0.01f;
 }  // namespace
 
-ParticleSystem::ParticleSystem() { RenderWorld::Enlist(this); }
-
-// The copy takes the settings; it starts with no particles and not playing.
-ParticleSystem::ParticleSystem(const ParticleSystem& o)
-    : Behaviour(o),
-      main(o.main),
-      emission(o.emission),
-      shape(o.shape),
-      textureSheetAnimation(o.textureSheetAnimation),
-      renderer(o.renderer),
-      useAutoRandomSeed(o.useAutoRandomSeed),
-      randomSeed(o.randomSeed) {
-  RenderWorld::Enlist(this);
-}
-
-ParticleSystem::~ParticleSystem() { RenderWorld::Delist(this); }
+void ParticleSystem::Awake() { listing_.Join(this); }
 
 std::vector<ParticleSystem*> ParticleSystem::Descendants(bool includeInactive) const {
   std::vector<ParticleSystem*> out;
@@ -51,34 +36,34 @@ std::vector<ParticleSystem*> ParticleSystem::SelfAndDescendants(bool withChildre
 
 void ParticleSystem::Reseed() {
   RenderWorld* world = RenderWorld::Current();
-  draws_.Seed(useAutoRandomSeed && world ? world->NextParticleSeed() : randomSeed);
-  seeded_ = true;
+  run_->draws.Seed(useAutoRandomSeed && world ? world->NextParticleSeed() : randomSeed);
+  run_->seeded = true;
 }
 
 void ParticleSystem::Play(bool withChildren) {
   for (ParticleSystem* ps : SelfAndDescendants(withChildren, false)) {
-    if (ps->emitting_) continue;
-    if (!ps->isPlaying() || !ps->seeded_) ps->Reseed();
-    ps->emitting_ = true;
-    ps->time_ = 0;
-    ps->rate_carry_ = 0;
-    ps->burst_fired_.assign(ps->emission.bursts.size(), 0);
+    if (ps->run_->emitting) continue;
+    if (!ps->isPlaying() || !ps->run_->seeded) ps->Reseed();
+    ps->run_->emitting = true;
+    ps->run_->time = 0;
+    ps->run_->rateCarry = 0;
+    ps->run_->burstFired.assign(ps->emission.bursts.size(), 0);
   }
 }
 
 void ParticleSystem::Stop(bool withChildren, ParticleSystemStopBehavior behavior) {
   for (ParticleSystem* ps : SelfAndDescendants(withChildren, true)) {
-    ps->emitting_ = false;
-    if (behavior == ParticleSystemStopBehavior::StopEmittingAndClear) ps->particles_.clear();
+    ps->run_->emitting = false;
+    if (behavior == ParticleSystemStopBehavior::StopEmittingAndClear) ps->run_->particles.clear();
   }
 }
 
 void ParticleSystem::Clear(bool withChildren) {
-  for (ParticleSystem* ps : SelfAndDescendants(withChildren, true)) ps->particles_.clear();
+  for (ParticleSystem* ps : SelfAndDescendants(withChildren, true)) ps->run_->particles.clear();
 }
 
 void ParticleSystem::Emit(int count) {
-  if (!seeded_) Reseed();
+  if (!run_->seeded) Reseed();
   for (int i = 0; i < count && particleCount() < main.maxParticles; ++i) Spawn();
 }
 
@@ -101,8 +86,8 @@ void ParticleSystem::OnEnable() {
 
 // Switched off, an effect vanishes; switched on again it starts over.
 void ParticleSystem::OnDisable() {
-  emitting_ = false;
-  particles_.clear();
+  run_->emitting = false;
+  run_->particles.clear();
 }
 
 void ParticleSystem::Simulate(float dt) {
@@ -110,48 +95,48 @@ void ParticleSystem::Simulate(float dt) {
   Vector3 gravity = Vector3(0, -STANDARD_GRAVITY, 0) * main.gravityModifier;
   if (main.simulationSpace == ParticleSystemSimulationSpace::Local)
     gravity = transform()->InverseTransformDirection(gravity);
-  for (Particle& p : particles_) p.age += dt;
-  std::erase_if(particles_, [](const Particle& p) { return p.age >= p.lifetime; });
-  for (Particle& p : particles_) {
+  for (Particle& p : run_->particles) p.age += dt;
+  std::erase_if(run_->particles, [](const Particle& p) { return p.age >= p.lifetime; });
+  for (Particle& p : run_->particles) {
     p.velocity += gravity * dt;
     p.position += p.velocity * dt;
   }
-  if (emitting_) RunEmission(dt);
+  if (run_->emitting) RunEmission(dt);
 }
 
 void ParticleSystem::RunEmission(float dt) {
   const float duration = std::max(MIN_DURATION, main.duration);
-  burst_fired_.resize(emission.bursts.size(), 0);
+  run_->burstFired.resize(emission.bursts.size(), 0);
   float left = dt;
   // Each pass ends a cycle or uses up the time; a frame is far shorter than a few cycles.
-  for (int pass = 0; pass < 64 && left > 0 && emitting_; ++pass) {
-    const float step = std::max(0.0f, std::min(left, duration - time_));
-    time_ += step;
+  for (int pass = 0; pass < 64 && left > 0 && run_->emitting; ++pass) {
+    const float step = std::max(0.0f, std::min(left, duration - run_->time));
+    run_->time += step;
     left -= step;
     if (emission.enabled) {
       const int room = std::max(0, main.maxParticles - particleCount());
-      rate_carry_ = std::min(rate_carry_ + std::max(0.0f, emission.rateOverTime) * step, room + 1.0f);
-      const int n = static_cast<int>(rate_carry_);
-      rate_carry_ -= n;
+      run_->rateCarry = std::min(run_->rateCarry + std::max(0.0f, emission.rateOverTime) * step, room + 1.0f);
+      const int n = static_cast<int>(run_->rateCarry);
+      run_->rateCarry -= n;
       Emit(n);
       for (std::size_t i = 0; i < emission.bursts.size(); ++i) {
         const ParticleBurst& b = emission.bursts[i];
         const float interval = std::max(MIN_REPEAT_INTERVAL, b.repeatInterval);
-        int& fired = burst_fired_[i];
-        while ((b.cycleCount <= 0 || fired < b.cycleCount) && b.time + fired * interval <= time_ &&
+        int& fired = run_->burstFired[i];
+        while ((b.cycleCount <= 0 || fired < b.cycleCount) && b.time + fired * interval <= run_->time &&
                b.time + fired * interval < duration) {
           ++fired;
           Emit(b.count);
         }
       }
     }
-    if (time_ >= duration) {
+    if (run_->time >= duration) {
       if (main.loop) {
-        time_ = 0;
-        std::fill(burst_fired_.begin(), burst_fired_.end(), 0);
+        run_->time = 0;
+        std::fill(run_->burstFired.begin(), run_->burstFired.end(), 0);
       } else {
-        time_ = duration;
-        emitting_ = false;
+        run_->time = duration;
+        run_->emitting = false;
       }
     }
   }
@@ -175,8 +160,8 @@ void ParticleSystem::Spawn() {
   if (shape.enabled) {
     switch (shape.shapeType) {
       case ParticleSystemShapeType::Cone: {
-        const float a = 2 * PI * draws_.value();
-        const float share = std::sqrt(draws_.value());  // even over the disc
+        const float a = 2 * PI * run_->draws.value();
+        const float share = std::sqrt(run_->draws.value());  // even over the disc
         const Vector3 radial{std::cos(a), std::sin(a), 0};
         position = radial * (shape.radius * share);
         const float spread = std::tan(glm::radians(std::clamp(shape.angle, 0.0f, 89.9f)));
@@ -184,15 +169,15 @@ void ParticleSystem::Spawn() {
         break;
       }
       case ParticleSystemShapeType::Sphere: {
-        const float z = 2 * draws_.value() - 1, a = 2 * PI * draws_.value();
+        const float z = 2 * run_->draws.value() - 1, a = 2 * PI * run_->draws.value();
         const float s = std::sqrt(std::max(0.0f, 1 - z * z));
         direction = {s * std::cos(a), s * std::sin(a), z};
-        position = direction * (shape.radius * std::cbrt(draws_.value()));
+        position = direction * (shape.radius * std::cbrt(run_->draws.value()));
         break;
       }
       case ParticleSystemShapeType::Box:
-        position = {(draws_.value() - 0.5f) * shape.boxSize.x, (draws_.value() - 0.5f) * shape.boxSize.y,
-                    (draws_.value() - 0.5f) * shape.boxSize.z};
+        position = {(run_->draws.value() - 0.5f) * shape.boxSize.x, (run_->draws.value() - 0.5f) * shape.boxSize.y,
+                    (run_->draws.value() - 0.5f) * shape.boxSize.z};
         break;
     }
   }
@@ -202,7 +187,7 @@ void ParticleSystem::Spawn() {
   }
   p.position = position;
   p.velocity = direction * speed;
-  particles_.push_back(p);
+  run_->particles.push_back(p);
 }
 
 }  // namespace engine

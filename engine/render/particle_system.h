@@ -8,7 +8,9 @@
 #include "engine/core/component.h"
 #include "engine/time/random.h"
 #include "engine/core/math.h"
+#include "engine/core/reset_on_copy.h"
 #include "engine/render/material.h"
+#include "engine/render/render_listing.h"
 
 namespace engine {
 
@@ -98,10 +100,6 @@ class ParticleSystem : public Behaviour {
     int sortingOrder = 0;
   };
 
-  ParticleSystem();
-  ParticleSystem(const ParticleSystem& other);
-  ~ParticleSystem() override;
-
   MainModule main;
   EmissionModule emission;
   ShapeModule shape;
@@ -126,16 +124,17 @@ class ParticleSystem : public Behaviour {
 
   // Emitting or with particles alive: from Play (or Emit) until emission has ended and
   // the last particle has died.
-  bool isPlaying() const { return emitting_ || !particles_.empty(); }
+  bool isPlaying() const { return run_->emitting || !run_->particles.empty(); }
   bool isStopped() const { return !isPlaying(); }
-  bool isEmitting() const { return emitting_; }
-  int particleCount() const { return static_cast<int>(particles_.size()); }
+  bool isEmitting() const { return run_->emitting; }
+  int particleCount() const { return static_cast<int>(run_->particles.size()); }
   // Seconds into the current cycle.
-  float time() const { return time_; }
-  const std::vector<Particle>& particles() const { return particles_; }
+  float time() const { return run_->time; }
+  const std::vector<Particle>& particles() const { return run_->particles; }
   // A particle's position in world space.
   Vector3 WorldPosition(const Particle& p) const;
 
+  void Awake() override;
   void OnEnable() override;
   void OnDisable() override;
   std::unique_ptr<Component> Clone() const override { return std::make_unique<ParticleSystem>(*this); }
@@ -152,15 +151,21 @@ class ParticleSystem : public Behaviour {
   std::vector<ParticleSystem*> SelfAndDescendants(bool withChildren, bool includeInactive);
 
   // A draw from one of the main module's ranges, both ends included.
-  float Draw(const ParticleRange& r) { return draws_.Range(r.min, r.max); }
+  float Draw(const ParticleRange& r) { return run_->draws.Range(r.min, r.max); }
 
-  std::vector<Particle> particles_;
-  std::vector<int> burst_fired_;
-  RandomSource draws_;
-  bool seeded_ = false;
-  bool emitting_ = false;
-  float time_ = 0;
-  float rate_carry_ = 0;
+  // The effect as it plays; a copy takes the settings and starts with no particles and
+  // not playing.
+  struct Run {
+    std::vector<Particle> particles;
+    std::vector<int> burstFired;
+    RandomSource draws;
+    bool seeded = false;
+    bool emitting = false;
+    float time = 0;  // seconds into the cycle
+    float rateCarry = 0;
+  };
+  ResetOnCopy<Run> run_;
+  RenderListing<ParticleSystem> listing_{this};
 };
 
 }  // namespace engine

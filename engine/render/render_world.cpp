@@ -45,11 +45,11 @@ void RenderWorld::BeforeRender() {
   for (Camera* c : CamerasByDepth()) cameras.emplace_back(c);
   for (auto& ref : cameras) {
     if (!ref || !ref->isActiveAndEnabled()) continue;
-    auto preCull = ref->pre_cull_;
+    auto preCull = ref->frame_->preCull;
     preCull->Raise(*ref);
     if (!ref) continue;
-    ref->culling_matrix_ = ref->projectionMatrix() * ref->worldToCameraMatrix();
-    auto preRender = ref->pre_render_;
+    ref->frame_->cullingMatrix = ref->projectionMatrix() * ref->worldToCameraMatrix();
+    auto preRender = ref->frame_->preRender;
     preRender->Raise(*ref);
   }
 }

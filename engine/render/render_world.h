@@ -39,7 +39,8 @@ class RenderWorld : public Service {
   // every runtime, so a run replays the same effects.
   std::uint32_t NextParticleSeed();
 
-  // Components enter when they are made and leave when they are destroyed.
+  // Components enter when they are made (copies when they wake) and leave when they are
+  // destroyed; see RenderListing.
   template <class T>
   static void Enlist(T* item) {
     if (RenderWorld* w = Current()) w->Mutable<T>().push_back(item);

@@ -20,12 +20,12 @@ void Renderer::SetSharedMaterial(std::shared_ptr<Material> m) {
 std::shared_ptr<Material> Renderer::OwnCopy(std::size_t slot) {
   std::shared_ptr<Material>& m = sharedMaterials[slot];
   if (!m) return nullptr;
-  std::erase_if(own_copies_, [](const std::weak_ptr<Material>& w) { return w.expired(); });
-  for (auto& w : own_copies_)
+  std::erase_if(*own_copies_, [](const std::weak_ptr<Material>& w) { return w.expired(); });
+  for (auto& w : *own_copies_)
     if (w.lock() == m) return m;
   auto copy = std::make_shared<Material>(*m);
   copy->name += " (Instance)";
-  own_copies_.push_back(copy);
+  own_copies_->push_back(copy);
   m = copy;
   return copy;
 }

@@ -6,6 +6,7 @@
 
 #include "engine/core/component.h"
 #include "engine/core/bounds.h"
+#include "engine/core/reset_on_copy.h"
 #include "engine/render/material.h"
 
 namespace engine {
@@ -39,16 +40,12 @@ class Renderer : public Behaviour {
 
  protected:
   Renderer() = default;
-  // A copy draws the same materials, own copies included; its material() makes its own.
-  Renderer(const Renderer& other)
-      : Behaviour(other),
-        sharedMaterials(other.sharedMaterials),
-        sortingLayerID(other.sortingLayerID),
-        sortingOrder(other.sortingOrder) {}
+  Renderer(const Renderer&) = default;
 
  private:
   std::shared_ptr<Material> OwnCopy(std::size_t slot);
-  std::vector<std::weak_ptr<Material>> own_copies_;
+  // A copy draws the same materials, own copies included; its material() makes its own.
+  ResetOnCopy<std::vector<std::weak_ptr<Material>>> own_copies_;
 };
 
 }  // namespace engine

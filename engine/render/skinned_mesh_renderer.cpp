@@ -5,16 +5,10 @@
 
 #include "engine/core/transform.h"
 #include "engine/log/log.h"
-#include "engine/render/render_world.h"
 
 namespace engine {
 
-SkinnedMeshRenderer::SkinnedMeshRenderer() { RenderWorld::Enlist(this); }
-SkinnedMeshRenderer::SkinnedMeshRenderer(const SkinnedMeshRenderer& other)
-    : Renderer(other), sharedMesh(other.sharedMesh), weights_(other.weights_) {
-  RenderWorld::Enlist(this);
-}
-SkinnedMeshRenderer::~SkinnedMeshRenderer() { RenderWorld::Delist(this); }
+void SkinnedMeshRenderer::Awake() { listing_.Join(this); }
 
 bool SkinnedMeshRenderer::ValidIndex(int index) const {
   if (index >= 0 && index < blendShapeCount()) return true;

@@ -3,17 +3,15 @@
 #include <memory>
 #include <vector>
 
+#include "engine/core/reset_on_copy.h"
 #include "engine/render/mesh.h"
+#include "engine/render/render_listing.h"
 #include "engine/render/renderer.h"
 
 namespace engine {
 
 class SkinnedMeshRenderer : public Renderer {
  public:
-  SkinnedMeshRenderer();
-  SkinnedMeshRenderer(const SkinnedMeshRenderer& other);
-  ~SkinnedMeshRenderer() override;
-
   std::shared_ptr<Mesh> sharedMesh;
 
   int blendShapeCount() const { return sharedMesh ? sharedMesh->blendShapeCount() : 0; }
@@ -25,12 +23,15 @@ class SkinnedMeshRenderer : public Renderer {
   std::vector<Vector3> BakedVertices() const;
 
   Bounds bounds() const override;
+  void Awake() override;
   std::unique_ptr<Component> Clone() const override { return std::make_unique<SkinnedMeshRenderer>(*this); }
 
  private:
   bool ValidIndex(int index) const;
   std::vector<float> weights_;
-  mutable bool reported_bad_index_ = false;
+  // Per renderer: a copy reports for itself.
+  mutable ResetOnCopy<bool> reported_bad_index_;
+  RenderListing<SkinnedMeshRenderer> listing_{this};
 };
 
 }  // namespace engine

@@ -1,24 +1,10 @@
 #include "engine/render/sprite_renderer.h"
 
 #include "engine/core/transform.h"
-#include "engine/render/render_world.h"
 
 namespace engine {
 
-SpriteRenderer::SpriteRenderer() { RenderWorld::Enlist(this); }
-SpriteRenderer::SpriteRenderer(const SpriteRenderer& o)
-    : Renderer(o),
-      Colorable(o),
-      sprite(o.sprite),
-      color(o.color),
-      flipX(o.flipX),
-      flipY(o.flipY),
-      drawMode(o.drawMode),
-      size(o.size),
-      maskInteraction(o.maskInteraction) {
-  RenderWorld::Enlist(this);
-}
-SpriteRenderer::~SpriteRenderer() { RenderWorld::Delist(this); }
+void SpriteRenderer::Awake() { listing_.Join(this); }
 
 Rect SpriteRenderer::localRect() const {
   if (!sprite) return {};

@@ -3,6 +3,7 @@
 #include <memory>
 
 #include "engine/core/colorable.h"
+#include "engine/render/render_listing.h"
 #include "engine/render/renderer.h"
 #include "engine/render/texture.h"
 
@@ -13,10 +14,6 @@ enum class SpriteMaskInteraction { None, VisibleInsideMask, VisibleOutsideMask }
 
 class SpriteRenderer : public Renderer, public Colorable {
  public:
-  SpriteRenderer();
-  SpriteRenderer(const SpriteRenderer& other);
-  ~SpriteRenderer() override;
-
   std::shared_ptr<Sprite> sprite;
   // Tint, multiplied with the sprite's pixels.
   Color color = Color::White();
@@ -33,7 +30,11 @@ class SpriteRenderer : public Renderer, public Colorable {
   // The drawn rectangle in local units (before the transform), pivot at the origin.
   Rect localRect() const;
   Bounds bounds() const override;
+  void Awake() override;
   std::unique_ptr<Component> Clone() const override { return std::make_unique<SpriteRenderer>(*this); }
+
+ private:
+  RenderListing<SpriteRenderer> listing_{this};
 };
 
 }  // namespace engine

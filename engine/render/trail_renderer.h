@@ -3,6 +3,8 @@
 // recorded once a frame, just before drawing.
 #include <vector>
 
+#include "engine/core/reset_on_copy.h"
+#include "engine/render/render_listing.h"
 #include "engine/render/renderer.h"
 
 namespace engine {
@@ -14,10 +16,6 @@ class TrailRenderer : public Renderer {
     // Scaled time when it was recorded.
     float time;
   };
-
-  TrailRenderer();
-  TrailRenderer(const TrailRenderer& other);
-  ~TrailRenderer() override;
 
   // Seconds a point lasts.
   float time = 5;
@@ -31,21 +29,24 @@ class TrailRenderer : public Renderer {
   bool emitting = true;
 
   // Forgets the path.
-  void Clear() { points_.clear(); }
+  void Clear() { points_->clear(); }
   // Oldest first.
-  const std::vector<Point>& points() const { return points_; }
-  int positionCount() const { return static_cast<int>(points_.size()); }
+  const std::vector<Point>& points() const { return *points_; }
+  int positionCount() const { return static_cast<int>(points_->size()); }
   // The origin for an index outside the points.
   Vector3 GetPosition(int index) const;
 
   Bounds bounds() const override;
+  void Awake() override;
   std::unique_ptr<Component> Clone() const override { return std::make_unique<TrailRenderer>(*this); }
 
  private:
   friend class RenderWorld;
   // Adds the current position if it moved far enough and drops expired points.
   void Record(float now);
-  std::vector<Point> points_;
+  // A copy starts without a path: it has not moved yet.
+  ResetOnCopy<std::vector<Point>> points_;
+  RenderListing<TrailRenderer> listing_{this};
 };
 
 }  // namespace engine

@@ -19,7 +19,7 @@ std::shared_ptr<RoutineState> Scheduler::Adopt(Behaviour* owner, Routine::Handle
   state->self = state;
   state->id = running_.Insert(state.get());
   h.promise().state = state.get();
-  owner->routines_.push_back(state);
+  owner->lifecycle_->routines.push_back(state);
   return state;
 }
 
@@ -37,7 +37,7 @@ RoutineState* Scheduler::Find(Id id) const {
 void Scheduler::Unlink(RoutineState* state) {
   running_.Erase(state->id);
   if (!state->owner) return;
-  auto& list = state->owner->routines_;
+  auto& list = state->owner->lifecycle_->routines;
   auto it = std::find_if(list.begin(), list.end(), [&](auto& p) { return p.get() == state; });
   if (it != list.end()) list.erase(it);
   state->owner = nullptr;

@@ -9,12 +9,8 @@ namespace engine {
 
 class Button : public Selectable {
  public:
-  Button() = default;
-  // A copy starts with no listeners.
-  Button(const Button& other) : Selectable(other) {}
-
   // Raised with the button's object on each click while the button is interactable.
-  Event<GameObject*> onClick;
+  ResetOnCopy<Event<GameObject*>> onClick;
 
   void OnPointerClick(PointerEventData& data) override;
 

@@ -33,16 +33,9 @@ void Stretch(RectTransform* rt) {
 
 }  // namespace
 
-Dropdown::Dropdown(const Dropdown& other)
-    : Selectable(other),
-      options(other.options),
-      captionText(other.captionText),
-      itemHeight(other.itemHeight),
-      value_(other.value_) {}
-
 void Dropdown::Awake() {
   Selectable::Awake();
-  if (clone_source_) captionText = RemapIntoCopy(captionText, clone_source_.get(), gameObject());
+  captionText = RemapIntoCopy(captionText, copiedFrom(), gameObject());
 }
 
 void Dropdown::OnEnable() {
@@ -169,12 +162,12 @@ void Dropdown::Show() {
 }
 
 void Dropdown::Hide() {
-  if (GameObject* list = list_.get()) {
+  if (GameObject* list = list_->get()) {
     // Gone for the rest of this frame; freed at its end (a click inside it may be running).
     list->SetActive(false);
     Destroy(list);
   }
-  list_.reset();
+  list_->reset();
 }
 
 }  // namespace engine

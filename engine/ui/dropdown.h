@@ -21,17 +21,13 @@ class Dropdown : public Selectable {
     std::shared_ptr<Sprite> image;
   };
 
-  Dropdown() = default;
-  // A copy starts with no listeners and closed.
-  Dropdown(const Dropdown& other);
-
   std::vector<OptionData> options;
   // Shows the chosen option's text.
   WeakRef<Text> captionText;
   // Height of one item of the open list, in canvas units.
   float itemHeight = 40;
   // Raised with the new index when the value changes.
-  Event<int> onValueChanged;
+  ResetOnCopy<Event<int>> onValueChanged;
 
   int value() const { return value_; }
   // Clamped to the options; raises onValueChanged when it changes.
@@ -42,7 +38,7 @@ class Dropdown : public Selectable {
   // Shows the current option's text on the caption.
   void RefreshShownValue();
 
-  bool IsExpanded() const { return static_cast<bool>(list_); }
+  bool IsExpanded() const { return static_cast<bool>(*list_); }
   void Show();
   void Hide();
 
@@ -57,7 +53,8 @@ class Dropdown : public Selectable {
   void Set(int index, bool notify);
 
   int value_ = 0;
-  WeakRef<GameObject> list_;
+  // The open list; a copy starts closed.
+  ResetOnCopy<WeakRef<GameObject>> list_;
 };
 
 }  // namespace engine

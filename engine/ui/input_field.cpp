@@ -32,17 +32,6 @@ void EraseLastChar(std::string& s) {
 
 }  // namespace
 
-InputField::InputField(const InputField& other)
-    : Selectable(other),
-      textComponent(other.textComponent),
-      placeholder(other.placeholder),
-      caret(other.caret),
-      caretBlinkRate(other.caretBlinkRate),
-      caretWidth(other.caretWidth),
-      characterLimit(other.characterLimit),
-      contentType(other.contentType),
-      text_(other.text_) {}
-
 std::string InputField::Validated(const std::string& value) const {
   std::string out;
   int count = 0;
@@ -151,11 +140,9 @@ void InputField::OnDeselect() { DeactivateInputField(); }
 
 void InputField::Awake() {
   Selectable::Awake();
-  if (clone_source_) {
-    textComponent = RemapIntoCopy(textComponent, clone_source_.get(), gameObject());
-    placeholder = RemapIntoCopy(placeholder, clone_source_.get(), gameObject());
-    caret = RemapIntoCopy(caret, clone_source_.get(), gameObject());
-  }
+  textComponent = RemapIntoCopy(textComponent, copiedFrom(), gameObject());
+  placeholder = RemapIntoCopy(placeholder, copiedFrom(), gameObject());
+  caret = RemapIntoCopy(caret, copiedFrom(), gameObject());
 }
 
 void InputField::OnEnable() {

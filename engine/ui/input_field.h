@@ -18,10 +18,6 @@ class InputField : public Selectable {
  public:
   enum class ContentType { Standard, IntegerNumber };
 
-  InputField() = default;
-  // A copy starts with no listeners and not focused.
-  InputField(const InputField& other);
-
   // Shows the text; kept equal to text().
   WeakRef<Text> textComponent;
   // Shown while the text is empty.
@@ -38,9 +34,9 @@ class InputField : public Selectable {
   // IntegerNumber takes digits, and a minus sign at the start.
   ContentType contentType = ContentType::Standard;
   // Raised with the text after each change.
-  Event<const std::string&> onValueChanged;
+  ResetOnCopy<Event<const std::string&>> onValueChanged;
   // Raised with the text when an edit ends.
-  Event<const std::string&> onEndEdit;
+  ResetOnCopy<Event<const std::string&>> onEndEdit;
 
   const std::string& text() const { return text_; }
   // Applies the content type and the limit; raises onValueChanged when the text changes.
@@ -72,7 +68,8 @@ class InputField : public Selectable {
   void UpdateCaret();
 
   std::string text_;
-  bool focused_ = false;
+  // A copy starts not focused.
+  ResetOnCopy<bool> focused_;
   // When the caret was last put back on (focus, a change), unscaled seconds.
   float caretSince_ = 0;
 };

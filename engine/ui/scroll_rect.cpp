@@ -11,22 +11,9 @@ namespace {
 constexpr float CLAMP_TOLERANCE = 0.001f;
 }
 
-ScrollRect::ScrollRect(const ScrollRect& other)
-    : Behaviour(other),
-      IPointerHandler(other),
-      content(other.content),
-      viewport(other.viewport),
-      horizontal(other.horizontal),
-      vertical(other.vertical),
-      movementType(other.movementType),
-      clone_source_(other.gameObject()) {
-  bars_[0].bar = other.bars_[0].bar;
-  bars_[1].bar = other.bars_[1].bar;
-}
-
 void ScrollRect::Awake() {
-  if (!clone_source_) return;
-  const GameObject* original = clone_source_.get();
+  const GameObject* original = copiedFrom();
+  if (!original) return;
   content = RemapIntoCopy(content, original, gameObject());
   viewport = RemapIntoCopy(viewport, original, gameObject());
   for (int axis = 0; axis < 2; ++axis) {

@@ -19,10 +19,6 @@ class ScrollRect : public Behaviour, public IPointerHandler {
   // Elastic is taken as Clamped: the content stops at its ends, with no spring.
   enum class MovementType { Unrestricted, Elastic, Clamped };
 
-  ScrollRect() = default;
-  // A copy starts with no listeners.
-  ScrollRect(const ScrollRect& other);
-
   WeakRef<RectTransform> content;
   // The visible area; this object's rectangle when not set.
   WeakRef<RectTransform> viewport;
@@ -31,7 +27,7 @@ class ScrollRect : public Behaviour, public IPointerHandler {
   MovementType movementType = MovementType::Elastic;
   // Raised with normalizedPosition when the content moved or changed size, after a
   // drag step or at LateUpdate.
-  Event<Vector2> onValueChanged;
+  ResetOnCopy<Event<Vector2>> onValueChanged;
 
   // Per axis 0 to 1: 0 shows the content's left (bottom) end, 1 its right (top) end.
   Vector2 normalizedPosition();
@@ -87,12 +83,12 @@ class ScrollRect : public Behaviour, public IPointerHandler {
   void NotifyIfChanged();
 
   BarLink bars_[2];
-  bool dragging_ = false;
+  // A copy is not being dragged.
+  ResetOnCopy<bool> dragging_;
   Vector2 drag_start_pointer_{0, 0};
   Vector2 drag_start_content_{0, 0};
   Bounds last_content_, last_view_;
   int last_content_id_ = 0;
-  WeakRef<GameObject> clone_source_;
 };
 
 }  // namespace engine

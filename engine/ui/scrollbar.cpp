@@ -7,16 +7,10 @@
 #include "engine/ui/rect_transform.h"
 
 namespace engine {
-Scrollbar::Scrollbar(const Scrollbar& other)
-    : Selectable(other),
-      handleRect(other.handleRect),
-      direction(other.direction),
-      size(other.size),
-      value_(other.value_) {}
 
 void Scrollbar::Awake() {
   Selectable::Awake();
-  if (clone_source_) handleRect = RemapIntoCopy(handleRect, clone_source_.get(), gameObject());
+  handleRect = RemapIntoCopy(handleRect, copiedFrom(), gameObject());
 }
 
 void Scrollbar::OnEnable() {

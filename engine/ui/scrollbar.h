@@ -13,17 +13,13 @@ class Scrollbar : public Selectable {
  public:
   using Direction = SlideDirection;
 
-  Scrollbar() = default;
-  // A copy starts with no listeners.
-  Scrollbar(const Scrollbar& other);
-
   // Its parent's rectangle is the track.
   WeakRef<RectTransform> handleRect;
   Direction direction = Direction::LeftToRight;
   // Share of the track the handle covers, 0 to 1.
   float size = 0.2f;
   // Raised with the new value when it changes.
-  Event<float> onValueChanged;
+  ResetOnCopy<Event<float>> onValueChanged;
 
   float value() const { return value_; }
   // Clamped to 0..1.

@@ -11,15 +11,6 @@
 
 namespace engine {
 
-Selectable::Selectable(const Selectable& other)
-    : Behaviour(other),
-      IPointerHandler(other),
-      interactable(other.interactable),
-      transition(other.transition),
-      colors(other.colors),
-      targetGraphic(other.targetGraphic),
-      clone_source_(other.gameObject()) {}
-
 bool Selectable::IsInteractable() const { return interactable && CanvasGroup::AllowsInteraction(gameObject()); }
 
 RectTransform* Selectable::rectTransform() const { return dynamic_cast<RectTransform*>(transform()); }
@@ -38,7 +29,7 @@ void Selectable::OnPointerUp(PointerEventData&) {
 }
 
 void Selectable::Awake() {
-  if (clone_source_) targetGraphic = RemapIntoCopy(targetGraphic, clone_source_.get(), gameObject());
+  targetGraphic = RemapIntoCopy(targetGraphic, copiedFrom(), gameObject());
   if (!targetGraphic) targetGraphic = GetComponent<Graphic>();
 }
 

@@ -6,6 +6,7 @@
 
 #include "engine/core/component.h"
 #include "engine/core/math.h"
+#include "engine/core/reset_on_copy.h"
 #include "engine/ui/pointer_handler.h"
 
 namespace engine {
@@ -50,15 +51,12 @@ class Selectable : public Behaviour, public IPointerHandler {
 
  protected:
   Selectable() = default;
-  Selectable(const Selectable& other);
+  Selectable(const Selectable&) = default;
   // Brings the target graphic's tint in line with the state.
   void ApplyTransition();
 
-  // The original object, for a copy made by Instantiate; its references are remapped at Awake.
-  WeakRef<GameObject> clone_source_;
-
  private:
-  bool pressed_ = false;
+  ResetOnCopy<bool> pressed_;
 };
 
 }  // namespace engine

@@ -7,22 +7,11 @@
 #include "engine/ui/rect_transform.h"
 
 namespace engine {
-Slider::Slider(const Slider& other)
-    : Selectable(other),
-      fillRect(other.fillRect),
-      handleRect(other.handleRect),
-      direction(other.direction),
-      minValue(other.minValue),
-      maxValue(other.maxValue),
-      wholeNumbers(other.wholeNumbers),
-      value_(other.value_) {}
 
 void Slider::Awake() {
   Selectable::Awake();
-  if (clone_source_) {
-    fillRect = RemapIntoCopy(fillRect, clone_source_.get(), gameObject());
-    handleRect = RemapIntoCopy(handleRect, clone_source_.get(), gameObject());
-  }
+  fillRect = RemapIntoCopy(fillRect, copiedFrom(), gameObject());
+  handleRect = RemapIntoCopy(handleRect, copiedFrom(), gameObject());
 }
 
 void Slider::OnEnable() {

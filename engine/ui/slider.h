@@ -13,10 +13,6 @@ class Slider : public Selectable {
  public:
   using Direction = SlideDirection;
 
-  Slider() = default;
-  // A copy starts with no listeners.
-  Slider(const Slider& other);
-
   // Stretched from the start to the value along the slider.
   WeakRef<RectTransform> fillRect;
   // Placed at the value; its parent's rectangle is the track the pointer moves along.
@@ -26,7 +22,7 @@ class Slider : public Selectable {
   float maxValue = 1;
   bool wholeNumbers = false;
   // Raised with the new value when it changes.
-  Event<float> onValueChanged;
+  ResetOnCopy<Event<float>> onValueChanged;
 
   float value() const { return value_; }
   // Clamped to the range (rounded with wholeNumbers).

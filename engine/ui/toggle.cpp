@@ -5,15 +5,10 @@
 
 namespace engine {
 
-Toggle::Toggle(const Toggle& other)
-    : Selectable(other), graphic(other.graphic), is_on_(other.is_on_), group_(other.group_) {}
-
 void Toggle::Awake() {
   Selectable::Awake();
-  if (clone_source_) {
-    graphic = RemapIntoCopy(graphic, clone_source_.get(), gameObject());
-    group_ = RemapIntoCopy(group_, clone_source_.get(), gameObject());
-  }
+  graphic = RemapIntoCopy(graphic, copiedFrom(), gameObject());
+  group_ = RemapIntoCopy(group_, copiedFrom(), gameObject());
   if (ToggleGroup* g = group_.get()) g->Register(this);
   ShowState();
 }
@@ -48,7 +43,7 @@ void Toggle::Set(bool value, bool notify) {
   ToggleGroup* g = group_.get();
   if (!value && is_on_ && g && g->isActiveAndEnabled() && !g->allowSwitchOff) {
     bool otherOn = false;
-    for (auto& t : g->toggles_)
+    for (auto& t : *g->toggles_)
       if (t && t.get() != this && t->is_on_) otherOn = true;
     if (!otherOn) return;
   }
@@ -69,14 +64,8 @@ void Toggle::OnPointerClick(PointerEventData&) {
   SetIsOn(!is_on_);
 }
 
-std::unique_ptr<Component> ToggleGroup::Clone() const {
-  auto copy = std::make_unique<ToggleGroup>(*this);
-  copy->toggles_.clear();
-  return copy;
-}
-
 bool ToggleGroup::AnyTogglesOn() const {
-  for (auto& t : toggles_)
+  for (auto& t : *toggles_)
     if (t && t->isOn()) return true;
   return false;
 }
@@ -84,23 +73,23 @@ bool ToggleGroup::AnyTogglesOn() const {
 void ToggleGroup::SetAllTogglesOff() {
   bool saved = allowSwitchOff;
   allowSwitchOff = true;
-  for (auto& t : std::vector<WeakRef<Toggle>>(toggles_))
+  for (auto& t : std::vector<WeakRef<Toggle>>(*toggles_))
     if (t) t->SetIsOn(false);
   allowSwitchOff = saved;
 }
 
 void ToggleGroup::Register(Toggle* toggle) {
-  for (auto& t : toggles_)
+  for (auto& t : *toggles_)
     if (t.get() == toggle) return;
-  toggles_.emplace_back(toggle);
+  toggles_->emplace_back(toggle);
 }
 
 void ToggleGroup::Unregister(Toggle* toggle) {
-  std::erase_if(toggles_, [toggle](const WeakRef<Toggle>& t) { return !t || t.get() == toggle; });
+  std::erase_if(*toggles_, [toggle](const WeakRef<Toggle>& t) { return !t || t.get() == toggle; });
 }
 
 void ToggleGroup::NotifyToggleOn(Toggle* toggle, bool notify) {
-  for (auto& t : std::vector<WeakRef<Toggle>>(toggles_)) {
+  for (auto& t : std::vector<WeakRef<Toggle>>(*toggles_)) {
     if (!t || t.get() == toggle || !t->isOn()) continue;
     // The newly-on toggle keeps the group from being empty.
     t->Set(false, notify);

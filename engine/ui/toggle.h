@@ -13,14 +13,10 @@ class ToggleGroup;
 
 class Toggle : public Selectable {
  public:
-  Toggle() = default;
-  // A copy starts with no listeners.
-  Toggle(const Toggle& other);
-
   // Shown while on (the check mark).
   WeakRef<Graphic> graphic;
   // Raised with the new state when it changes.
-  Event<bool> onValueChanged;
+  ResetOnCopy<Event<bool>> onValueChanged;
 
   bool isOn() const { return is_on_; }
   // Respects the group: the last toggle on in a group that allows no switch-off stays on.
@@ -55,8 +51,7 @@ class ToggleGroup : public Behaviour {
   bool AnyTogglesOn() const;
   void SetAllTogglesOff();
 
-  // A copy starts with no members; copied toggles join it as they wake.
-  std::unique_ptr<Component> Clone() const override;
+  std::unique_ptr<Component> Clone() const override { return std::make_unique<ToggleGroup>(*this); }
 
  private:
   friend class Toggle;
@@ -65,7 +60,8 @@ class ToggleGroup : public Behaviour {
   // Switches the group's other toggles off.
   void NotifyToggleOn(Toggle* toggle, bool notify);
 
-  std::vector<WeakRef<Toggle>> toggles_;
+  // A copy starts with none; copied toggles join it as they wake.
+  ResetOnCopy<std::vector<WeakRef<Toggle>>> toggles_;
 };
 
 }  // namespace engine
