@@ -1,10 +1,17 @@
 // One frame of the hub scene, headless: the baby's needs running under the full screen
 // (counters, activity buttons and other controls, the hidden dialogs, toast and loading
-// screen, the room and the baby of primitives).
+// screen, the room and the baby of primitives). BM_HubFrameWithControls adds N more
+// controls of the game's kind (a picture, a label and a click animator) on the main
+// canvas, to show what each control costs a frame.
 #include <benchmark/benchmark.h>
 
+#include <string>
+
+#include "engine/core/game_object.h"
 #include "engine/testing/test_runtime.h"
+#include "game/shared/main_prefs.h"
 #include "game/shared/scene_table.h"
+#include "game/shared/ui_factory.h"
 
 namespace {
 
@@ -16,5 +23,28 @@ void BM_HubFrame(benchmark::State& state) {
   for (auto _ : state) rt.Step();
 }
 BENCHMARK(BM_HubFrame)->Unit(benchmark::kMicrosecond);
+
+void BM_HubFrameWithControls(benchmark::State& state) {
+  const int count = static_cast<int>(state.range(0));
+  engine::TestRuntime rt;
+  game::RegisterScenes();
+  rt.LoadScene(game::GameScenes::SCENE_MAIN);
+  engine::GameObject* canvas = engine::GameObject::Find(game::MainPrefs::CANVAS_MAIN);
+  if (!canvas) {
+    state.SkipWithError("the hub has no main canvas");
+    return;
+  }
+  // A panel over the screen with the controls in a grid of 20 columns.
+  engine::GameObject* panel = game::ui::CreateStretched("Bench_Controls", canvas);
+  for (int i = 0; i < count; ++i) {
+    const float x = -342 + 36.0f * (i % 20), y = 560 - 44.0f * (i / 20);
+    game::ui::CreateControl("Bench_Control_" + std::to_string(i), panel, std::to_string(i),
+                            engine::Color::Rgb(120, 180, 240), {game::ui::CENTER, {x, y}, {32, 40}});
+  }
+  rt.Step(10);
+  for (auto _ : state) rt.Step();
+  state.counters["controls"] = count;
+}
+BENCHMARK(BM_HubFrameWithControls)->Arg(500)->Unit(benchmark::kMicrosecond);
 
 }  // namespace
