@@ -1,8 +1,10 @@
 // One frame of the hub scene, headless: the baby's needs running under the full screen
 // (counters, activity buttons and other controls, the hidden dialogs, toast and loading
-// screen, the room and the baby of primitives). BM_HubFrameWithControls adds N more
-// controls of the game's kind (a picture, a label and a click animator) on the main
-// canvas, to show what each control costs a frame.
+// screen, the room and the baby of primitives).
+// BM_HubFrameWithControls adds N more interface controls on the main canvas (a button
+// on an image with a label), to show what each control costs the interface a frame;
+// BM_HubFrameWithGameControls adds N of the game's own controls, which also play a
+// click animation (an animator each).
 #include <benchmark/benchmark.h>
 
 #include <string>
@@ -24,7 +26,9 @@ void BM_HubFrame(benchmark::State& state) {
 }
 BENCHMARK(BM_HubFrame)->Unit(benchmark::kMicrosecond);
 
-void BM_HubFrameWithControls(benchmark::State& state) {
+// The hub with `count` more controls in a grid of 20 columns over the main canvas.
+template <class MakeControl>
+void HubWithControls(benchmark::State& state, MakeControl make) {
   const int count = static_cast<int>(state.range(0));
   engine::TestRuntime rt;
   game::RegisterScenes();
@@ -38,13 +42,30 @@ void BM_HubFrameWithControls(benchmark::State& state) {
   engine::GameObject* panel = game::ui::CreateStretched("Bench_Controls", canvas);
   for (int i = 0; i < count; ++i) {
     const float x = -342 + 36.0f * (i % 20), y = 560 - 44.0f * (i / 20);
-    game::ui::CreateControl("Bench_Control_" + std::to_string(i), panel, std::to_string(i),
-                            engine::Color::Rgb(120, 180, 240), {game::ui::CENTER, {x, y}, {32, 40}});
+    make("Bench_Control_" + std::to_string(i), panel, std::to_string(i),
+         game::ui::Place{game::ui::CENTER, {x, y}, {32, 40}});
   }
   rt.Step(10);
   for (auto _ : state) rt.Step();
   state.counters["controls"] = count;
 }
+
+void BM_HubFrameWithControls(benchmark::State& state) {
+  HubWithControls(state, [](const std::string& name, engine::GameObject* parent, const std::string& label,
+                            const game::ui::Place& place) {
+    engine::Image* image = game::ui::CreatePanel(name, parent, engine::Color::Rgb(120, 180, 240), place);
+    image->gameObject()->AddComponent<engine::Button>()->targetGraphic = image;
+    game::ui::CreateLabel("Label", image->gameObject(), label, 22, {game::ui::CENTER, {0, 0}, place.size});
+  });
+}
 BENCHMARK(BM_HubFrameWithControls)->Arg(500)->Unit(benchmark::kMicrosecond);
+
+void BM_HubFrameWithGameControls(benchmark::State& state) {
+  HubWithControls(state, [](const std::string& name, engine::GameObject* parent, const std::string& label,
+                            const game::ui::Place& place) {
+    game::ui::CreateControl(name, parent, label, engine::Color::Rgb(120, 180, 240), place);
+  });
+}
+BENCHMARK(BM_HubFrameWithGameControls)->Arg(500)->Unit(benchmark::kMicrosecond);
 
 }  // namespace
