@@ -24,11 +24,17 @@ bool Visible(const Camera& camera, const Behaviour& b) {
   return b.isActiveAndEnabled() && (camera.cullingMask & (1 << (b.gameObject()->layer & 31)));
 }
 
-Color MaterialColor(const Renderer& r, std::shared_ptr<Texture2D>& texture) {
+// What a renderer's first material asks of the 3D pass: its colour, texture, queue and
+// whether it is transparent. No material draws plain white.
+MeshDraw MaterialDraw(const Renderer& r, TextureCache& textures) {
+  MeshDraw d;
   auto m = r.sharedMaterial();
-  if (!m) return Color::White();
-  texture = m->mainTexture;
-  return m->color;
+  if (!m) return d;
+  d.color = m->color;
+  d.texture = m->mainTexture ? textures.Get(m->mainTexture) : 0;
+  d.transparent = m->isTransparent();
+  d.queue = m->renderQueue;
+  return d;
 }
 
 // A soft round dot for particles.
@@ -54,7 +60,7 @@ struct Flat {
 
 WorldPainter::WorldPainter(TextureCache& textures) : textures_(textures), dot_(MakeDot()) {}
 
-bool WorldPainter::Paint(int width, int height, QuadBatch& batch) {
+bool WorldPainter::Paint(int width, int height, QuadBatch& batch, const Rect& shown) {
   RenderWorld* world = RenderWorld::Current();
   if (!world) return false;
   auto cameras = world->CamerasByDepth();
@@ -77,16 +83,20 @@ bool WorldPainter::Paint(int width, int height, QuadBatch& batch) {
       case CameraClearFlags::Nothing: break;
     }
     glDisable(GL_SCISSOR_TEST);
-    DrawMeshes(*camera);
+    const float x0 = std::max(px.x, shown.x), y0 = std::max(px.y, shown.y);
+    const float x1 = std::min(px.xMax(), shown.xMax()), y1 = std::min(px.yMax(), shown.yMax());
+    DrawMeshes(*camera, {x0, y0, std::max(0.0f, x1 - x0), std::max(0.0f, y1 - y0)});
     glViewport(0, 0, width, height);
     DrawFlat(*camera, batch, width, height);
   }
+  meshes_.Sweep();
   return true;
 }
 
-void WorldPainter::DrawMeshes(const Camera& camera) {
+void WorldPainter::DrawMeshes(const Camera& camera, const Rect& shown) {
   RenderWorld& world = *RenderWorld::Current();
   PassFrame f;
+  f.scissor = shown;
   f.view = camera.worldToCameraMatrix();
   f.projection = camera.projectionMatrix();
   f.cameraPosition = camera.transform()->position();
@@ -114,23 +124,24 @@ void WorldPainter::DrawMeshes(const Camera& camera) {
     auto* filter = r->GetComponent<MeshFilter>();
     if (!filter || !filter->sharedMesh) continue;
     const Mesh& m = *filter->sharedMesh;
-    std::shared_ptr<Texture2D> tex;
-    Color c = MaterialColor(*r, tex);
-    MeshView view{&m, reinterpret_cast<std::uintptr_t>(m.vertices.data()) ^ m.vertices.size() ^ (m.triangles.size() << 20),
-                  &m.vertices, &m.normals, &m.uv, &m.triangles};
-    meshes_.Draw(view, r->transform()->localToWorldMatrix(), c, textures_.Get(tex));
+    MeshDraw d = MaterialDraw(*r, textures_);
+    d.mesh = {&m, reinterpret_cast<std::uintptr_t>(m.vertices.data()) ^ m.vertices.size() ^ (m.triangles.size() << 20),
+              &m.vertices, &m.normals, &m.uv, &m.triangles};
+    d.model = r->transform()->localToWorldMatrix();
+    meshes_.Add(d);
   }
   for (SkinnedMeshRenderer* r : world.List<SkinnedMeshRenderer>()) {
     if (!Visible(camera, *r) || !r->sharedMesh) continue;
     const Mesh& m = *r->sharedMesh;
+    // Uploaded by Add, so the baked vertices need not outlive it.
     std::vector<Vector3> baked = r->BakedVertices();
-    std::shared_ptr<Texture2D> tex;
-    Color c = MaterialColor(*r, tex);
+    MeshDraw d = MaterialDraw(*r, textures_);
     static std::uint64_t frame = 0;
-    MeshView view{r, ++frame, &baked, &m.normals, &m.uv, &m.triangles};
-    meshes_.Draw(view, r->transform()->localToWorldMatrix(), c, textures_.Get(tex));
+    d.mesh = {r, ++frame, &baked, &m.normals, &m.uv, &m.triangles};
+    d.model = r->transform()->localToWorldMatrix();
+    meshes_.Add(d);
   }
-  meshes_.Sweep();
+  meshes_.End();
 }
 
 void WorldPainter::DrawFlat(const Camera& camera, QuadBatch& batch, int width, int height) {

@@ -14,11 +14,12 @@ namespace engine::sdl {
 class WorldPainter {
  public:
   explicit WorldPainter(TextureCache& textures);
-  // False when no camera drew (the caller clears the screen instead).
-  bool Paint(int width, int height, QuadBatch& batch);
+  // False when no camera drew (the caller clears the screen instead). Meshes are drawn
+  // only inside `shown` (screen pixels): the rest is covered by what comes after.
+  bool Paint(int width, int height, QuadBatch& batch, const Rect& shown);
 
  private:
-  void DrawMeshes(const Camera& camera);
+  void DrawMeshes(const Camera& camera, const Rect& shown);
   void DrawFlat(const Camera& camera, QuadBatch& batch, int width, int height);
   TextureCache& textures_;
   MeshPass meshes_;
