@@ -6,7 +6,8 @@
 
 namespace engine {
 
-Component::~Component() = default;
+// A component that goes changes what its object holds.
+Component::~Component() { GameObject::HierarchyChanged(); }
 
 Transform* Component::transform() const { return game_object_->transform(); }
 const std::string& Component::name() const { return game_object_->name; }
@@ -22,6 +23,7 @@ Behaviour::~Behaviour() {
 void Behaviour::SetEnabled(bool value) {
   if (enabled_ == value) return;
   enabled_ = value;
+  GameObject::HierarchyChanged();
   GameObject* g = gameObject();
   if (!g || !g->activeInHierarchy()) return;
   Runtime& rt = *Runtime::Current();

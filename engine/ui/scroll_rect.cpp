@@ -50,7 +50,7 @@ void ScrollRect::OnDestroy() {
 
 RectTransform* ScrollRect::viewRect() const {
   if (RectTransform* v = viewport.get()) return v;
-  return dynamic_cast<RectTransform*>(transform());
+  return AsRectTransform(transform());
 }
 
 ScrollRect::Bounds ScrollRect::ViewBounds() const {
