@@ -4,6 +4,8 @@
 // frames without the frame cap; cpu_ms_per_frame is user + system time of every thread
 // of the process (getrusage), wall_ms_per_frame the time between frames.
 // BM_HubWindowCapped: the same frames at the game's 60 fps cap; fps is what it holds.
+// BM_HubWindowMoving: the uncapped frames with the baby turning a little every frame, so
+// that its 3D picture is drawn anew each time (a still one is kept and copied back).
 // Mesa's llvmpipe raster threads follow LP_NUM_THREADS.
 #include <benchmark/benchmark.h>
 #include <sys/resource.h>
@@ -14,8 +16,11 @@
 
 #include "app/showcase.h"
 #include "engine/backends/sdl/sdl_backend.h"
+#include "engine/core/game_object.h"
 #include "engine/core/runtime.h"
 #include "engine/core/scene.h"
+#include "engine/core/transform.h"
+#include "game/shared/main_prefs.h"
 #include "game/shared/scene_table.h"
 
 namespace {
@@ -61,7 +66,7 @@ void BM_ShowcaseFrame(benchmark::State& state) {
 }
 BENCHMARK(BM_ShowcaseFrame)->Unit(benchmark::kMillisecond);
 
-void HubInWindow(benchmark::State& state, bool capped) {
+void HubInWindow(benchmark::State& state, bool capped, bool moving) {
   std::string error;
   auto backend = engine::SdlBackend::Create(720, 1280, error);
   if (!backend) {
@@ -78,10 +83,16 @@ void HubInWindow(benchmark::State& state, bool capped) {
   engine::SceneManager::LoadScene(game::GameScenes::SCENE_MAIN);
   // Past the loading screen.
   for (int i = 0; i < 120; ++i) runtime.Frame(1.0 / 60);
+  engine::GameObject* baby = engine::GameObject::Find(game::MainPrefs::BABY_FBX);
+  if (moving && !baby) {
+    state.SkipWithError("the hub has no baby");
+    return;
+  }
   const double cpu0 = CpuSeconds();
   const auto wall0 = std::chrono::steady_clock::now();
   long frames = 0;
   for (auto _ : state) {
+    if (moving) baby->transform()->Rotate({0, 0.5f, 0});
     if (capped)
       runtime.Frame();
     else
@@ -95,10 +106,13 @@ void HubInWindow(benchmark::State& state, bool capped) {
   state.counters["fps"] = static_cast<double>(frames) / wall;
 }
 
-void BM_HubWindowFrame(benchmark::State& state) { HubInWindow(state, false); }
+void BM_HubWindowFrame(benchmark::State& state) { HubInWindow(state, false, false); }
 BENCHMARK(BM_HubWindowFrame)->Iterations(600)->Unit(benchmark::kMillisecond)->UseRealTime();
 
-void BM_HubWindowCapped(benchmark::State& state) { HubInWindow(state, true); }
+void BM_HubWindowCapped(benchmark::State& state) { HubInWindow(state, true, false); }
 BENCHMARK(BM_HubWindowCapped)->Iterations(600)->Unit(benchmark::kMillisecond)->UseRealTime();
+
+void BM_HubWindowMoving(benchmark::State& state) { HubInWindow(state, false, true); }
+BENCHMARK(BM_HubWindowMoving)->Iterations(600)->Unit(benchmark::kMillisecond)->UseRealTime();
 
 }  // namespace
