@@ -1,12 +1,51 @@
-// Frame time of the showcase drawn in a real window (software GL under Xvfb is fine):
+// Frames drawn in a real window (software GL under Xvfb is fine):
 //   xvfb-run -a -s "-screen 0 800x1400x24" build/bench/bench/bench_window_bench
+// BM_ShowcaseFrame: the drawing showcase. BM_HubWindowFrame: the hub at 720x1280, 600
+// frames without the frame cap; cpu_ms_per_frame is user + system time of every thread
+// of the process (getrusage), wall_ms_per_frame the time between frames.
+// BM_HubWindowCapped: the same frames at the game's 60 fps cap; fps is what it holds.
+// BM_HubWindowMoving: the uncapped frames with the baby turning a little every frame, so
+// that its 3D picture is drawn anew each time (a still one is kept and copied back).
+// Mesa's llvmpipe raster threads follow LP_NUM_THREADS.
 #include <benchmark/benchmark.h>
+#include <sys/resource.h>
+
+#include <chrono>
+#include <cstdlib>
+#include <filesystem>
 
 #include "app/showcase.h"
 #include "engine/backends/sdl/sdl_backend.h"
+#include "engine/core/game_object.h"
 #include "engine/core/runtime.h"
+#include "engine/core/scene.h"
+#include "engine/core/transform.h"
+#include "game/shared/main_prefs.h"
+#include "app/scene_table.h"
+#include "game/shared/game_scenes.h"
 
 namespace {
+
+double CpuSeconds() {
+  rusage u{};
+  getrusage(RUSAGE_SELF, &u);
+  auto s = [](const timeval& t) { return static_cast<double>(t.tv_sec) + t.tv_usec / 1e6; };
+  return s(u.ru_utime) + s(u.ru_stime);
+}
+
+// A fresh data folder for the run, removed afterwards.
+struct TempData {
+  std::filesystem::path dir;
+  TempData() {
+    std::string tmpl = (std::filesystem::temp_directory_path() / "bimbly-bench-XXXXXX").string();
+    if (!mkdtemp(tmpl.data())) std::abort();
+    dir = tmpl;
+  }
+  ~TempData() {
+    std::error_code ec;
+    std::filesystem::remove_all(dir, ec);
+  }
+};
 
 void BM_ShowcaseFrame(benchmark::State& state) {
   std::string error;
@@ -15,8 +54,11 @@ void BM_ShowcaseFrame(benchmark::State& state) {
     state.SkipWithError(error.c_str());
     return;
   }
+  TempData data;
   engine::RuntimeOptions options;
   options.backend = std::move(backend);
+  options.dataDir = data.dir / "data";
+  options.cacheDir = data.dir / "cache";
   engine::Runtime runtime(std::move(options));
   app::RegisterShowcase();
   engine::SceneManager::LoadScene(app::SHOWCASE_SCENE);
@@ -24,5 +66,54 @@ void BM_ShowcaseFrame(benchmark::State& state) {
   for (auto _ : state) runtime.Frame(1.0 / 60);
 }
 BENCHMARK(BM_ShowcaseFrame)->Unit(benchmark::kMillisecond);
+
+void HubInWindow(benchmark::State& state, bool capped, bool moving) {
+  std::string error;
+  auto backend = engine::SdlBackend::Create(720, 1280, error);
+  if (!backend) {
+    state.SkipWithError(error.c_str());
+    return;
+  }
+  TempData data;
+  engine::RuntimeOptions options;
+  options.backend = std::move(backend);
+  options.dataDir = data.dir / "data";
+  options.cacheDir = data.dir / "cache";
+  engine::Runtime runtime(std::move(options));
+  app::RegisterScenes();
+  engine::SceneManager::LoadScene(game::GameScenes::SCENE_MAIN);
+  // Past the loading screen.
+  for (int i = 0; i < 120; ++i) runtime.Frame(1.0 / 60);
+  engine::GameObject* baby = engine::GameObject::Find(game::MainPrefs::BABY_FBX);
+  if (moving && !baby) {
+    state.SkipWithError("the hub has no baby");
+    return;
+  }
+  const double cpu0 = CpuSeconds();
+  const auto wall0 = std::chrono::steady_clock::now();
+  long frames = 0;
+  for (auto _ : state) {
+    if (moving) baby->transform()->Rotate({0, 0.5f, 0});
+    if (capped)
+      runtime.Frame();
+    else
+      runtime.Frame(1.0 / 60);
+    ++frames;
+  }
+  const double wall = std::chrono::duration<double>(std::chrono::steady_clock::now() - wall0).count();
+  const double cpu = CpuSeconds() - cpu0;
+  state.counters["cpu_ms_per_frame"] = cpu * 1000 / static_cast<double>(frames);
+  state.counters["wall_ms_per_frame"] = wall * 1000 / static_cast<double>(frames);
+  state.counters["fps"] = static_cast<double>(frames) / wall;
+}
+
+void BM_HubWindowFrame(benchmark::State& state) { HubInWindow(state, false, false); }
+BENCHMARK(BM_HubWindowFrame)->Iterations(600)->Unit(benchmark::kMillisecond)->UseRealTime();
+
+void BM_HubWindowCapped(benchmark::State& state) { HubInWindow(state, true, false); }
+BENCHMARK(BM_HubWindowCapped)->Iterations(600)->Unit(benchmark::kMillisecond)->UseRealTime();
+
+void BM_HubWindowMoving(benchmark::State& state) { HubInWindow(state, false, true); }
+BENCHMARK(BM_HubWindowMoving)->Iterations(600)->Unit(benchmark::kMillisecond)->UseRealTime();
 
 }  // namespace

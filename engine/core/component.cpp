@@ -8,7 +8,8 @@ namespace engine {
 
 Component::Placement::Placement(const Placement& original) : copiedFrom(original.object) {}
 
-Component::~Component() = default;
+// A component that goes changes what its object holds.
+Component::~Component() { GameObject::HierarchyChanged(); }
 
 Transform* Component::transform() const { return placement_.object->transform(); }
 const std::string& Component::name() const { return placement_.object->name; }
@@ -24,6 +25,7 @@ Behaviour::~Behaviour() {
 void Behaviour::SetEnabled(bool value) {
   if (enabled_ == value) return;
   enabled_ = value;
+  GameObject::HierarchyChanged();
   GameObject* g = gameObject();
   if (!g || !g->activeInHierarchy()) return;
   Runtime& rt = *Runtime::Current();

@@ -17,6 +17,7 @@ GameObject::GameObject(std::string n, std::unique_ptr<Transform> t) : name(std::
 }
 
 GameObject::~GameObject() {
+  HierarchyChanged();
   MarkDead();
   children_.clear();
   while (!components_.empty()) components_.pop_back();
@@ -45,6 +46,7 @@ void GameObject::Attach(std::unique_ptr<Component> component) {
   Component* c = component.get();
   c->placement_.object = this;
   components_.push_back(std::move(component));
+  HierarchyChanged();
   if (active_in_hierarchy_) ActivateComponent(c);
 }
 
@@ -76,6 +78,7 @@ void GameObject::RefreshActiveInHierarchy(bool parentActive) {
   bool now = parentActive && active_self_ && !torn_down_;
   if (now == active_in_hierarchy_) return;
   active_in_hierarchy_ = now;
+  HierarchyChanged();
   WeakRef<GameObject> self(this);
   std::vector<Component*> comps;
   comps.reserve(components_.size());
@@ -119,6 +122,7 @@ std::unique_ptr<GameObject> GameObject::DetachFromOwner() {
   std::unique_ptr<GameObject> self = std::move(*it);
   list.erase(it);
   parent_ = nullptr;
+  HierarchyChanged();
   return self;
 }
 
@@ -127,6 +131,7 @@ void GameObject::AttachTo(GameObject* newParent, Scene* rootScene, std::unique_p
   if (index < 0 || index > static_cast<int>(list.size())) index = static_cast<int>(list.size());
   list.insert(list.begin() + index, std::move(self));
   parent_ = newParent;
+  HierarchyChanged();
   SetSceneRecursive(newParent ? newParent->scene_ : rootScene);
   RefreshActiveInHierarchy(newParent ? newParent->active_in_hierarchy_ : rootScene->live_);
 }
@@ -196,6 +201,7 @@ void GameObject::SetSiblingIndex(int index) {
   auto self = std::move(list[from]);
   list.erase(list.begin() + from);
   list.insert(list.begin() + index, std::move(self));
+  HierarchyChanged();
 }
 
 bool GameObject::Visit(bool includeInactive, const std::function<bool(const GameObject&)>& visit) const {

@@ -1,5 +1,6 @@
 #pragma once
 // A named node of a scene: a transform, components and children.
+#include <cstdint>
 #include <functional>
 #include <memory>
 #include <string>
@@ -111,6 +112,13 @@ class GameObject : public Object {
 
   const Recipe* recipe() const { return recipe_.get(); }
 
+  // Counts the changes to every hierarchy: objects made, moved, reordered, activated,
+  // deactivated or destroyed, and components added, enabled, disabled or removed.
+  // Caches of what a hierarchy holds (the interface's layout, its canvas groups) compare
+  // it with the count they were made at.
+  static std::uint64_t hierarchyVersion() { return hierarchy_version_; }
+  static void HierarchyChanged() { ++hierarchy_version_; }
+
   // Calls visit(obj) depth first; stops when it returns false. Skips inactive subtrees
   // unless includeInactive.
   void VisitSelfAndDescendants(bool includeInactive, const std::function<bool(const GameObject&)>& visit) const;
@@ -145,6 +153,7 @@ class GameObject : public Object {
   std::vector<std::unique_ptr<Component>> components_;
   std::vector<std::unique_ptr<GameObject>> children_;
   std::shared_ptr<const Recipe> recipe_;
+  static inline std::uint64_t hierarchy_version_ = 1;
 };
 
 // A copy of `original` named "<name>(Clone)", under `parent` or at the scene root. With

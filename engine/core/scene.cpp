@@ -118,6 +118,7 @@ void SceneManager::DontDestroyOnLoad(GameObject* object) {
     roots.erase(it);
     keep.roots_.push_back(std::move(owned));
     object->SetSceneRecursive(&keep);
+    GameObject::HierarchyChanged();
     return;
   }
 }

@@ -58,6 +58,12 @@ class Transform : public Component {
   void SetAsLastSibling();
   bool IsChildOf(const Transform* ancestor) const;
   Transform* root() const;
+
+  // The interface's RectTransform, told without a cast (AsRectTransform in rect_transform.h).
+  bool isRectTransform() const { return is_rect_; }
+
+ protected:
+  bool is_rect_ = false;
 };
 
 }  // namespace engine

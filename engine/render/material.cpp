@@ -80,6 +80,10 @@ Material::~Material() { (void)LOADER_REGISTERED; }
 
 std::shared_ptr<Material> Material::Load(const std::string& path) { return Resources::Load<Material>(path); }
 
+bool Material::isTransparent() const {
+  return renderQueue >= TRANSPARENT_QUEUE_START || color.a < 1 || (mainTexture && mainTexture->hasTranslucentPixels());
+}
+
 float Material::GetFloat(const std::string& property) const {
   auto it = floats_.find(property);
   return it == floats_.end() ? 0.0f : it->second;

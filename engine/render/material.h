@@ -35,6 +35,14 @@ class Material {
   std::shared_ptr<Texture2D> mainTexture;
   // Draw order among materials (geometry 2000, transparent 3000).
   int renderQueue = 2000;
+  // Queues from here on are transparent, as in Unity (2450 is alpha-tested geometry).
+  static constexpr int TRANSPARENT_QUEUE_START = 2501;
+
+  // Whether what is behind the surface shows through it: a transparent queue, a colour
+  // alpha below 1 or a main texture with see-through pixels. The 3D pass draws opaque
+  // surfaces first, front to back, without blending, and transparent ones after them,
+  // back to front, blended and without writing depth.
+  bool isTransparent() const;
 
   void SetFloat(const std::string& property, float value) { floats_[property] = value; }
   // 0 when the property was never set.

@@ -1,7 +1,8 @@
 #pragma once
 // Triangle meshes in local space, with blend shapes (named per-vertex offsets that a
 // skinned mesh renderer mixes by weight). A triangle's front is the side from which its
-// corners run clockwise: cross(v1 - v0, v2 - v0) points out of the front.
+// corners run clockwise: cross(v1 - v0, v2 - v0) points out of the front. Only fronts
+// are drawn (the window culls back faces), so a solid's triangles all face outward.
 #include <memory>
 #include <string>
 #include <vector>

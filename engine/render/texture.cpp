@@ -53,6 +53,15 @@ bool Texture2D::LoadImage(const std::vector<std::uint8_t>& bytes) {
   return true;
 }
 
+bool Texture2D::hasTranslucentPixels() const {
+  if (translucent_version_ != version_) {
+    translucent_version_ = version_;
+    translucent_ = false;
+    for (std::size_t i = 3; i < rgba_.size() && !translucent_; i += 4) translucent_ = rgba_[i] < 255;
+  }
+  return translucent_;
+}
+
 std::vector<std::uint8_t> Texture2D::EncodeToPNG() const { return ImageCodec::EncodePng(width_, height_, 4, rgba_.data()); }
 
 std::vector<std::uint8_t> Texture2D::EncodeToJPG(int quality) const {

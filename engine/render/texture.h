@@ -29,6 +29,8 @@ class Texture2D {
   // Bumped on every change so a back-end knows to upload it again.
   std::uint64_t version() const { return version_; }
   void Apply() { ++version_; }
+  // Whether any pixel's alpha is below 1; looked at again after each Apply().
+  bool hasTranslucentPixels() const;
 
   // Replaces size and pixels with a PNG or JPEG image; false (texture unchanged) when
   // the bytes are not one.
@@ -46,6 +48,8 @@ class Texture2D {
   int height_;
   std::vector<std::uint8_t> rgba_;
   std::uint64_t version_ = 1;
+  mutable std::uint64_t translucent_version_ = 0;
+  mutable bool translucent_ = false;
 };
 
 class Sprite {

@@ -11,7 +11,7 @@ std::optional<Vector2> CentreOf(GameObject* object, const std::string& what) {
     Log::Warning("Click: no active object " + what);
     return std::nullopt;
   }
-  auto* rt = dynamic_cast<RectTransform*>(object->transform());
+  auto* rt = AsRectTransform(object->transform());
   if (!rt) {
     Log::Warning("Click: '" + object->name + "' is not an interface element (it has no RectTransform)");
     return std::nullopt;

@@ -24,6 +24,12 @@ struct CanvasRegistry : Service {
 
   Subscription hook;
   std::vector<WeakRef<Canvas>> canvases;
+  // RootCanvases as of a hierarchy version, and the sorting orders they were sorted by.
+  std::vector<Canvas*> roots;
+  std::vector<int> rootOrders;
+  std::uint64_t rootsVersion = 0;
+  // The layout and hierarchy versions every element was last placed at.
+  std::uint64_t placedLayout = 0, placedHierarchy = 0;
 };
 
 CanvasRegistry& Registry() { return Runtime::Current()->GetService<CanvasRegistry>(); }
@@ -47,13 +53,6 @@ Rect Intersect(const Rect& a, const Rect& b) {
   return {x0, y0, std::max(0.0f, x1 - x0), std::max(0.0f, y1 - y0)};
 }
 
-bool Clips(const GameObject& g) {
-  auto* mask = g.GetComponent<Mask>();
-  if (mask && mask->enabled()) return true;
-  auto* rectMask = g.GetComponent<RectMask2D>();
-  return rectMask && rectMask->enabled();
-}
-
 struct WalkState {
   float alpha = 1;
   bool blocksRaycasts = true;
@@ -61,39 +60,64 @@ struct WalkState {
   Rect clipRect;
 };
 
+// An element's interface components: remembered by its RectTransform, looked up for a
+// plain transform.
+const ElementParts& PartsOf(const GameObject& g, ElementParts& scratch) {
+  if (const RectTransform* rt = AsRectTransform(g.transform())) return rt->parts();
+  scratch = FindElementParts(g);
+  return scratch;
+}
+
 void Walk(const GameObject& g, WalkState state, std::vector<CanvasItem>& out) {
   if (!g.activeInHierarchy()) return;
-  for (auto* group : g.GetComponents<CanvasGroup>()) {
+  ElementParts scratch;
+  const ElementParts& parts = PartsOf(g, scratch);
+  for (CanvasGroup* group : parts.groups) {
     if (!group->enabled()) continue;
     if (group->ignoreParentGroups) state = {1, true, state.clipped, state.clipRect};
     state.alpha *= group->alpha;
     state.blocksRaycasts = state.blocksRaycasts && group->blocksRaycasts;
   }
-  auto* mask = g.GetComponent<Mask>();
+  const Mask* mask = parts.mask;
   bool shown = !(mask && mask->enabled() && !mask->showMaskGraphic);
-  for (auto* graphic : g.GetComponents<Graphic>())
+  for (Graphic* graphic : parts.graphics)
     if (graphic->enabled())
       out.push_back({graphic, shown, state.alpha, state.blocksRaycasts, state.clipped, state.clipRect});
-  if (Clips(g)) {
-    if (auto* rt = dynamic_cast<RectTransform*>(g.transform())) {
+  const bool clips = (mask && mask->enabled()) || (parts.rectMask && parts.rectMask->enabled());
+  if (clips) {
+    if (auto* rt = AsRectTransform(g.transform())) {
       Rect r = rt->ScreenRect();
       state.clipRect = state.clipped ? Intersect(state.clipRect, r) : r;
       state.clipped = true;
     }
   }
-  for (GameObject* child : g.children()) {
-    auto* nested = child->GetComponent<Canvas>();
+  for (int i = 0, n = g.childCount(); i < n; ++i) {
+    const GameObject& child = *g.GetChild(i);
+    ElementParts childScratch;
+    const Canvas* nested = AsRectTransform(child.transform()) ? PartsOf(child, childScratch).canvas
+                                                               : child.GetComponent<Canvas>();
     if (nested && !nested->enabled()) continue;
-    Walk(*child, state, out);
+    Walk(child, state, out);
   }
+}
+
+// Brings the positions of the active elements up to date, parents before children.
+void Place(const GameObject& g) {
+  if (!g.activeInHierarchy()) return;
+  if (auto* rt = AsRectTransform(g.transform())) rt->SyncLayout();
+  for (int i = 0, n = g.childCount(); i < n; ++i) Place(*g.GetChild(i));
 }
 
 }  // namespace
 
 bool Canvas::isRootCanvas() const {
-  for (GameObject* p = gameObject()->parent(); p; p = p->parent())
-    if (p->GetComponent<Canvas>()) return false;
-  return true;
+  if (root_version_ != GameObject::hierarchyVersion()) {
+    root_version_ = GameObject::hierarchyVersion();
+    is_root_ = true;
+    for (GameObject* p = gameObject()->parent(); p && is_root_; p = p->parent())
+      if (p->GetComponent<Canvas>()) is_root_ = false;
+  }
+  return is_root_;
 }
 
 Canvas* Canvas::rootCanvas() {
@@ -103,7 +127,7 @@ Canvas* Canvas::rootCanvas() {
   return root;
 }
 
-RectTransform* Canvas::rectTransform() const { return dynamic_cast<RectTransform*>(transform()); }
+RectTransform* Canvas::rectTransform() const { return AsRectTransform(transform()); }
 
 void Canvas::Awake() {
   if (!rectTransform())
@@ -114,18 +138,24 @@ void Canvas::Awake() {
 }
 
 void Canvas::OnEnable() {
+  GameObject::HierarchyChanged();
   auto& list = Registry().canvases;
   std::erase_if(list, [this](const WeakRef<Canvas>& c) { return !c || c.get() == this; });
   list.emplace_back(this);
 }
 
 void Canvas::OnDisable() {
+  GameObject::HierarchyChanged();
   std::erase_if(Registry().canvases, [this](const WeakRef<Canvas>& c) { return !c || c.get() == this; });
 }
 
 void Canvas::FitToScreen() {
   if (!isRootCanvas()) return;
-  if (auto* scaler = GetComponent<CanvasScaler>(); scaler && scaler->enabled())
+  if (scaler_version_ != GameObject::hierarchyVersion()) {
+    scaler_version_ = GameObject::hierarchyVersion();
+    scaler_ = GetComponent<CanvasScaler>();
+  }
+  if (CanvasScaler* scaler = scaler_; scaler && scaler->enabled())
     scaleFactor = scaler->ComputeScaleFactor({static_cast<float>(Screen::width()), static_cast<float>(Screen::height())});
   if (!(scaleFactor > 0)) scaleFactor = 1;
   float w = static_cast<float>(Screen::width()), h = static_cast<float>(Screen::height());
@@ -146,8 +176,13 @@ std::vector<CanvasItem> Canvas::CollectItems() const {
 }
 
 std::vector<Canvas*> Canvas::RootCanvases() {
+  CanvasRegistry& registry = Registry();
+  bool fresh = registry.rootsVersion == GameObject::hierarchyVersion();
+  for (std::size_t i = 0; fresh && i < registry.roots.size(); ++i)
+    fresh = registry.roots[i]->sortingOrder == registry.rootOrders[i];
+  if (fresh) return registry.roots;
   std::vector<std::pair<Canvas*, std::vector<int>>> found;
-  for (auto& ref : Registry().canvases) {
+  for (auto& ref : registry.canvases) {
     Canvas* c = ref.get();
     if (c && c->isActiveAndEnabled() && c->isRootCanvas()) found.emplace_back(c, HierarchyPath(c->gameObject()));
   }
@@ -156,19 +191,28 @@ std::vector<Canvas*> Canvas::RootCanvases() {
     return a.second < b.second;
   });
   std::vector<Canvas*> out;
-  for (auto& f : found) out.push_back(f.first);
+  registry.rootOrders.clear();
+  for (auto& f : found) {
+    out.push_back(f.first);
+    registry.rootOrders.push_back(f.first->sortingOrder);
+  }
+  registry.roots = out;
+  registry.rootsVersion = GameObject::hierarchyVersion();
   return out;
 }
 
 void Canvas::ForceUpdateCanvases() {
-  for (Canvas* c : RootCanvases()) {
-    c->FitToScreen();
-    // Hidden elements catch up when they are read or shown.
-    c->gameObject()->VisitSelfAndDescendants(false, [](const GameObject& g) {
-      if (auto* rt = dynamic_cast<RectTransform*>(g.transform())) rt->SyncLayout();
-      return true;
-    });
-  }
+  CanvasRegistry& registry = Registry();
+  const std::vector<Canvas*> roots = RootCanvases();
+  for (Canvas* c : roots) c->FitToScreen();
+  // Nothing a position depends on changed since the elements were last placed.
+  if (registry.placedLayout == RectTransform::layoutVersion() &&
+      registry.placedHierarchy == GameObject::hierarchyVersion())
+    return;
+  // Hidden elements catch up when they are read or shown.
+  for (Canvas* c : roots) Place(*c->gameObject());
+  registry.placedLayout = RectTransform::layoutVersion();
+  registry.placedHierarchy = GameObject::hierarchyVersion();
 }
 
 }  // namespace engine

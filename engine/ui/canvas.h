@@ -2,6 +2,7 @@
 // A screen-space overlay canvas: the root of interface elements drawn over the scene.
 // A root canvas's rectangle covers the screen; its units are screen pixels divided by
 // its scale factor, so its own space (where position() reads) is screen pixels.
+#include <cstdint>
 #include <memory>
 #include <vector>
 
@@ -10,6 +11,7 @@
 
 namespace engine {
 
+class CanvasScaler;
 class Graphic;
 class RectTransform;
 
@@ -48,13 +50,22 @@ class Canvas : public Behaviour {
   // hierarchy order).
   static std::vector<Canvas*> RootCanvases();
   // Fits every root canvas to the screen and brings every element's position up to
-  // date with its parent's rectangle. Runs before pointer events and before drawing.
+  // date with its parent's rectangle. Runs before pointer events and before drawing;
+  // the elements are placed again only when a rectangle's values (LayoutVector), the
+  // screen or a hierarchy changed since the last time.
   static void ForceUpdateCanvases();
 
   void Awake() override;
   void OnEnable() override;
   void OnDisable() override;
   std::unique_ptr<Component> Clone() const override { return std::make_unique<Canvas>(*this); }
+
+ private:
+  // isRootCanvas and the scaler, as of a hierarchy version.
+  mutable std::uint64_t root_version_ = 0;
+  mutable bool is_root_ = true;
+  std::uint64_t scaler_version_ = 0;
+  CanvasScaler* scaler_ = nullptr;
 };
 
 }  // namespace engine

@@ -6,7 +6,7 @@
 
 namespace engine {
 
-RectTransform* Graphic::rectTransform() const { return dynamic_cast<RectTransform*>(transform()); }
+RectTransform* Graphic::rectTransform() const { return AsRectTransform(transform()); }
 
 Canvas* Graphic::canvas() const { return GetComponentInParent<Canvas>(); }
 

@@ -4,8 +4,59 @@
 #include <vector>
 
 #include "engine/ui/canvas.h"
+#include "engine/ui/canvas_group.h"
+#include "engine/ui/graphic.h"
+#include "engine/ui/mask.h"
 
 namespace engine {
+
+LayoutVector& LayoutVector::operator=(const Vector2& v) {
+  if (v != static_cast<const Vector2&>(*this)) {
+    Vector2::operator=(v);
+    RectTransform::LayoutChanged();
+  }
+  return *this;
+}
+
+ElementParts FindElementParts(const GameObject& object) {
+  ElementParts parts;
+  for (const auto& c : object.components()) {
+    Component* component = c.get();
+    if (auto* group = dynamic_cast<CanvasGroup*>(component)) parts.groups.push_back(group);
+    if (auto* graphic = dynamic_cast<Graphic*>(component)) parts.graphics.push_back(graphic);
+    if (auto* mask = dynamic_cast<Mask*>(component); mask && !parts.mask) parts.mask = mask;
+    if (auto* rectMask = dynamic_cast<RectMask2D*>(component); rectMask && !parts.rectMask) parts.rectMask = rectMask;
+    if (auto* canvas = dynamic_cast<Canvas*>(component); canvas && !parts.canvas) parts.canvas = canvas;
+  }
+  return parts;
+}
+
+const ElementParts& RectTransform::parts() const {
+  if (parts_version_ != GameObject::hierarchyVersion()) {
+    parts_version_ = GameObject::hierarchyVersion();
+    parts_ = FindElementParts(*gameObject());
+  }
+  return parts_;
+}
+
+RectTransform::RectTransform() {
+  is_rect_ = true;
+  LayoutChanged();
+}
+
+RectTransform::RectTransform(const RectTransform& other)
+    : Transform(other),
+      anchorMin(other.anchorMin),
+      anchorMax(other.anchorMax),
+      pivot(other.pivot),
+      sizeDelta(other.sizeDelta),
+      reference_(other.reference_),
+      parent_id_(other.parent_id_),
+      keep_anchored_on_parent_change_(other.keep_anchored_on_parent_change_) {
+  LayoutChanged();
+}
+
+RectTransform::~RectTransform() { LayoutChanged(); }
 
 std::unique_ptr<Transform> RectTransform::Copy() const {
   auto copy = std::make_unique<RectTransform>(*this);
@@ -20,14 +71,19 @@ int RectTransform::ParentId() const {
 }
 
 Rect RectTransform::rect() const {
+  if (rect_layout_version_ == layout_version_ && rect_hierarchy_version_ == GameObject::hierarchyVersion())
+    return rect_;
   Vector2 parentSize{0, 0};
-  if (auto* p = dynamic_cast<const RectTransform*>(parent())) parentSize = p->rect().size();
+  if (auto* p = AsRectTransform(parent())) parentSize = p->rect().size();
   Vector2 size = parentSize * (anchorMax - anchorMin) + sizeDelta;
-  return {-pivot.x * size.x, -pivot.y * size.y, size.x, size.y};
+  rect_ = {-pivot.x * size.x, -pivot.y * size.y, size.x, size.y};
+  rect_layout_version_ = layout_version_;
+  rect_hierarchy_version_ = GameObject::hierarchyVersion();
+  return rect_;
 }
 
 Vector2 RectTransform::AnchorReference() const {
-  auto* p = dynamic_cast<const RectTransform*>(parent());
+  auto* p = AsRectTransform(parent());
   if (!p) return {0, 0};
   Rect r = p->rect();
   Vector2 share = anchorMin + (anchorMax - anchorMin) * pivot;
@@ -67,8 +123,10 @@ void RectTransform::SetOffsetMax(Vector2 offset) {
 void RectTransform::SetSizeWithCurrentAnchors(Axis axis, float size) {
   int i = axis == Axis::Horizontal ? 0 : 1;
   float parentSize = 0;
-  if (auto* p = dynamic_cast<const RectTransform*>(parent())) parentSize = p->rect().size()[i];
-  sizeDelta[i] = size - parentSize * (anchorMax[i] - anchorMin[i]);
+  if (auto* p = AsRectTransform(parent())) parentSize = p->rect().size()[i];
+  Vector2 delta = sizeDelta;
+  delta[i] = size - parentSize * (anchorMax[i] - anchorMin[i]);
+  sizeDelta = delta;
 }
 
 void RectTransform::SyncLayout() {
@@ -89,7 +147,7 @@ void RectTransform::SyncLayout() {
 
 void RectTransform::SyncLayoutChain() {
   std::vector<RectTransform*> chain{this};
-  while (auto* p = dynamic_cast<RectTransform*>(chain.back()->parent())) chain.push_back(p);
+  while (auto* p = AsRectTransform(chain.back()->parent())) chain.push_back(p);
   if (auto* canvas = chain.back()->GetComponent<Canvas>()) canvas->FitToScreen();
   for (auto it = chain.rbegin(); it != chain.rend(); ++it) (*it)->SyncLayout();
 }

@@ -32,7 +32,7 @@ void ScrollRect::OnDisable() { dragging_ = false; }
 
 RectTransform* ScrollRect::viewRect() const {
   if (RectTransform* v = viewport.get()) return v;
-  return dynamic_cast<RectTransform*>(transform());
+  return AsRectTransform(transform());
 }
 
 ScrollRect::Bounds ScrollRect::ViewBounds() const {

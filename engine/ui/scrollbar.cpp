@@ -54,7 +54,7 @@ void Scrollbar::UpdateVisuals() {
 
 RectTransform* Scrollbar::track() const {
   if (RectTransform* h = handleRect.get())
-    if (auto* p = dynamic_cast<RectTransform*>(h->parent())) return p;
+    if (auto* p = AsRectTransform(h->parent())) return p;
   return rectTransform();
 }
 

@@ -11,9 +11,9 @@
 
 namespace engine {
 
-bool Selectable::IsInteractable() const { return interactable && CanvasGroup::AllowsInteraction(gameObject()); }
+bool Selectable::IsInteractable() const { return interactable && groups_.AllowsInteraction(gameObject()); }
 
-RectTransform* Selectable::rectTransform() const { return dynamic_cast<RectTransform*>(transform()); }
+RectTransform* Selectable::rectTransform() const { return AsRectTransform(transform()); }
 
 void Selectable::Select() { EventSystem::SetSelectedGameObject(gameObject()); }
 
@@ -44,7 +44,10 @@ void Selectable::LateUpdate() { ApplyTransition(); }
 
 void Selectable::ApplyTransition() {
   // A graphic added after the control still becomes its target.
-  if (!targetGraphic) targetGraphic = GetComponent<Graphic>();
+  if (!targetGraphic && graphic_lookup_version_ != GameObject::hierarchyVersion()) {
+    graphic_lookup_version_ = GameObject::hierarchyVersion();
+    targetGraphic = GetComponent<Graphic>();
+  }
   Graphic* g = targetGraphic.get();
   if (!g || transition != Transition::ColorTint) return;
   Color c = !IsInteractable() ? colors.disabledColor : pressed_ ? colors.pressedColor : colors.normalColor;

@@ -7,6 +7,7 @@
 #include "engine/core/component.h"
 #include "engine/core/math.h"
 #include "engine/core/reset_on_copy.h"
+#include "engine/ui/canvas_group.h"
 #include "engine/ui/pointer_handler.h"
 
 namespace engine {
@@ -31,7 +32,8 @@ class Selectable : public Behaviour, public IPointerHandler {
   // Tinted by the transition; the graphic on this object while not set.
   WeakRef<Graphic> targetGraphic;
 
-  // The own switch, and every canvas group above lets controls act.
+  // The own switch, and every canvas group above lets controls act. The groups are
+  // looked up again only after a hierarchy changed.
   bool IsInteractable() const;
   bool isPressed() const { return pressed_; }
   RectTransform* rectTransform() const;
@@ -57,6 +59,9 @@ class Selectable : public Behaviour, public IPointerHandler {
 
  private:
   ResetOnCopy<bool> pressed_;
+  mutable CanvasGroup::Chain groups_;
+  // The hierarchy version at which a missing target graphic was last looked for.
+  std::uint64_t graphic_lookup_version_ = 0;
 };
 
 }  // namespace engine

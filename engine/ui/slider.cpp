@@ -67,9 +67,9 @@ void Slider::UpdateVisuals() {
 
 RectTransform* Slider::track() const {
   if (RectTransform* h = handleRect.get())
-    if (auto* p = dynamic_cast<RectTransform*>(h->parent())) return p;
+    if (auto* p = AsRectTransform(h->parent())) return p;
   if (RectTransform* f = fillRect.get())
-    if (auto* p = dynamic_cast<RectTransform*>(f->parent())) return p;
+    if (auto* p = AsRectTransform(f->parent())) return p;
   return rectTransform();
 }
 

@@ -112,12 +112,52 @@ void CanvasPainter::DrawImage(QuadBatch& batch, const Image& image, const Vector
   quad(0, 0, 1, 1, 0, 0, 1, 1);
 }
 
-void CanvasPainter::Paint(QuadBatch& batch, int width, int height) {
+void CanvasPainter::Collect() {
   Canvas::ForceUpdateCanvases();
+  collected_.clear();
+  for (Canvas* canvas : Canvas::RootCanvases()) collected_.push_back({canvas, canvas->CollectItems()});
+}
+
+Rect CanvasPainter::UncoveredRows(int width, int height) const {
+  // Opaque rectangles across the whole width: unclipped, unrotated images that fill
+  // their rectangle with an opaque colour and an opaque picture.
+  std::vector<Rect> bands;
+  for (const CanvasItems& c : collected_) {
+    for (const CanvasItem& item : c.items) {
+      auto* image = dynamic_cast<Image*>(item.graphic);
+      if (!image || !item.shown || item.clipped || !image->isActiveAndEnabled() || image->type == Image::Type::Filled)
+        continue;
+      if ((image->color * image->transitionTint).a * item.alpha < 1) continue;
+      if (image->sprite && (!image->sprite->texture || image->sprite->texture->hasTranslucentPixels())) continue;
+      RectTransform* rt = image->rectTransform();
+      if (!rt) continue;
+      auto w = rt->GetWorldCorners();
+      const float x0 = w[0].x, y0 = w[0].y, x1 = w[2].x, y1 = w[2].y;
+      const bool straight = w[1].x == x0 && w[1].y == y1 && w[3].x == x1 && w[3].y == y0;
+      if (straight && std::min(x0, x1) <= 0 && std::max(x0, x1) >= static_cast<float>(width))
+        bands.push_back({0, std::min(y0, y1), static_cast<float>(width), std::fabs(y1 - y0)});
+    }
+  }
+  // Grow the covered edges band by band.
+  float bottom = 0, top = static_cast<float>(height);
+  for (bool grew = true; grew;) {
+    grew = false;
+    for (const Rect& b : bands) {
+      if (b.yMin() <= bottom && b.yMax() > bottom) bottom = b.yMax(), grew = true;
+      if (b.yMax() >= top && b.yMin() < top) top = b.yMin(), grew = true;
+    }
+  }
+  // Rows the bands only partly cover stay uncovered.
+  const float y0 = std::floor(bottom), y1 = std::ceil(top);
+  return {0, y0, static_cast<float>(width), std::max(0.0f, y1 - y0)};
+}
+
+void CanvasPainter::Paint(QuadBatch& batch, int width, int height) {
   Fonts& fonts = Fonts::Current();
   batch.Begin(width, height);
-  for (Canvas* canvas : Canvas::RootCanvases()) {
-    for (const CanvasItem& item : canvas->CollectItems()) {
+  for (const CanvasItems& c : collected_) {
+    Canvas* canvas = c.canvas;
+    for (const CanvasItem& item : c.items) {
       Graphic* g = item.graphic;
       if (!item.shown || !g || !g->isActiveAndEnabled()) continue;
       batch.SetClip(item.clipped ? std::optional<Rect>(item.clipRect) : std::nullopt);
@@ -144,6 +184,7 @@ void CanvasPainter::Paint(QuadBatch& batch, int width, int height) {
   }
   batch.SetClip(std::nullopt);
   batch.End();
+  collected_.clear();
 }
 
 }  // namespace engine::sdl

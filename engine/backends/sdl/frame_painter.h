@@ -10,7 +10,7 @@ namespace engine::sdl {
 
 class FramePainter {
  public:
-  FramePainter() : world_(textures_), canvases_(textures_) {}
+  FramePainter() : world_(textures_), canvases_(textures_) { batch_.SetPlainTexture(textures_.white()); }
   void Paint(int width, int height);
 
  private:

@@ -20,9 +20,14 @@ in vec4 vColor;
 uniform sampler2D uTex;
 out vec4 outColor;
 void main() { outColor = texture(uTex, vUv) * vColor; })";
+// For the plain texture: white everywhere, so nothing to sample.
+const char* kFragmentPlain = R"(#version 330 core
+in vec4 vColor;
+out vec4 outColor;
+void main() { outColor = vColor; })";
 }  // namespace
 
-QuadBatch::QuadBatch() : program_(kVertex, kFragment) {
+QuadBatch::QuadBatch() : program_(kVertex, kFragment), plain_program_(kVertex, kFragmentPlain) {
   glGenVertexArrays(1, &vao_);
   glGenBuffers(1, &vbo_);
   glBindVertexArray(vao_);
@@ -72,12 +77,17 @@ void QuadBatch::Rect(GLuint texture, const engine::Rect& r, const engine::Rect& 
 
 void QuadBatch::Flush() {
   if (vertices_.empty()) return;
-  program_.Use();
-  glUniform2f(program_.Uniform("uScreen"), static_cast<float>(width_), static_cast<float>(height_));
-  glUniform1i(program_.Uniform("uTex"), 0);
-  glActiveTexture(GL_TEXTURE0);
-  glBindTexture(GL_TEXTURE_2D, texture_);
+  const bool plain = texture_ == plain_texture_ && plain_texture_ != 0 && plain_program_.ok();
+  const GlProgram& program = plain ? plain_program_ : program_;
+  program.Use();
+  glUniform2f(program.Uniform("uScreen"), static_cast<float>(width_), static_cast<float>(height_));
+  if (!plain) {
+    glUniform1i(program.Uniform("uTex"), 0);
+    glActiveTexture(GL_TEXTURE0);
+    glBindTexture(GL_TEXTURE_2D, texture_);
+  }
   glDisable(GL_DEPTH_TEST);
+  glDisable(GL_CULL_FACE);
   glEnable(GL_BLEND);
   glBlendFunc(GL_SRC_ALPHA, GL_ONE_MINUS_SRC_ALPHA);
   if (clip_) {

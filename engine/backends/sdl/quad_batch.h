@@ -14,6 +14,9 @@ class QuadBatch {
   QuadBatch();
   ~QuadBatch();
 
+  // A texture that is white everywhere (TextureCache::white()): its quads are drawn
+  // without sampling it.
+  void SetPlainTexture(GLuint texture) { plain_texture_ = texture; }
   void Begin(int screenWidth, int screenHeight);
   // Only pixels inside `clip` are drawn from now on; nullopt draws everywhere.
   void SetClip(const std::optional<Rect>& clip);
@@ -28,6 +31,8 @@ class QuadBatch {
   };
   void Flush();
   GlProgram program_;
+  GlProgram plain_program_;
+  GLuint plain_texture_ = 0;
   GLuint vao_ = 0, vbo_ = 0;
   std::vector<Vertex> vertices_;
   GLuint texture_ = 0;

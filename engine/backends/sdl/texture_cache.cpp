@@ -38,11 +38,13 @@ GLuint TextureCache::Get(const std::shared_ptr<Texture2D>& t) {
     it = entries_.end();
   }
   if (it == entries_.end()) {
+    ++uploads_;
     GLuint id = UploadRgba(0, t->width(), t->height(), t->rgba().data(), true);
     entries_[t.get()] = {t, id, t->version()};
     return id;
   }
   if (it->second.version != t->version()) {
+    ++uploads_;
     UploadRgba(it->second.id, t->width(), t->height(), t->rgba().data(), true);
     it->second.version = t->version();
   }

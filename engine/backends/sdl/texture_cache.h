@@ -16,6 +16,8 @@ class TextureCache {
   // The GL name for the texture; a white 1x1 texture for nullptr.
   GLuint Get(const std::shared_ptr<Texture2D>& texture);
   GLuint white() const { return white_; }
+  // Counts the uploads so far: what the GL textures hold changed when it moved on.
+  std::uint64_t uploads() const { return uploads_; }
   // Frees textures whose engine texture no longer exists.
   void Sweep();
 
@@ -27,6 +29,7 @@ class TextureCache {
   };
   std::map<const Texture2D*, Entry> entries_;
   GLuint white_ = 0;
+  std::uint64_t uploads_ = 0;
 };
 
 GLuint UploadRgba(GLuint id, int width, int height, const std::uint8_t* rgba, bool linear);

@@ -2,6 +2,9 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstring>
+
+#include <glm/gtc/type_ptr.hpp>
 
 #include "engine/core/transform.h"
 #include "engine/render/camera.h"
@@ -24,11 +27,17 @@ bool Visible(const Camera& camera, const Behaviour& b) {
   return b.isActiveAndEnabled() && (camera.cullingMask & (1 << (b.gameObject()->layer & 31)));
 }
 
-Color MaterialColor(const Renderer& r, std::shared_ptr<Texture2D>& texture) {
+// What a renderer's first material asks of the 3D pass: its colour, texture, queue and
+// whether it is transparent. No material draws plain white.
+MeshDraw MaterialDraw(const Renderer& r, TextureCache& textures) {
+  MeshDraw d;
   auto m = r.sharedMaterial();
-  if (!m) return Color::White();
-  texture = m->mainTexture;
-  return m->color;
+  if (!m) return d;
+  d.color = m->color;
+  d.texture = m->mainTexture ? textures.Get(m->mainTexture) : 0;
+  d.transparent = m->isTransparent();
+  d.queue = m->renderQueue;
+  return d;
 }
 
 // A soft round dot for particles.
@@ -54,20 +63,46 @@ struct Flat {
 
 WorldPainter::WorldPainter(TextureCache& textures) : textures_(textures), dot_(MakeDot()) {}
 
-bool WorldPainter::Paint(int width, int height, QuadBatch& batch) {
+WorldPainter::~WorldPainter() {
+  if (keep_framebuffer_) glDeleteFramebuffers(1, &keep_framebuffer_);
+  if (keep_texture_) glDeleteTextures(1, &keep_texture_);
+}
+
+bool WorldPainter::Paint(int width, int height, QuadBatch& batch, const Rect& shown) {
   RenderWorld* world = RenderWorld::Current();
   if (!world) return false;
   auto cameras = world->CamerasByDepth();
   if (cameras.empty()) return false;
+  std::vector<CameraPass> passes;
+  bool flat = false;
   for (Camera* camera : cameras) {
-    Rect px = camera->pixelRect();
+    passes.push_back(Collect(*camera, shown));
+    flat = flat || HasFlat(*camera);
+  }
+  // Sprites, lines, trails and particles are drawn every frame, and so is what is below
+  // them; so is a picture that starts from what the screen held (no clear of the whole of it).
+  const Camera& first = *passes.front().camera;
+  const Rect& all = passes.front().pixels;
+  const bool clears = first.clearFlags == CameraClearFlags::SolidColor || first.clearFlags == CameraClearFlags::Skybox;
+  const bool keepable = !flat && clears && all.x <= 0 && all.y <= 0 && all.xMax() >= static_cast<float>(width) &&
+                        all.yMax() >= static_cast<float>(height);
+  std::vector<std::uint32_t> signature = keepable ? Signature(width, height, passes) : std::vector<std::uint32_t>{};
+  const bool same = keepable && signature == last_signature_;
+  last_signature_ = std::move(signature);
+  if (same && kept_) {
+    Restore(width, height);
+    return true;
+  }
+  for (CameraPass& pass : passes) {
+    const Camera& camera = *pass.camera;
+    const Rect px = pass.pixels;
     glViewport(static_cast<GLint>(px.x), static_cast<GLint>(px.y), static_cast<GLsizei>(px.width),
                static_cast<GLsizei>(px.height));
     glEnable(GL_SCISSOR_TEST);
     glScissor(static_cast<GLint>(px.x), static_cast<GLint>(px.y), static_cast<GLsizei>(px.width),
               static_cast<GLsizei>(px.height));
-    const Color bg = camera->backgroundColor;
-    switch (camera->clearFlags) {
+    const Color bg = camera.backgroundColor;
+    switch (camera.clearFlags) {
       case CameraClearFlags::Skybox:
       case CameraClearFlags::SolidColor:
         glClearColor(bg.r, bg.g, bg.b, 1);
@@ -77,16 +112,29 @@ bool WorldPainter::Paint(int width, int height, QuadBatch& batch) {
       case CameraClearFlags::Nothing: break;
     }
     glDisable(GL_SCISSOR_TEST);
-    DrawMeshes(*camera);
+    meshes_.Begin(pass.frame);
+    for (const MeshDraw& d : pass.draws) meshes_.Add(d);
+    meshes_.End();
     glViewport(0, 0, width, height);
-    DrawFlat(*camera, batch, width, height);
+    DrawFlat(camera, batch, width, height);
   }
+  meshes_.Sweep();
+  kept_ = false;
+  // The second frame alike: keep its picture for the frames that follow.
+  if (same) Keep(width, height);
   return true;
 }
 
-void WorldPainter::DrawMeshes(const Camera& camera) {
+WorldPainter::CameraPass WorldPainter::Collect(const Camera& camera, const Rect& shown) {
   RenderWorld& world = *RenderWorld::Current();
-  PassFrame f;
+  CameraPass pass;
+  pass.camera = &camera;
+  pass.pixels = camera.pixelRect();
+  const Rect& px = pass.pixels;
+  const float x0 = std::max(px.x, shown.x), y0 = std::max(px.y, shown.y);
+  const float x1 = std::min(px.xMax(), shown.xMax()), y1 = std::min(px.yMax(), shown.yMax());
+  PassFrame& f = pass.frame;
+  f.scissor = Rect{x0, y0, std::max(0.0f, x1 - x0), std::max(0.0f, y1 - y0)};
   f.view = camera.worldToCameraMatrix();
   f.projection = camera.projectionMatrix();
   f.cameraPosition = camera.transform()->position();
@@ -108,29 +156,123 @@ void WorldPainter::DrawMeshes(const Camera& camera) {
     s.range = l->range;
     f.lights.push_back(s);
   }
-  meshes_.Begin(f);
   for (MeshRenderer* r : world.List<MeshRenderer>()) {
     if (!Visible(camera, *r)) continue;
     auto* filter = r->GetComponent<MeshFilter>();
     if (!filter || !filter->sharedMesh) continue;
     const Mesh& m = *filter->sharedMesh;
-    std::shared_ptr<Texture2D> tex;
-    Color c = MaterialColor(*r, tex);
-    MeshView view{&m, reinterpret_cast<std::uintptr_t>(m.vertices.data()) ^ m.vertices.size() ^ (m.triangles.size() << 20),
-                  &m.vertices, &m.normals, &m.uv, &m.triangles};
-    meshes_.Draw(view, r->transform()->localToWorldMatrix(), c, textures_.Get(tex));
+    MeshDraw d = MaterialDraw(*r, textures_);
+    d.mesh = {&m, reinterpret_cast<std::uintptr_t>(m.vertices.data()) ^ m.vertices.size() ^ (m.triangles.size() << 20),
+              &m.vertices, &m.normals, &m.uv, &m.triangles};
+    d.model = r->transform()->localToWorldMatrix();
+    pass.draws.push_back(d);
   }
   for (SkinnedMeshRenderer* r : world.List<SkinnedMeshRenderer>()) {
     if (!Visible(camera, *r) || !r->sharedMesh) continue;
     const Mesh& m = *r->sharedMesh;
-    std::vector<Vector3> baked = r->BakedVertices();
-    std::shared_ptr<Texture2D> tex;
-    Color c = MaterialColor(*r, tex);
+    pass.baked.push_back(r->BakedVertices());
+    MeshDraw d = MaterialDraw(*r, textures_);
     static std::uint64_t frame = 0;
-    MeshView view{r, ++frame, &baked, &m.normals, &m.uv, &m.triangles};
-    meshes_.Draw(view, r->transform()->localToWorldMatrix(), c, textures_.Get(tex));
+    d.mesh = {r, ++frame, &pass.baked.back(), &m.normals, &m.uv, &m.triangles};
+    d.model = r->transform()->localToWorldMatrix();
+    pass.draws.push_back(d);
   }
-  meshes_.Sweep();
+  return pass;
+}
+
+bool WorldPainter::HasFlat(const Camera& camera) const {
+  RenderWorld& world = *RenderWorld::Current();
+  for (SpriteRenderer* r : world.List<SpriteRenderer>())
+    if (Visible(camera, *r) && r->sprite) return true;
+  for (LineRenderer* r : world.List<LineRenderer>())
+    if (Visible(camera, *r) && r->positions.size() >= 2) return true;
+  for (TrailRenderer* r : world.List<TrailRenderer>())
+    if (Visible(camera, *r) && r->points().size() >= 2) return true;
+  for (ParticleSystem* ps : world.List<ParticleSystem>())
+    if (Visible(camera, *ps) && !ps->particles().empty()) return true;
+  return false;
+}
+
+std::vector<std::uint32_t> WorldPainter::Signature(int width, int height,
+                                                  const std::vector<CameraPass>& passes) const {
+  // Compared bit for bit.
+  std::vector<std::uint32_t> s;
+  auto addFloats = [&s](const float* p, std::size_t n) {
+    const std::size_t at = s.size();
+    s.resize(at + n);
+    std::memcpy(&s[at], p, n * sizeof(float));
+  };
+  auto add = [&addFloats](std::initializer_list<float> values) { addFloats(values.begin(), values.size()); };
+  auto addBits = [&s](std::uint64_t v) {
+    s.push_back(static_cast<std::uint32_t>(v));
+    s.push_back(static_cast<std::uint32_t>(v >> 32));
+  };
+  auto addMatrix = [&addFloats](const Matrix4x4& m) { addFloats(glm::value_ptr(m), 16); };
+  auto addColor = [&add](const Color& c) { add({c.r, c.g, c.b, c.a}); };
+  add({static_cast<float>(width), static_cast<float>(height)});
+  addBits(textures_.uploads());
+  for (const CameraPass& pass : passes) {
+    const Camera& c = *pass.camera;
+    const PassFrame& f = pass.frame;
+    add({pass.pixels.x, pass.pixels.y, pass.pixels.width, pass.pixels.height, static_cast<float>(c.clearFlags)});
+    addColor(c.backgroundColor);
+    add({f.scissor->x, f.scissor->y, f.scissor->width, f.scissor->height});
+    addMatrix(f.view);
+    addMatrix(f.projection);
+    add({f.cameraPosition.x, f.cameraPosition.y, f.cameraPosition.z, f.fog ? 1.0f : 0.0f, f.fogDensity});
+    addColor(f.ambientSky);
+    addColor(f.ambientEquator);
+    addColor(f.ambientGround);
+    addColor(f.fogColor);
+    for (const SceneLight& l : f.lights) {
+      add({l.directional ? 1.0f : 0.0f, l.direction.x, l.direction.y, l.direction.z, l.position.x, l.position.y,
+           l.position.z, l.intensity, l.range});
+      addColor(l.color);
+    }
+    add({static_cast<float>(pass.draws.size())});
+    for (const MeshDraw& d : pass.draws) {
+      addBits(reinterpret_cast<std::uintptr_t>(d.mesh.key));
+      addBits(d.mesh.version);
+      addMatrix(d.model);
+      addColor(d.color);
+      add({static_cast<float>(d.texture), d.unlit ? 1.0f : 0.0f, d.transparent ? 1.0f : 0.0f,
+           static_cast<float>(d.queue)});
+    }
+  }
+  return s;
+}
+
+void WorldPainter::Keep(int width, int height) {
+  if (!keep_texture_ || keep_width_ != width || keep_height_ != height) {
+    if (!keep_texture_) glGenTextures(1, &keep_texture_);
+    if (!keep_framebuffer_) glGenFramebuffers(1, &keep_framebuffer_);
+    glBindTexture(GL_TEXTURE_2D, keep_texture_);
+    glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA8, width, height, 0, GL_RGBA, GL_UNSIGNED_BYTE, nullptr);
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, GL_NEAREST);
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, GL_NEAREST);
+    glBindFramebuffer(GL_FRAMEBUFFER, keep_framebuffer_);
+    glFramebufferTexture2D(GL_FRAMEBUFFER, GL_COLOR_ATTACHMENT0, GL_TEXTURE_2D, keep_texture_, 0);
+    const bool complete = glCheckFramebufferStatus(GL_FRAMEBUFFER) == GL_FRAMEBUFFER_COMPLETE;
+    glBindFramebuffer(GL_FRAMEBUFFER, 0);
+    if (!complete) return;
+    keep_width_ = width;
+    keep_height_ = height;
+  }
+  glDisable(GL_SCISSOR_TEST);
+  glBindFramebuffer(GL_READ_FRAMEBUFFER, 0);
+  glBindFramebuffer(GL_DRAW_FRAMEBUFFER, keep_framebuffer_);
+  glBlitFramebuffer(0, 0, width, height, 0, 0, width, height, GL_COLOR_BUFFER_BIT, GL_NEAREST);
+  glBindFramebuffer(GL_FRAMEBUFFER, 0);
+  kept_ = true;
+}
+
+void WorldPainter::Restore(int width, int height) {
+  glDisable(GL_SCISSOR_TEST);
+  glBindFramebuffer(GL_READ_FRAMEBUFFER, keep_framebuffer_);
+  glBindFramebuffer(GL_DRAW_FRAMEBUFFER, 0);
+  glBlitFramebuffer(0, 0, width, height, 0, 0, width, height, GL_COLOR_BUFFER_BIT, GL_NEAREST);
+  glBindFramebuffer(GL_FRAMEBUFFER, 0);
+  glViewport(0, 0, width, height);
 }
 
 void WorldPainter::DrawFlat(const Camera& camera, QuadBatch& batch, int width, int height) {

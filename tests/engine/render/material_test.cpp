@@ -45,6 +45,27 @@ TEST(MaterialTest, ColourAndMainTexturePropertiesAreTheFields) {
   EXPECT_TRUE(m.colors().empty()) << "the tint is not a second colour entry";
 }
 
+TEST(MaterialTest, TransparentByQueueColourOrSeeThroughPicture) {
+  Material m;
+  EXPECT_FALSE(m.isTransparent()) << "opaque geometry by default";
+  m.renderQueue = 3000;
+  EXPECT_TRUE(m.isTransparent());
+  m.renderQueue = 2450;
+  EXPECT_FALSE(m.isTransparent()) << "alpha-tested geometry draws with the opaque";
+  m.color.a = 0.5f;
+  EXPECT_TRUE(m.isTransparent());
+  m.color.a = 1;
+  auto picture = Texture2D::Solid(Color::White());
+  m.mainTexture = picture;
+  EXPECT_FALSE(m.isTransparent());
+  picture->SetPixel(1, 2, {1, 1, 1, 0.5f});
+  picture->Apply();
+  EXPECT_TRUE(m.isTransparent()) << "looked at again after the change";
+  picture->SetPixel(1, 2, Color::White());
+  picture->Apply();
+  EXPECT_FALSE(m.isTransparent());
+}
+
 TEST(RendererMaterialTest, OwnMaterialIsACopyThatReachesNoOtherRenderer) {
   TestRuntime rt;
   auto shared = std::make_shared<Material>("Standard", "Body");

@@ -19,6 +19,8 @@ struct PrimitiveCase {
   Vector3 size;
   // Solids enclose a volume: their faces' area-weighted normals sum to zero.
   bool closed;
+  // Flat ones face one way.
+  Vector3 facing{0, 0, 0};
 };
 
 void PrintTo(const PrimitiveCase& c, std::ostream* os) { *os << c.name; }
@@ -58,14 +60,31 @@ TEST_P(Primitive, HasValidTrianglesWhoseWindingAgreesWithTheNormals) {
   EXPECT_NEAR(glm::length(mesh->bounds().center), 0.0f, 1e-4f);
 }
 
+// The window culls back faces: a triangle whose corners run the wrong way vanishes. Each
+// front (the side cross(v1 - v0, v2 - v0) points to) faces away from the solid's centre,
+// or the flat primitive's documented way.
+TEST_P(Primitive, EveryTriangleFacesOutward) {
+  const PrimitiveCase& c = GetParam();
+  auto mesh = c.make();
+  const Vector3 center = mesh->bounds().center;
+  for (std::size_t t = 0; t < mesh->triangles.size(); t += 3) {
+    const Vector3& a = mesh->vertices[mesh->triangles[t]];
+    const Vector3& b = mesh->vertices[mesh->triangles[t + 1]];
+    const Vector3& cc = mesh->vertices[mesh->triangles[t + 2]];
+    const Vector3 face = glm::normalize(glm::cross(b - a, cc - a));
+    const Vector3 out = c.closed ? glm::normalize((a + b + cc) / 3.0f - center) : c.facing;
+    ASSERT_GT(glm::dot(face, out), 0.1f) << "triangle " << t / 3 << " faces inward";
+  }
+}
+
 INSTANTIATE_TEST_SUITE_P(
     Meshes, Primitive,
     ::testing::Values(PrimitiveCase{"Cube", Mesh::Cube, {1, 1, 1}, true},
                       PrimitiveCase{"Sphere", Mesh::Sphere, {1, 1, 1}, true},
                       PrimitiveCase{"Cylinder", Mesh::Cylinder, {1, 2, 1}, true},
                       PrimitiveCase{"Capsule", Mesh::Capsule, {1, 2, 1}, true},
-                      PrimitiveCase{"Plane", Mesh::Plane, {10, 0, 10}, false},
-                      PrimitiveCase{"Quad", Mesh::Quad, {1, 1, 0}, false}),
+                      PrimitiveCase{"Plane", Mesh::Plane, {10, 0, 10}, false, Vec3::up},
+                      PrimitiveCase{"Quad", Mesh::Quad, {1, 1, 0}, false, Vec3::back}),
     [](const ::testing::TestParamInfo<PrimitiveCase>& info) { return std::string(info.param.name); });
 
 TEST(MeshTest, FlatPrimitivesFaceTheirDocumentedWay) {

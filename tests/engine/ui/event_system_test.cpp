@@ -111,6 +111,46 @@ TEST_F(EventSystemTest, ANonInteractableControlSwallowsThePressWithoutActing) {
   EXPECT_EQ(clicksB, 0);
 }
 
+TEST_F(EventSystemTest, ControlsFollowTheCanvasGroupsAboveThemAsTheyChange) {
+  GameObject* panel = MakeElement("Panel", canvas, {0, 0}, {400, 400});
+  GameObject* other = MakeElement("Other", canvas, {0, 0}, {400, 400});
+  Button* b = MakeButton("A", panel, {0, 0}, {200, 100}, &clicksA);
+  rt.Step();
+  EXPECT_TRUE(b->IsInteractable());
+  // A group added above after the control asked once.
+  auto* group = panel->AddComponent<CanvasGroup>();
+  group->interactable = false;
+  EXPECT_FALSE(b->IsInteractable());
+  group->interactable = true;
+  EXPECT_TRUE(b->IsInteractable());
+  group->interactable = false;
+  group->SetEnabled(false);
+  EXPECT_TRUE(b->IsInteractable()) << "a disabled group has no say";
+  // Switched on while its object is hidden: it still counts once the object shows.
+  panel->SetActive(false);
+  group->SetEnabled(true);
+  panel->SetActive(true);
+  EXPECT_FALSE(b->IsInteractable());
+  rt.Step();
+  EXPECT_EQ(b->GetComponent<Image>()->transitionTint, b->colors.disabledColor);
+  // Moved elsewhere, the control leaves the group; a group ignoring its parents shields it.
+  b->gameObject()->SetParent(other);
+  EXPECT_TRUE(b->IsInteractable());
+  b->gameObject()->SetParent(panel);
+  EXPECT_FALSE(b->IsInteractable());
+  auto* own = b->gameObject()->AddComponent<CanvasGroup>();
+  own->ignoreParentGroups = true;
+  EXPECT_TRUE(b->IsInteractable());
+  own->ignoreParentGroups = false;
+  EXPECT_FALSE(b->IsInteractable());
+  // A destroyed group stops counting once it is gone at the end of the frame.
+  Destroy(group);
+  rt.Step();
+  EXPECT_TRUE(b->IsInteractable());
+  rt.Step();
+  EXPECT_EQ(b->GetComponent<Image>()->transitionTint, b->colors.normalColor);
+}
+
 TEST_F(EventSystemTest, ADisabledControlShowsTheDisabledTint) {
   Button* b = MakeButton("A", canvas, {0, 0}, {200, 100}, &clicksA);
   rt.Step();

@@ -185,5 +185,58 @@ TEST(RectTransformTest, AnInstantiatedElementKeepsItsLayout) {
   ExpectRect(c->ScreenRect(), r->ScreenRect());
 }
 
+TEST(RectTransformTest, ANewValueMovesTheElementsBelowByTheNextFrame) {
+  TestRuntime rt;
+  GameObject* canvas = MakeCanvas();
+  GameObject* panel = MakeElement("Panel", canvas, {0, 0}, {200, 200});
+  GameObject* corner = CreateUIObject("Corner", panel);
+  RectTransform* c = RectOf(corner);
+  c->anchorMin = c->anchorMax = {1, 1};
+  c->sizeDelta = {20, 20};
+  c->SetAnchoredPosition({-10, -10});
+  GameObject* fill = CreateUIObject("Fill", panel);
+  RectTransform* f = RectOf(fill);
+  f->anchorMin = {0, 0};
+  f->anchorMax = {1, 1};
+  f->sizeDelta = {0, 0};
+  rt.Step();
+  EXPECT_NEAR(c->position().x, 360 + 100 - 10, 0.01f);
+  EXPECT_NEAR(f->rect().width, 200, 0.01f);
+  // The rectangle below reads the new size at once; positions follow at the frame's layout.
+  RectOf(panel)->sizeDelta = {300, 200};
+  EXPECT_NEAR(f->rect().width, 300, 0.01f);
+  rt.Step();
+  EXPECT_NEAR(c->position().x, 360 + 150 - 10, 0.01f);
+  EXPECT_EQ(c->anchoredPosition(), Vector2(-10, -10));
+  // The screen turning is a change too.
+  Screen::SetSize(1280, 720);
+  rt.Step();
+  EXPECT_NEAR(c->position().x, 640 + 150 - 10, 0.01f);
+  // So is showing an element that was hidden while its parent changed.
+  corner->SetActive(false);
+  RectOf(panel)->sizeDelta = {100, 200};
+  rt.Step();
+  corner->SetActive(true);
+  rt.Step();
+  EXPECT_NEAR(c->position().x, 640 + 50 - 10, 0.01f);
+}
+
+TEST(RectTransformTest, AnIdleFrameLeavesTheLayoutAlone) {
+  TestRuntime rt;
+  GameObject* canvas = MakeCanvas("Canvas", 0, {1080, 1920});
+  GameObject* panel = MakeElement("Panel", canvas, {0, 0}, {200, 200});
+  MakeElement("Element", panel, {10, 10}, {20, 20});
+  rt.Step(2);
+  const std::uint64_t layout = RectTransform::layoutVersion(), hierarchy = GameObject::hierarchyVersion();
+  rt.Step(3);
+  EXPECT_EQ(RectTransform::layoutVersion(), layout) << "the canvas fit wrote a value it already had";
+  EXPECT_EQ(GameObject::hierarchyVersion(), hierarchy);
+  // A value given again unchanged changes nothing either.
+  RectOf(panel)->sizeDelta = Vector2{200, 200};
+  EXPECT_EQ(RectTransform::layoutVersion(), layout);
+  RectOf(panel)->sizeDelta = Vector2{210, 200};
+  EXPECT_GT(RectTransform::layoutVersion(), layout);
+}
+
 }  // namespace
 }  // namespace engine
