@@ -1,14 +1,12 @@
 #include <gtest/gtest.h>
-#include <signal.h>
-#include <sys/wait.h>
-#include <unistd.h>
 
-#include <chrono>
+#include <functional>
+#include <memory>
 #include <random>
 #include <string>
-#include <thread>
 
 #include "engine/prefs/prefs_store.h"
+#include "engine/testing/kill_at_random.h"
 #include "tests/engine/prefs/prefs_test_folder.h"
 
 namespace engine {
@@ -25,52 +23,29 @@ std::string TextKey(int k) { return "text_" + std::to_string(k); }
 // Long enough that one state spans several pages of the file.
 std::string Text(int i) { return std::string(100, 't') + std::to_string(i); }
 
-// Runs in the forked child until it is killed: every Save moves all keys to the next number.
-// After the first Save it tells the parent through `ready`, so every round makes progress
-// however loaded the machine is, and the kill then lands among the saves that follow.
-[[noreturn]] void WriteForever(const std::filesystem::path& path, int ready) {
-  PrefsStore store(path);
-  for (int i = store.GetInt(IntKey(0), 0) + 1;; ++i) {
+// Every Save moves all keys to the next number.
+std::function<bool()> SaveNextNumbers(const std::filesystem::path& path) {
+  auto store = std::make_shared<PrefsStore>(path);
+  auto next = std::make_shared<int>(store->GetInt(IntKey(0), 0) + 1);
+  return [store, next] {
+    const int i = (*next)++;
     for (int k = 0; k < KEYS; ++k) {
-      store.SetInt(IntKey(k), i);
-      store.SetString(TextKey(k), Text(i));
+      store->SetInt(IntKey(k), i);
+      store->SetString(TextKey(k), Text(i));
     }
-    if (!store.Save()) _exit(2);
-    if (ready >= 0) {
-      const char byte = 1;
-      if (write(ready, &byte, 1) != 1) _exit(3);
-      close(ready);
-      ready = -1;
-    }
-  }
+    return store->Save();
+  };
 }
 
 TEST_F(PrefsCrashTest, KillAtAnyMomentLeavesTheLastCommittedStateWhole) {
   const unsigned seed = std::random_device{}();
   SCOPED_TRACE("seed " + std::to_string(seed));
   std::mt19937 random(seed);
-  std::uniform_int_distribution<int> sleep_us(0, MAX_SLEEP_US);
 
   int last = 0;
   for (int round = 0; round < ROUNDS; ++round) {
-    int pipe_ends[2];
-    ASSERT_EQ(pipe(pipe_ends), 0);
-    const pid_t child = fork();
-    ASSERT_GE(child, 0);
-    if (child == 0) {
-      close(pipe_ends[0]);
-      WriteForever(PrefsPath(), pipe_ends[1]);
-    }
-    close(pipe_ends[1]);
-    char byte = 0;
-    const bool saved_once = read(pipe_ends[0], &byte, 1) == 1;
-    close(pipe_ends[0]);
-    ASSERT_TRUE(saved_once) << "round " << round << ": the writer never saved";
-    std::this_thread::sleep_for(std::chrono::microseconds(sleep_us(random)));
-    ASSERT_EQ(kill(child, SIGKILL), 0);
-    int status = 0;
-    ASSERT_EQ(waitpid(child, &status, 0), child);
-    ASSERT_TRUE(WIFSIGNALED(status) && WTERMSIG(status) == SIGKILL) << "writer ended by itself, status " << status;
+    const auto failure = KillWriterAtRandom([this] { return SaveNextNumbers(PrefsPath()); }, random, MAX_SLEEP_US);
+    ASSERT_FALSE(failure) << "round " << round << ": " << *failure;
 
     PrefsStore store(PrefsPath());
     const int value = store.GetInt(IntKey(0), 0);
