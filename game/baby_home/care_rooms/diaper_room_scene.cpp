@@ -82,7 +82,7 @@ void BuildBaby(BodyInitialize& body, BlendManager& face, DiaperStepsManager& ste
 
 void BuildScreen(MainDR& root, FormsDR& forms, EventsManagerDR& events, DiaperStepsManager& steps) {
   GameObject* canvas = ui::CreateCanvas("Canvas_Diaper_Room", nullptr, 0);
-  // The titles keep the Part's "#FFD600": on a dark panel it reads, and so does the
+  // The titles keep their "#FFD600": on a dark panel it reads, and so does the
   // instruction in white under it.
   ui::CreateCard("Panel_Steps", canvas, ui::DARK_PANEL_COLOR, {ui::TOP, {0, -230}, {680, 200}})->raycastTarget = false;
   engine::Text* text = ui::CreateLabel("Text_Steps", canvas, STEP_1, 40, {ui::TOP, {0, -230}, {640, 180}});

@@ -109,7 +109,7 @@ TEST_F(DiaperRoomStepsTest, TheStepTitlesKeepTheirYellowOnAPanelWhereTheyRead) {
   const auto runs = text->Runs();
   ASSERT_GE(runs.size(), 2u);
   EXPECT_EQ(runs[0].text, "Step 1");
-  EXPECT_EQ(runs[0].style.color, engine::Color::Rgb(0xFF, 0xD6, 0x00)) << "the Part's colour, kept";
+  EXPECT_EQ(runs[0].style.color, engine::Color::Rgb(0xFF, 0xD6, 0x00)) << "the titles' own colour, kept";
   // The panel under the text, over the room's light blue.
   auto* panel = rt().Find("Panel_Steps")->GetComponent<engine::Image>();
   const engine::Color shown = Over(panel->color, engine::Color::Rgb(200, 225, 250));
