@@ -111,8 +111,8 @@ const engine::Vector2 ACTIVITY_SIZE{130, 130};
 
 // The counters: level and purse in the header, the five needs down the left, experience
 // and the supplies down the right (under the name).
-void BuildCounters(const HubRefs& parts, GameObject* area) {
-  CharacterValues* values = parts.values;
+void BuildCounters(const HubRefs& refs, GameObject* area) {
+  CharacterValues* values = refs.values;
   values->textLevel = Counter("Counter_Level", area, "🏆", "Level", {TOP_LEFT, {ui::SPACING + 65, HEADER_Y}, {130, 90}});
   values->textCoins =
       Counter("Counter_Coins", area, "🪙", "Coins", {TOP_LEFT, {2 * ui::SPACING + 130 + 85, HEADER_Y}, {170, 90}});
@@ -127,7 +127,7 @@ void BuildCounters(const HubRefs& parts, GameObject* area) {
 }
 
 // The baby's name, stored as soon as an edit ends.
-void BuildNameField(const HubRefs& parts, GameObject* area) {
+void BuildNameField(const HubRefs& refs, GameObject* area) {
   const ui::Place place = RightColumn(0);
   engine::Image* box = ui::CreateCard(MainPrefs::BUTTON_NAME, area, ui::PANEL_COLOR, place);
   GameObject* object = box->gameObject();
@@ -137,30 +137,30 @@ void BuildNameField(const HubRefs& parts, GameObject* area) {
   field->characterLimit = 20;
   const float start = ui::SPACING * 1.5f + side, width = place.size.x - start - ui::SPACING;
   field->textComponent = ui::CreateLabel("Text", object, "", 26, {ui::LEFT, {start + width / 2, 0}, {width, 70}});
-  CharacterValues* values = parts.values;
+  CharacterValues* values = refs.values;
   values->inputCharacterName = field;
   values->textInputName = field->textComponent;
   field->onEndEdit.Add(*values, [values](const std::string&) { values->OnEndEditCharacterName(); });
 }
 
-engine::Button* Control(const HubRefs& parts, const char* name, GameObject* parent, const char* label,
+engine::Button* Control(const HubRefs& refs, const char* name, GameObject* parent, const char* label,
                         const Color& color, const ui::Place& place, const char* picture) {
   engine::Button* button = ui::CreateControl(name, parent, label, color, place, picture);
-  parts.events->Listen(*button);
+  refs.events->Listen(*button);
   return button;
 }
 
 engine::RectTransform* RectOfButton(engine::Button* button) { return ui::RectOf(button->gameObject()); }
 
-void BuildControls(const HubRefs& parts, GameObject* area, TabletMode* tablet) {
-  CharacterValues* values = parts.values;
+void BuildControls(const HubRefs& refs, GameObject* area, TabletMode* tablet) {
+  CharacterValues* values = refs.values;
   values->guiButtons.resize(std::size(ACTIVITY_BUTTONS));
   values->guiButtonsEnabled.resize(std::size(ACTIVITY_BUTTONS));
   values->guiButtonsDisabled.resize(std::size(ACTIVITY_BUTTONS));
   for (const ActivityButton& b : ACTIVITY_BUTTONS) {
     const bool shop = b.index == CV::BUTTON_SHOP;
     const ui::Place place = shop ? HeaderRight(3) : ui::Place{BOTTOM, b.position, ACTIVITY_SIZE};
-    engine::Button* button = Control(parts, b.name, area, b.label, b.color, place, b.picture);
+    engine::Button* button = Control(refs, b.name, area, b.label, b.color, place, b.picture);
     // The card gives the colour: enabled in the button's own, disabled in grey.
     auto* image = button->GetComponent<engine::Image>();
     image->color = Color::White();
@@ -170,11 +170,11 @@ void BuildControls(const HubRefs& parts, GameObject* area, TabletMode* tablet) {
     values->guiButtons[b.index] = button;
   }
   GameObject* games = values->guiButtons[CharacterValues::BUTTON_GAMES]->gameObject();
-  parts.indicators->indicatorGames = ui::CreateMarker("Indicator_Games", games);
+  refs.indicators->indicatorGames = ui::CreateMarker("Indicator_Games", games);
 
-  engine::Button* video = Control(parts, MainPrefs::BUTTON_FREE_COINS, area, "Free coins", Color::Rgb(255, 225, 120),
+  engine::Button* video = Control(refs, MainPrefs::BUTTON_FREE_COINS, area, "Free coins", Color::Rgb(255, 225, 120),
                                   {BOTTOM, {-290, 215}, ACTIVITY_SIZE}, "💰");
-  engine::Button* sleepVideo = Control(parts, MainPrefs::BUTTON_SLEEP_VIDEO_AD, area, "Sleep +25",
+  engine::Button* sleepVideo = Control(refs, MainPrefs::BUTTON_SLEEP_VIDEO_AD, area, "Sleep +25",
                                        Color::Rgb(200, 190, 255), {BOTTOM, {145, 215}, ACTIVITY_SIZE}, "📺");
   sleepVideo->gameObject()->SetActive(false);
   values->sleepButtonVideoAdObj = sleepVideo->gameObject();
@@ -186,9 +186,9 @@ void BuildControls(const HubRefs& parts, GameObject* area, TabletMode* tablet) {
   noMilk->gameObject()->SetActive(false);
   values->objHintNoMilk = noMilk->gameObject();
 
-  Control(parts, MainPrefs::BUTTON_ABOUT, area, "Help", Color::Rgb(180, 220, 255), HeaderRight(2), "❓");
-  Control(parts, MainPrefs::BUTTON_RARING, area, "Rate", Color::Rgb(255, 230, 140), HeaderRight(1), "⭐");
-  Control(parts, MainPrefs::BUTTON_GAME_EXIT, area, "Exit", Color::Rgb(255, 175, 175), HeaderRight(0), "🚪");
+  Control(refs, MainPrefs::BUTTON_ABOUT, area, "Help", Color::Rgb(180, 220, 255), HeaderRight(2), "❓");
+  Control(refs, MainPrefs::BUTTON_RARING, area, "Rate", Color::Rgb(255, 230, 140), HeaderRight(1), "⭐");
+  Control(refs, MainPrefs::BUTTON_GAME_EXIT, area, "Exit", Color::Rgb(255, 175, 175), HeaderRight(0), "🚪");
 
   tablet->rectVideo = RectOfButton(video);
   tablet->rectGames = RectOfButton(values->guiButtons[CharacterValues::BUTTON_GAMES].get());
@@ -200,21 +200,21 @@ void BuildControls(const HubRefs& parts, GameObject* area, TabletMode* tablet) {
 }
 
 // The full-screen offer and reward panels; their content comes with the reward panels.
-void BuildFullScreenPanels(const HubRefs& parts, GameObject* canvas) {
+void BuildFullScreenPanels(const HubRefs& refs, GameObject* canvas) {
   auto panel = [&](const char* name) {
     engine::Image* image = ui::CreateBackdrop(name, canvas, Color::Rgb(40, 40, 80, 220));
     GameObject* object = image->gameObject();
     ui::Animate(object, ui::DIALOG_ANIMATOR);
     auto* form = object->AddComponent<FormComponents>();
-    form->eventsManager = parts.events;
+    form->eventsManager = refs.events;
     form->animatorForm = object->GetComponent<engine::Animator>();
     object->SetActive(false);
     return object;
   };
-  parts.main->fullScreenQuestionManager = panel("Full_Screen_Question")->AddComponent<FullScreenQuestionManager>();
+  refs.main->fullScreenQuestionManager = panel("Full_Screen_Question")->AddComponent<FullScreenQuestionManager>();
   GameObject* reward = panel(MainPrefs::FULL_SCREEN_REWARD_RECEIVED);
   auto* received = reward->AddComponent<FullScreenRewardReceived>();
-  parts.main->fullScreenRewardReceived = received;
+  refs.main->fullScreenRewardReceived = received;
   // The reward panel's least form: the amount and one control that takes it.
   received->textReward = ui::CreateLabel("Text_Reward", reward, "", 48, {CENTER, {0, 80}, {600, 120}});
   received->textReward->color = Color::White();
@@ -225,17 +225,17 @@ void BuildFullScreenPanels(const HubRefs& parts, GameObject* canvas) {
 
 }  // namespace
 
-void BuildHubCanvas(HubRefs& parts, GameObject* mainGame) {
+void BuildHubCanvas(HubRefs& refs, GameObject* mainGame) {
   GameObject* canvas = ui::CreateCanvas(MainPrefs::CANVAS_MAIN, mainGame, 0);
   auto* tablet = canvas->AddComponent<TabletMode>();
   tablet->scallers.push_back(canvas->GetComponent<engine::CanvasScaler>());
-  parts.tablet = tablet;
+  refs.tablet = tablet;
 
   // The controls keep clear of notches and rounded corners.
   GameObject* area = ui::CreateStretched("Panel_Safe_Area", canvas);
   // The banner's room is taken from the top: the area shrinks towards its bottom edge.
   ui::RectOf(area)->pivot = {0.5f, 0};
-  if (AdMobBannerAd* banner = parts.main->banner.get()) {
+  if (AdMobBannerAd* banner = refs.main->banner.get()) {
     banner->rectHeaders.push_back(ui::RectOf(area));
     const float room = -AdMobBannerAd::OFFCET_MAX_Y;
     // Across the whole width, however wide the screen.
@@ -250,12 +250,12 @@ void BuildHubCanvas(HubRefs& parts, GameObject* mainGame) {
     banner->bannerPlaceholder = bar->gameObject();
   }
   canvas->AddComponent<SetCanvasBounds>()->panels.push_back(ui::RectOf(area));
-  BuildCounters(parts, area);
-  BuildNameField(parts, area);
-  BuildControls(parts, area, tablet);
+  BuildCounters(refs, area);
+  BuildNameField(refs, area);
+  BuildControls(refs, area, tablet);
 
-  BuildHubDialogs(parts, canvas);
-  BuildFullScreenPanels(parts, canvas);
+  BuildHubDialogs(refs, canvas);
+  BuildFullScreenPanels(refs, canvas);
 }
 
 }  // namespace game

@@ -27,7 +27,7 @@ const Color OK_COLOR = Color::Rgb(140, 215, 140);
 
 class DialogBuilder {
  public:
-  DialogBuilder(const HubRefs& parts, GameObject* canvas) : parts_(parts), canvas_(canvas) {}
+  DialogBuilder(const HubRefs& refs, GameObject* canvas) : parts_(refs), canvas_(canvas) {}
 
   // A hidden window of `size`, centred, titled `title`; it becomes dialog `index`.
   GameObject* Window(int index, const char* name, const char* title, engine::Vector2 size) {
@@ -78,7 +78,7 @@ const GameEntry GAME_ENTRIES[] = {
     {EventsManager::BUTTON_GAME_SLOTS, "Slots", "🎰", Color::Rgb(250, 210, 160)},
 };
 
-void BuildGamesDialog(const HubRefs& parts, DialogBuilder& d) {
+void BuildGamesDialog(const HubRefs& refs, DialogBuilder& d) {
   GameObject* window = d.Window(Forms::FORM_GAMES, "Form_Games", "Games", {660, 1000});
   int i = 0;
   for (const GameEntry& entry : GAME_ENTRIES) {
@@ -87,10 +87,10 @@ void BuildGamesDialog(const HubRefs& parts, DialogBuilder& d) {
     if (std::string(entry.name) == MainPrefs::BUTTON_GAME_DIAPER_ROOM) {
       auto* animator = button->GetComponent<engine::Animator>();
       animator->runtimeAnimatorController = engine::AnimatorController::Load(BUTTON_NOSE_ANIMATOR);
-      parts.gamesManager->animatorButtonDiaper = animator;
+      refs.gamesManager->animatorButtonDiaper = animator;
     }
     if (std::string(entry.name) == MainPrefs::BUTTON_GAME_BONUS_ROOM)
-      parts.indicators->indicatorBonusRoom = ui::CreateMarker("Indicator_Bonus_Room", button->gameObject());
+      refs.indicators->indicatorBonusRoom = ui::CreateMarker("Indicator_Bonus_Room", button->gameObject());
     ++i;
   }
   d.Control(window, MainPrefs::BUTTON_FORM_GAMES_X, "Close", "❌", CLOSE_COLOR, {0, -420});
@@ -98,15 +98,15 @@ void BuildGamesDialog(const HubRefs& parts, DialogBuilder& d) {
 
 }  // namespace
 
-void BuildHubDialogs(const HubRefs& parts, GameObject* canvas) {
-  Forms* forms = parts.forms;
+void BuildHubDialogs(const HubRefs& refs, GameObject* canvas) {
+  Forms* forms = refs.forms;
   engine::Image* background = ui::CreateBackdrop(MainPrefs::PANEL_FORM_BACKGROUND, canvas, forms->colorAllForms);
   background->gameObject()->SetActive(false);
   forms->formBackground = background;
   forms->forms.resize(Forms::FORM_BATH_STYLE + 1);
 
-  DialogBuilder d(parts, canvas);
-  BuildGamesDialog(parts, d);
+  DialogBuilder d(refs, canvas);
+  BuildGamesDialog(refs, d);
 
   GameObject* rec = d.Window(Forms::FORM_REC, "Form_Rec", "Talk to the baby", {560, 460});
   d.Text(rec, "Say something and the baby repeats it.", 20);

@@ -32,9 +32,9 @@ Hint::Icon Icon(const char* name, const char* picture, const Color& color) {
   return icon;
 }
 
-GameObject* Canvas(const HubRefs& parts, const char* name, int sortingOrder) {
+GameObject* Canvas(const HubRefs& refs, const char* name, int sortingOrder) {
   GameObject* canvas = ui::CreateCanvas(name, nullptr, sortingOrder);
-  parts.tablet->scallers.push_back(canvas->GetComponent<engine::CanvasScaler>());
+  refs.tablet->scallers.push_back(canvas->GetComponent<engine::CanvasScaler>());
   return canvas;
 }
 
@@ -77,17 +77,17 @@ void BuildLoading(GameSwitcher* switcher, GameObject* canvas) {
 
 }  // namespace
 
-void BuildInHubGames(const HubRefs& parts) {
-  GameObject* canvas = Canvas(parts, "In_Hub_Games", IN_HUB_GAMES_SORTING_ORDER);
+void BuildInHubGames(const HubRefs& refs) {
+  GameObject* canvas = Canvas(refs, "In_Hub_Games", IN_HUB_GAMES_SORTING_ORDER);
   // In GameSwitcher's game order: number guessing, tic-tac-toe, the slot machine.
   for (GameObject* tree : {BuildBrainGame(canvas), BuildTicTacToeGame(canvas), BuildSlotsGame(canvas)})
-    parts.switcher->games.push_back(tree);
+    refs.switcher->games.push_back(tree);
 }
 
-void BuildHubOverlay(const HubRefs& parts) {
-  GameObject* canvas = Canvas(parts, "Canvas_Overlay", OVERLAY_SORTING_ORDER);
-  BuildToast(parts.hint, canvas);
-  BuildLoading(parts.switcher, canvas);
+void BuildHubOverlay(const HubRefs& refs) {
+  GameObject* canvas = Canvas(refs, "Canvas_Overlay", OVERLAY_SORTING_ORDER);
+  BuildToast(refs.hint, canvas);
+  BuildLoading(refs.switcher, canvas);
 }
 
 }  // namespace game

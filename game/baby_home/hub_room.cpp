@@ -56,7 +56,7 @@ void SetHubLighting() {
   engine::RenderSettings::SetFogDensity(0.01f);
 }
 
-void BuildCameraAndLight(const HubRefs& parts, GameObject* mainGame) {
+void BuildCameraAndLight(const HubRefs& refs, GameObject* mainGame) {
   GameObject* cameraObject = GameObject::Create(MainPrefs::MAIN_CAMERA, mainGame);
   cameraObject->tag = "MainCamera";
   // The baby between the counter columns, its face (about 450-630 of the 1280 canvas units
@@ -67,7 +67,7 @@ void BuildCameraAndLight(const HubRefs& parts, GameObject* mainGame) {
   camera->fieldOfView = 50;
   camera->clearFlags = engine::CameraClearFlags::SolidColor;
   camera->backgroundColor = Color::Rgb(250, 228, 236);
-  parts.main->mainScreneAudioListener = cameraObject->AddComponent<engine::AudioListener>();
+  refs.main->mainScreneAudioListener = cameraObject->AddComponent<engine::AudioListener>();
 
   GameObject* light = GameObject::Create("Directional_Light", mainGame);
   light->transform()->localRotation = engine::Quat::Euler(50, -30, 0);
@@ -125,11 +125,11 @@ void BuildBabyFigure(GameObject* baby) {
 
 }  // namespace
 
-void BuildHubRoom(const HubRefs& parts, GameObject* mainGame) {
+void BuildHubRoom(const HubRefs& refs, GameObject* mainGame) {
   SetHubLighting();
-  BuildCameraAndLight(parts, mainGame);
+  BuildCameraAndLight(refs, mainGame);
 
-  MainSceneSwitcher* rooms = parts.rooms;
+  MainSceneSwitcher* rooms = refs.rooms;
   GameObject* mainRoom = GameObject::Create("Main_Scene", mainGame);
   BuildMainRoom(mainRoom);
   GameObject* gradient =
@@ -137,7 +137,7 @@ void BuildHubRoom(const HubRefs& parts, GameObject* mainGame) {
             {-0.131f, 0.9f, -1.23f}, {4, 2.2f, 1});
   GameObject* bathroom = GameObject::Create("Bathroom_Scene", mainGame);
   BuildBathroom(bathroom);
-  parts.main->soapMovement = GameObject::Create("Soap", bathroom)->AddComponent<SoapMovement>();
+  refs.main->soapMovement = GameObject::Create("Soap", bathroom)->AddComponent<SoapMovement>();
   bathroom->SetActive(false);
 
   GameObject* baby = GameObject::Create(MainPrefs::BABY_FBX, mainGame);
@@ -146,7 +146,7 @@ void BuildHubRoom(const HubRefs& parts, GameObject* mainGame) {
   BuildBabyFigure(baby);
   GameObject* smell = GameObject::Create("Diaper_Smell", baby);
   smell->SetActive(false);
-  parts.values->diaperSmellObj = smell;
+  refs.values->diaperSmellObj = smell;
 
   rooms->transformBaby = baby->transform();
   rooms->mainScene = mainRoom;

@@ -98,28 +98,28 @@ void BuildHubAds(Main* main) {
 void BuildHubScene(engine::Scene&) {
   // The wiring root and the hub's own components.
   GameObject* classObject = GameObject::Create(MainPrefs::CLASS_OBJECT);
-  HubRefs parts;
-  parts.main = classObject->AddComponent<Main>();
-  parts.values = classObject->AddComponent<CharacterValues>();
+  HubRefs refs;
+  refs.main = classObject->AddComponent<Main>();
+  refs.values = classObject->AddComponent<CharacterValues>();
   classObject->AddComponent<ShopManager>();
   classObject->AddComponent<BathStyleManager>();
-  parts.indicators = classObject->AddComponent<IndicatorSystem>();
+  refs.indicators = classObject->AddComponent<IndicatorSystem>();
   classObject->AddComponent<FreeCardManager>();
   classObject->AddComponent<FreeCardTimer>();
   classObject->AddComponent<BonusRoomTimer>();
   classObject->AddComponent<BlendManager>();
-  parts.rooms = classObject->AddComponent<MainSceneSwitcher>();
+  refs.rooms = classObject->AddComponent<MainSceneSwitcher>();
   classObject->AddComponent<Rec>();
-  parts.forms = classObject->AddComponent<Forms>();
-  parts.hint = classObject->AddComponent<Hint>();
+  refs.forms = classObject->AddComponent<Forms>();
+  refs.hint = classObject->AddComponent<Hint>();
   classObject->AddComponent<GameAchievements>();
-  parts.events = classObject->AddComponent<EventsManager>();
+  refs.events = classObject->AddComponent<EventsManager>();
   classObject->AddComponent<ScreenCapture>();
   classObject->AddComponent<RatingManager>();
-  parts.gamesManager = classObject->AddComponent<GamesManager>();
-  Main* main = parts.main;
+  refs.gamesManager = classObject->AddComponent<GamesManager>();
+  Main* main = refs.main;
 
-  parts.switcher = GameObject::Create(MainPrefs::GAME_SWITCHER)->AddComponent<GameSwitcher>();
+  refs.switcher = GameObject::Create(MainPrefs::GAME_SWITCHER)->AddComponent<GameSwitcher>();
   GameObject::Create(MainPrefs::VALUES_SCENE_GAME)->AddComponent<ValuesSceneGame>();
 
   BuildHubAds(main);
@@ -129,12 +129,12 @@ void BuildHubScene(engine::Scene&) {
 
   // Everything the hub shows; hidden while a scene game runs.
   GameObject* mainGame = GameObject::Create("Main_Game");
-  parts.switcher->mainGame = mainGame;
-  BuildHubRoom(parts, mainGame);
-  BuildHubCanvas(parts, mainGame);
+  refs.switcher->mainGame = mainGame;
+  BuildHubRoom(refs, mainGame);
+  BuildHubCanvas(refs, mainGame);
 
-  BuildInHubGames(parts);
-  BuildHubOverlay(parts);
+  BuildInHubGames(refs);
+  BuildHubOverlay(refs);
 }
 
 }  // namespace game
