@@ -2,22 +2,28 @@
 
 #include <array>
 
+#include "engine/core/runtime_value.h"
 #include "engine/log/log.h"
 
 namespace engine {
 namespace {
 
-std::array<std::string, LayerMask::LAYER_COUNT>& Names() {
-  static std::array<std::string, LayerMask::LAYER_COUNT> names = [] {
-    std::array<std::string, LayerMask::LAYER_COUNT> n;
-    n[0] = "Default";
-    n[1] = "TransparentFX";
-    n[2] = "Ignore Raycast";
-    n[4] = "Water";
-    n[5] = "UI";
-    return n;
-  }();
-  return names;
+using LayerNames = std::array<std::string, LayerMask::LAYER_COUNT>;
+
+LayerNames BuiltInNames() {
+  LayerNames n;
+  n[0] = "Default";
+  n[1] = "TransparentFX";
+  n[2] = "Ignore Raycast";
+  n[4] = "Water";
+  n[5] = "UI";
+  return n;
+}
+
+// Layers a game registers belong to its run: each runtime starts with the built-in ones.
+LayerNames& Names() {
+  static RuntimeValue<LayerNames> names(BuiltInNames());
+  return names.value();
 }
 
 }  // namespace
