@@ -13,6 +13,7 @@
 #include <chrono>
 #include <cstdlib>
 #include <filesystem>
+#include <memory>
 
 #include "app/showcase.h"
 #include "engine/backends/sdl/sdl_backend.h"
@@ -47,43 +48,41 @@ struct TempData {
   }
 };
 
-void BM_ShowcaseFrame(benchmark::State& state) {
+// A runtime drawing into a 720x1280 window, with its data in `data`; none (the benchmark
+// skipped) without a display.
+std::unique_ptr<engine::Runtime> WindowRuntime(benchmark::State& state, const TempData& data) {
   std::string error;
   auto backend = engine::SdlBackend::Create(720, 1280, error);
   if (!backend) {
     state.SkipWithError(error.c_str());
-    return;
+    return nullptr;
   }
-  TempData data;
   engine::RuntimeOptions options;
   options.backend = std::move(backend);
   options.dataDir = data.dir / "data";
   options.cacheDir = data.dir / "cache";
-  engine::Runtime runtime(std::move(options));
+  return std::make_unique<engine::Runtime>(std::move(options));
+}
+
+void BM_ShowcaseFrame(benchmark::State& state) {
+  TempData data;
+  auto runtime = WindowRuntime(state, data);
+  if (!runtime) return;
   app::RegisterShowcase();
   engine::SceneManager::LoadScene(app::SHOWCASE_SCENE);
-  for (int i = 0; i < 10; ++i) runtime.Frame(1.0 / 60);
-  for (auto _ : state) runtime.Frame(1.0 / 60);
+  for (int i = 0; i < 10; ++i) runtime->Frame(1.0 / 60);
+  for (auto _ : state) runtime->Frame(1.0 / 60);
 }
 BENCHMARK(BM_ShowcaseFrame)->Unit(benchmark::kMillisecond);
 
 void HubInWindow(benchmark::State& state, bool capped, bool moving) {
-  std::string error;
-  auto backend = engine::SdlBackend::Create(720, 1280, error);
-  if (!backend) {
-    state.SkipWithError(error.c_str());
-    return;
-  }
   TempData data;
-  engine::RuntimeOptions options;
-  options.backend = std::move(backend);
-  options.dataDir = data.dir / "data";
-  options.cacheDir = data.dir / "cache";
-  engine::Runtime runtime(std::move(options));
+  auto runtime = WindowRuntime(state, data);
+  if (!runtime) return;
   app::RegisterScenes();
   engine::SceneManager::LoadScene(game::GameScenes::SCENE_MAIN);
   // Past the loading screen.
-  for (int i = 0; i < 120; ++i) runtime.Frame(1.0 / 60);
+  for (int i = 0; i < 120; ++i) runtime->Frame(1.0 / 60);
   engine::GameObject* baby = engine::GameObject::Find(game::MainPrefs::BABY_FBX);
   if (moving && !baby) {
     state.SkipWithError("the hub has no baby");
@@ -95,9 +94,9 @@ void HubInWindow(benchmark::State& state, bool capped, bool moving) {
   for (auto _ : state) {
     if (moving) baby->transform()->Rotate({0, 0.5f, 0});
     if (capped)
-      runtime.Frame();
+      runtime->Frame();
     else
-      runtime.Frame(1.0 / 60);
+      runtime->Frame(1.0 / 60);
     ++frames;
   }
   const double wall = std::chrono::duration<double>(std::chrono::steady_clock::now() - wall0).count();
