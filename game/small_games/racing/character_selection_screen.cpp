@@ -22,7 +22,7 @@ CharacterScrollerRacing* BuildCarousel(GameObject* root) {
   GameObject* carousel = GameObject::Create("Character_Scroller", root);
   carousel->transform()->SetPosition(CAROUSEL_AT);
   auto* scroller = carousel->AddComponent<CharacterScrollerRacing>();
-  scroller->characterSpace = 7;
+  scroller->characterSpace = 6;
   // Towards the carousel's camera, which looks along +z.
   scroller->moveForwardAmount = -2;
   scroller->originalRotation = {0, 140, 0};

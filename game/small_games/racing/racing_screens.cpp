@@ -1,6 +1,7 @@
 #include "game/small_games/racing/racing_screens.h"
 
 #include <string>
+#include <utility>
 
 #include "engine/core/transform.h"
 #include "game/shared/ui_factory.h"
@@ -22,7 +23,7 @@ const Color PINK = Color::Rgb(250, 165, 205);
 const Color PURPLE = Color::Rgb(195, 165, 250);
 const Color YELLOW = Color::Rgb(255, 215, 90);
 const Color GREY = Color::Rgb(200, 200, 205);
-const Color DIM = Color::Rgb(0, 0, 0, 150);
+const Color DIM = Color::Rgb(0, 0, 0, 190);
 
 // A control that clicks and then runs `op` of the screens.
 engine::Button* Control(UIManagerRacing& screens, const std::string& name, GameObject* parent,
@@ -57,7 +58,7 @@ void BuildHeader(UIManagerRacing& s, GameObject* canvas) {
   s.bestScore = ui::CreateCounter("Best_Score", header, "🏆", "Best", {ui::LEFT, {130, 0}, {250, 110}});
   s.coinText = ui::CreateCounter("Racing_Coins", header, "🪙", "Coins", {ui::RIGHT, {-130, 0}, {250, 110}});
 
-  engine::Image* board = ui::CreateCard("Score_Board", canvas, ui::PANEL_COLOR, {ui::TOP, {0, -210}, {230, 120}});
+  engine::Image* board = ui::CreateCard("Score_Board", canvas, ui::PANEL_COLOR, {ui::TOP, {0, -225}, {230, 120}});
   board->raycastTarget = false;
   ui::CreatePicture("Picture", board->gameObject(), "🏁", {ui::LEFT, {45, 0}, {70, 70}});
   s.score = Label("Text_Score", board->gameObject(), "0", 56, {ui::RIGHT, {-70, 0}, {130, 100}});
@@ -65,51 +66,51 @@ void BuildHeader(UIManagerRacing& s, GameObject* canvas) {
   s.scoreBoard = board->gameObject();
 
   s.homeBtn = Control(s, UIManagerRacing::BUTTON_CLOSE_GAME, canvas, "Home", ORANGE,
-                      {ui::TOP_LEFT, {90, -210}, {150, 130}}, "🏠", &UIManagerRacing::GoHome)
+                      {ui::TOP_LEFT, {90, -225}, {150, 130}}, "🏠", &UIManagerRacing::GoHome)
                   ->gameObject();
   s.pauseBtn = Control(s, UIManagerRacing::BUTTON_PAUSE, canvas, "Pause", BLUE,
-                       {ui::TOP_RIGHT, {-90, -210}, {150, 130}}, "⏸️", &UIManagerRacing::ShowPauseUI)
+                       {ui::TOP_RIGHT, {-90, -225}, {150, 130}}, "⏸️", &UIManagerRacing::ShowPauseUI)
                    ->gameObject();
 }
 
 void BuildStartAndGameOver(UIManagerRacing& s, GameObject* canvas) {
-  engine::Image* title = ui::CreateCard("Title", canvas, ui::DARK_PANEL_COLOR, {ui::CENTER, {0, 340}, {460, 120}});
+  engine::Image* title = ui::CreateCard("Title", canvas, ui::DARK_PANEL_COLOR, {ui::CENTER, {0, 285}, {380, 100}});
   title->raycastTarget = false;
   ui::CreatePicture("Picture", title->gameObject(), "🏎️", {ui::LEFT, {60, 0}, {90, 90}});
-  engine::Text* word = Label("Label", title->gameObject(), "RACING", 52, {ui::RIGHT, {-160, 0}, {300, 100}});
+  engine::Text* word = Label("Label", title->gameObject(), "RACING", 46, {ui::RIGHT, {-130, 0}, {240, 100}});
   word->color = Color::Rgb(255, 214, 0);
   s.title = title->gameObject();
 
-  engine::Image* best = ui::CreateCard("New_Best_Score", canvas, YELLOW, {ui::CENTER, {0, 230}, {360, 90}});
+  engine::Image* best = ui::CreateCard("New_Best_Score", canvas, YELLOW, {ui::CENTER, {0, 185}, {340, 80}});
   best->raycastTarget = false;
   ui::CreatePicture("Picture", best->gameObject(), "⭐", {ui::LEFT, {50, 0}, {70, 70}});
   Label("Label", best->gameObject(), "New best!", 36, {ui::RIGHT, {-130, 0}, {240, 80}});
   s.newBestScore = best->gameObject();
 
-  engine::Image* hint = ui::CreateCard("Press_Play", canvas, ui::PANEL_COLOR, {ui::CENTER, {0, 150}, {320, 90}});
+  engine::Image* hint = ui::CreateCard("Press_Play", canvas, ui::PANEL_COLOR, {ui::CENTER, {0, 90}, {320, 90}});
   hint->raycastTarget = false;
   ui::CreatePicture("Picture", hint->gameObject(), "👇", {ui::LEFT, {50, 0}, {70, 70}});
   Label("Label", hint->gameObject(), "Tap Play!", 34, {ui::RIGHT, {-120, 0}, {210, 80}});
   s.pressPlay = hint->gameObject();
 
-  s.milkCountText = ui::CreateCounter("Milk_Panel", canvas, "👶", "Coins for baby", {ui::CENTER, {0, 120}, {330, 110}});
+  s.milkCountText = ui::CreateCounter("Milk_Panel", canvas, "👶", "Coins for baby", {ui::CENTER, {0, 85}, {330, 100}});
   s.milkPanel = s.milkCountText->gameObject()->transform()->parent()->gameObject();
 
-  s.playBtn = Control(s, UIManagerRacing::BUTTON_PLAY, canvas, "Play", GREEN, {ui::CENTER, {0, -20}, {380, 170}}, "▶️",
+  s.playBtn = Control(s, UIManagerRacing::BUTTON_PLAY, canvas, "Play", GREEN, {ui::CENTER, {0, -50}, {380, 150}}, "▶️",
                       &UIManagerRacing::StartGame)
                   ->gameObject();
-  s.restartBtn = Control(s, UIManagerRacing::BUTTON_RESTART, canvas, "Again", GREEN, {ui::CENTER, {0, -20}, {380, 170}},
+  s.restartBtn = Control(s, UIManagerRacing::BUTTON_RESTART, canvas, "Again", GREEN, {ui::CENTER, {0, -50}, {380, 150}},
                          "🔄", &UIManagerRacing::RestartGame)
                      ->gameObject();
 
   engine::Button* reward = Control(s, UIManagerRacing::BUTTON_DAILY_REWARD, canvas, "GRAB YOUR REWARD!", YELLOW,
-                                   {ui::CENTER, {0, -210}, {580, 120}}, "🎁", &UIManagerRacing::GrabDailyReward);
+                                   {ui::CENTER, {0, -190}, {580, 100}}, "🎁", &UIManagerRacing::GrabDailyReward);
   s.dailyRewardBtn = reward->gameObject();
   s.dailyRewardBtnText = reward->gameObject()->transform()->Find("Label")->gameObject()->GetComponent<engine::Text>();
   reward->GetComponent<engine::Animator>()->runtimeAnimatorController =
       engine::AnimatorController::Load("animators/racing/reward_button");
 
-  GameObject* menu = ui::CreateElement("Menu_Buttons", canvas, {ui::CENTER, {0, -400}, {660, 180}});
+  GameObject* menu = ui::CreateElement("Menu_Buttons", canvas, {ui::BOTTOM, {0, 100}, {660, 180}});
   s.menuButtons = menu;
   Control(s, UIManagerRacing::BUTTON_SETTINGS, menu, "Settings", BLUE, {ui::LEFT, {105, 0}, {200, 170}}, "⚙️",
           &UIManagerRacing::ShowSettingsUI);
@@ -118,11 +119,11 @@ void BuildStartAndGameOver(UIManagerRacing& s, GameObject* canvas) {
   Control(s, UIManagerRacing::BUTTON_SHARE, menu, "Share", PURPLE, {ui::RIGHT, {-105, 0}, {200, 170}}, "📷",
           &UIManagerRacing::ShowShareUI);
 
-  s.velocityText = ui::CreateCounter("Velocity_Board", canvas, "💨", "Speed", {ui::BOTTOM, {0, 80}, {280, 110}});
+  s.velocityText = ui::CreateCounter("Velocity_Board", canvas, "💨", "Speed", {ui::TOP, {0, -70}, {170, 110}});
   s.velocityBoard = s.velocityText->gameObject()->transform()->parent()->gameObject();
-  engine::Image* note = ui::CreateCard("Velocity_Note", s.velocityBoard.get(), YELLOW, {ui::TOP, {0, 30}, {200, 50}});
+  engine::Image* note = ui::CreateCard("Velocity_Note", s.velocityBoard.get(), YELLOW, {ui::BOTTOM, {0, -25}, {170, 40}});
   note->raycastTarget = false;
-  Label("Label", note->gameObject(), "Top speed", ui::WORD, {ui::CENTER, {0, 0}, {190, 44}});
+  Label("Label", note->gameObject(), "Top speed", ui::WORD_SMALL, {ui::CENTER, {0, 0}, {160, 36}});
   s.velocityNote = note->gameObject();
 }
 
@@ -210,10 +211,12 @@ void BuildShare(UIManagerRacing& s, GameObject* canvas) {
   share->gifButton =
       ui::CreateControl("Button_Gif", toolbar, "Clip", Color::White(), {ui::CENTER, {0, 0}, {180, 150}}, "🎬");
   ShareUIControllerRacing* panel = share;
-  for (engine::Button* format : {share->pngButton.get(), share->gifButton.get()})
-    format->onClick.Add(*share, [self = &s, panel](GameObject*) {
+  // Each format's button switches to its format; the chosen one stays as it is.
+  for (const auto& [button, format] : {std::pair{share->pngButton.get(), ImageFormat::PNG},
+                                       std::pair{share->gifButton.get(), ImageFormat::GIF}})
+    button->onClick.Add(*share, [self = &s, panel, format = format](GameObject*) {
       self->ButtonClickSound();
-      panel->SwitchFormat();
+      if (panel->ImageType() != format) panel->SwitchFormat();
     });
   ui::CreateControl("Button_Share_Now", toolbar, "Share", PURPLE, {ui::RIGHT, {-95, 0}, {180, 150}}, "📤")
       ->onClick.Add(*share, [self = &s, panel](GameObject*) {
@@ -235,9 +238,9 @@ void BuildTutorial(UIManagerRacing& s, GameObject* canvas) {
     Control(s, button, card->gameObject(), "OK", GREEN, {ui::BOTTOM, {0, 100}, {240, 150}}, "👍", op);
     return card->gameObject();
   };
-  s.swipeLR = step("Swipe_LR", "↔️", "Swipe left or right\nto change lanes", UIManagerRacing::BUTTON_TUTORIAL_NEXT,
+  s.swipeLR = step("Swipe_LR", "👉", "Swipe left or right\nto change lanes", UIManagerRacing::BUTTON_TUTORIAL_NEXT,
                    &UIManagerRacing::ShowSwipeup);
-  s.swipeUp = step("Swipe_Up", "⬆️", "Swipe up\nto go faster", UIManagerRacing::BUTTON_TUTORIAL_DONE,
+  s.swipeUp = step("Swipe_Up", "☝️", "Swipe up\nto go faster", UIManagerRacing::BUTTON_TUTORIAL_DONE,
                    &UIManagerRacing::HideTutorial);
 }
 
