@@ -101,7 +101,7 @@ TEST_F(RacingCarSelectionTest, DraggingToALockedCarThenUnlockingAndSelectingItMa
   rt().Advance(0.5);
   EXPECT_EQ(scroller().currentCharacter, scroller().listCharacter[0]);
 
-  rt().Drag({560, 700}, {160, 700}, 6);
+  rt().Drag({460, 700}, {260, 700}, 6);
   rt().Advance(0.5);
   ASSERT_EQ(scroller().currentCharacter, scroller().listCharacter[1]) << "one car to the left";
   const float centre = scroller().transform()->InverseTransformPoint(scroller().centerPoint).x;
@@ -121,13 +121,13 @@ TEST_F(RacingCarSelectionTest, DraggingToALockedCarThenUnlockingAndSelectingItMa
 
   ASSERT_TRUE(rt().Click(UIManagerRacing::BUTTON_CARS_CLOSE));
   EXPECT_TRUE(Shown(UIManagerRacing::BUTTON_PLAY)) << "back to the start screen";
-  rt().Drag({560, 700}, {160, 700}, 6);
+  rt().Drag({460, 700}, {260, 700}, 6);
   EXPECT_EQ(scroller().currentCharacter, scroller().listCharacter[1]) << "the carousel waits while closed";
 }
 
 TEST_F(RacingCarSelectionTest, ALockedCarThePurseCannotPayShowsTheLockAndAStoredIndexBeyondTheListIsTheLastCar) {
   ASSERT_TRUE(rt().Click(UIManagerRacing::BUTTON_CARS));
-  rt().Drag({560, 700}, {160, 700}, 6);
+  rt().Drag({460, 700}, {260, 700}, 6);
   rt().Advance(0.5);
   EXPECT_TRUE(Shown("Button_Locked_Car"));
   EXPECT_FALSE(Shown("Button_Unlock_Car"));
