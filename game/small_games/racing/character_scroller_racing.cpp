@@ -14,6 +14,7 @@
 #include "game/small_games/racing/coin_manager_racing.h"
 #include "game/small_games/racing/game_manager_racing.h"
 #include "game/small_games/racing/player_controller_racing.h"
+#include "game/small_games/racing/set_shown.h"
 #include "game/small_games/racing/sound_manager_racing.h"
 
 namespace game::Kestrum {
@@ -22,17 +23,9 @@ namespace {
 using engine::GameObject;
 using engine::Vector3;
 
-void SetShown(const engine::WeakRef<GameObject>& object, bool shown) {
-  if (object && object->activeSelf() != shown) object->SetActive(shown);
-}
-
 void PutOnLayer(GameObject* object, int layer) {
   object->layer = layer;
   for (GameObject* child : object->children()) PutOnLayer(child, layer);
-}
-
-void PlayRacingSound(SoundRacing SoundManagerRacing::*sound) {
-  if (SoundManagerRacing* sounds = SoundManagerRacing::Instance.get()) sounds->PlaySound(sounds->*sound);
 }
 
 CharacterRacing* CarOf(const engine::WeakRef<GameObject>& car) {

@@ -7,20 +7,10 @@
 #include "engine/time/random.h"
 #include "engine/time/time.h"
 #include "game/small_games/racing/coin_manager_racing.h"
+#include "game/small_games/racing/set_shown.h"
 #include "game/small_games/racing/sound_manager_racing.h"
 
 namespace game::Kestrum {
-namespace {
-
-void SetShown(const engine::WeakRef<engine::GameObject>& object, bool shown) {
-  if (object) object->SetActive(shown);
-}
-
-void PlayRacingSound(SoundRacing SoundManagerRacing::*sound) {
-  if (SoundManagerRacing* sounds = SoundManagerRacing::Instance.get()) sounds->PlaySound(sounds->*sound);
-}
-
-}  // namespace
 
 void RewardUIControllerRacing::Reward(int rewardValue) {
   if (isRewarding) return;

@@ -4,13 +4,10 @@
 #include "engine/ui/rect_transform.h"
 #include "game/shared/ui_factory.h"
 #include "game/small_games/racing/app_instance_racing.h"
+#include "game/small_games/racing/set_shown.h"
 
 namespace game {
 namespace {
-
-void SetShown(const engine::WeakRef<engine::GameObject>& object, bool shown) {
-  if (object) object->SetActive(shown);
-}
 
 void Tint(const engine::WeakRef<engine::Button>& button, const engine::Color& color) {
   if (!button) return;

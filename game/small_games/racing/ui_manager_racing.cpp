@@ -15,6 +15,7 @@
 #include "game/small_games/racing/player_controller_racing.h"
 #include "game/small_games/racing/racing_pay.h"
 #include "game/small_games/racing/score_manager_racing.h"
+#include "game/small_games/racing/set_shown.h"
 #include "game/small_games/racing/sound_manager_racing.h"
 
 namespace game {
@@ -23,10 +24,6 @@ namespace {
 using engine::GameObject;
 using Kestrum::ScoreManagerRacing;
 using Kestrum::SoundManagerRacing;
-
-void SetShown(const engine::WeakRef<GameObject>& object, bool shown) {
-  if (object && object->activeSelf() != shown) object->SetActive(shown);
-}
 
 GameManagerRacing* Race() { return GameManagerRacing::Instance.get(); }
 

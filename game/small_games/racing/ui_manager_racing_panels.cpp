@@ -3,6 +3,7 @@
 #include "game/small_games/racing/app_info_racing.h"
 #include "game/small_games/racing/daily_reward_controller_racing.h"
 #include "game/small_games/racing/reward_ui_controller_racing.h"
+#include "game/small_games/racing/set_shown.h"
 #include "game/small_games/racing/share_ui_controller_racing.h"
 #include "game/small_games/racing/sound_manager_racing.h"
 #include "game/small_games/racing/ui_manager_racing.h"
@@ -11,10 +12,6 @@ namespace game {
 namespace {
 
 using Kestrum::DailyRewardControllerRacing;
-
-void SetShown(const engine::WeakRef<engine::GameObject>& object, bool shown) {
-  if (object && object->activeSelf() != shown) object->SetActive(shown);
-}
 
 Kestrum::SoundManagerRacing* Sounds() { return Kestrum::SoundManagerRacing::Instance.get(); }
 
