@@ -41,6 +41,14 @@ class RacingScreensTest : public RacingTest {
       shown[name] = Shown(name);
     return shown;
   }
+  // A race that crashes at `score`; the baby's coins before it.
+  int CrashAt(int score) {
+    PressPlay();
+    const int coins = values().Coins;
+    SetScore(score);
+    screens().EndGame();
+    return coins;
+  }
   std::map<std::string, bool> Expect(const Names& on) {
     std::map<std::string, bool> shown = Visible();
     for (auto& [name, value] : shown) value = std::find(on.begin(), on.end(), name) != on.end();
@@ -79,10 +87,8 @@ TEST_F(RacingScreensTest, EachStateShowsItsOwnScreen) {
 
 TEST_F(RacingScreensTest, AGameOverPaysTheBabyOnceAndHomeThenPaysNothingMore) {
   OpenRacingFromHub();
-  PressPlay();
-  const int coins = values().Coins, xp = values().xpPercent;
-  SetScore(35);
-  screens().EndGame();
+  const int xp = values().xpPercent;
+  const int coins = CrashAt(35);
   rt().Advance(1.3);
   EXPECT_EQ(screens().milkCountText->text, "2");
   EXPECT_EQ(values().Coins - coins, 2);
@@ -96,10 +102,7 @@ TEST_F(RacingScreensTest, AGameOverPaysTheBabyOnceAndHomeThenPaysNothingMore) {
 
 TEST_F(RacingScreensTest, APauseTapJustAfterACrashNeitherPaysTwiceNorResumesTheWreck) {
   OpenRacingFromHub();
-  PressPlay();
-  const int coins = values().Coins;
-  SetScore(35);
-  screens().EndGame();
+  const int coins = CrashAt(35);
   // A finger already on its way to the pause button.
   screens().ShowPauseUI();
   EXPECT_EQ(race().gameState(), GameState::GameOver);
