@@ -54,8 +54,13 @@ void UIManagerRacing::Start() {
   ResetUI();
   ShowStartUI();
   EnableFogAndNewLightning();
-  // A race that started before this first frame (a restart) keeps its race view.
-  if (RaceIs(GameState::Playing)) ShowGameUI();
+  // A race that started before this first frame (a restart) keeps its race view, with
+  // the pause button the race manager gave it.
+  if (RaceIs(GameState::Playing)) {
+    ShowGameUI();
+    SetShown(pauseBtn, true);
+    SetShown(homeBtn, false);
+  }
 }
 
 void UIManagerRacing::ResetUI() {
