@@ -150,10 +150,10 @@ void CharacterScrollerRacing::ShowPriceAndButtons() {
   if (!car) return;
   const bool priced = !car->isFree;
   if (priceText) {
-    SetShown(engine::WeakRef<GameObject>(priceText->gameObject()), priced);
+    SetShown(priceText->gameObject(), priced);
     priceText->text = std::to_string(car->price);
   }
-  if (priceImg) SetShown(engine::WeakRef<GameObject>(priceImg->gameObject()), priced);
+  if (priceImg) SetShown(priceImg->gameObject(), priced);
   const bool unlocked = car->IsUnlocked();
   SetShown(selectButon, unlocked);
   SetShown(unlockButton, !unlocked && coins >= car->price);

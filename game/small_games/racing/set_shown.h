@@ -5,8 +5,9 @@
 
 namespace game {
 
-inline void SetShown(const engine::WeakRef<engine::GameObject>& object, bool shown) {
+inline void SetShown(engine::GameObject* object, bool shown) {
   if (object && object->activeSelf() != shown) object->SetActive(shown);
 }
+inline void SetShown(const engine::WeakRef<engine::GameObject>& object, bool shown) { SetShown(object.get(), shown); }
 
 }  // namespace game

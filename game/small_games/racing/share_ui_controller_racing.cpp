@@ -32,7 +32,7 @@ void ShareUIControllerRacing::ShowFormat() {
     ShowStill();
     return;
   }
-  if (staticImage) staticImage->gameObject()->SetActive(false);
+  if (staticImage) SetShown(staticImage->gameObject(), false);
   SetShown(clipPlayer, true);
   StartRoutine(ShowClip());
 }
