@@ -63,10 +63,11 @@ class UIManagerRacing : public engine::Behaviour {
   engine::WeakRef<engine::Text> milkCountText, milkCountTextExit;
   engine::WeakRef<engine::GameObject> shareUI;
   engine::WeakRef<ShareUIControllerRacing> shareUIController;
-  engine::Color fogColor = engine::Color::Rgb(200, 225, 250);
-  engine::Color ambientHDR = engine::Color::Rgb(200, 210, 230);
-  engine::Color equatorHDR = engine::Color::Rgb(170, 175, 185);
-  engine::Color groundHDR = engine::Color::Rgb(120, 120, 110);
+  // The sky's colour, so the road fades into it; a soft ambient under the sun.
+  engine::Color fogColor = engine::Color::Rgb(150, 205, 250);
+  engine::Color ambientHDR = engine::Color::Rgb(110, 120, 140);
+  engine::Color equatorHDR = engine::Color::Rgb(90, 95, 105);
+  engine::Color groundHDR = engine::Color::Rgb(60, 60, 55);
 
   engine::Vector3 defaultGravity{0, -9.81f, 0};
   engine::WeakRef<engine::Animator> scoreAnimator, dailyRewardAnimator;
