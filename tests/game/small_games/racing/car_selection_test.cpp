@@ -138,5 +138,19 @@ TEST_F(RacingCarSelectionTest, ALockedCarThePurseCannotPayShowsTheLockAndAStored
             cars().characters.back()->GetComponent<engine::MeshRenderer>()->sharedMaterial());
 }
 
+TEST_F(RacingCarSelectionTest, ADragBackOntoTheSameCarLeavesItsButtonsFollowingThePurse) {
+  engine::Prefs::SetInt(CharacterManagerRacing::CURRENT_CHARACTER_KEY, 1);
+  ASSERT_TRUE(rt().Click(UIManagerRacing::BUTTON_CARS));
+  rt().Step();
+  ASSERT_TRUE(Shown("Button_Locked_Car"));
+  rt().Drag({360, 700}, {320, 700}, 6);
+  rt().Advance(0.5);
+  ASSERT_EQ(scroller().currentCharacter, scroller().lastCurrentCharacter) << "snapped back";
+  SetPurse(Model(1).price);
+  rt().Step();
+  EXPECT_TRUE(Shown("Button_Unlock_Car")) << "as first written the lock stayed until the next swipe";
+  EXPECT_FALSE(Shown("Button_Locked_Car"));
+}
+
 }  // namespace
 }  // namespace game::testing
