@@ -6,7 +6,6 @@
 #include "game/small_games/runner/ball_snake.h"
 #include "game/small_games/runner/chain_rules.h"
 #include "game/small_games/runner/factories.h"
-#include "game/small_games/runner/runner_input.h"
 #include "game/small_games/runner/score_manager.h"
 
 namespace game::runner {
@@ -45,11 +44,11 @@ void BallMovement::FixedUpdate() {
   const float up = static_cast<float>(VerticalSpeed);
   // A press seen first in this step only sets where the drag starts, so the first held
   // step moves by what the finger moved since, never by a stale position.
-  if (PointerDownSinceStep()) {
+  if (engine::Input::GetMouseButtonDownSinceFixedStep(0)) {
     p.mousePreviousPos = PointerWorldPosition();
     return;
   }
-  if (PointerHeld()) {
+  if (engine::Input::GetMouseButton(0)) {
     p.mouseCurrentPos = PointerWorldPosition();
     const int sideways = chain_rules::HorizontalSpeed(p.mouseCurrentPos.x - p.mousePreviousPos.x, DragSpeed,
                                                       MinHorizontalSpeed, MaxHorizontalSpeed);

@@ -56,7 +56,7 @@ void BallSnake::LateUpdate() {
 }
 
 void BallSnake::UpdateText() {
-  WorldText* label = valueTextComponent.get();
+  engine::TextMesh* label = valueTextComponent.get();
   if (!label) return;
   label->gameObject()->SetActive(BallCount() > 0);
   label->text = std::to_string(BallCount() - 1);

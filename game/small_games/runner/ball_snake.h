@@ -7,7 +7,7 @@
 #include "engine/core/handle.h"
 #include "engine/core/math.h"
 #include "engine/core/runtime_value.h"
-#include "game/small_games/runner/world_text.h"
+#include "engine/render/text_mesh.h"
 
 namespace game::runner {
 
@@ -25,7 +25,7 @@ class BallSnake : public engine::Behaviour {
   float trailResolution = 0.1f;
   int startBallCount = 5;
   // The count that travels with the head.
-  engine::WeakRef<WorldText> valueTextComponent;
+  engine::WeakRef<engine::TextMesh> valueTextComponent;
 
   int BallCount() const { return static_cast<int>(balls.size()); }
   Ball* MainBall() const { return mainBall.get(); }

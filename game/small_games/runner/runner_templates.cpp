@@ -30,10 +30,10 @@ const Color NUMBER_DARK = Color::Rgb(40, 40, 60);
 
 }  // namespace
 
-WorldText* Number(const std::string& name, GameObject* parent, Vector3 position, float size, const Color& color) {
+engine::TextMesh* Number(const std::string& name, GameObject* parent, Vector3 position, float size, const Color& color) {
   GameObject* object = GameObject::Create(name, parent);
   object->transform()->localPosition = position;
-  auto* text = object->AddComponent<WorldText>();
+  auto* text = object->AddComponent<engine::TextMesh>();
   text->characterSize = size;
   text->color = color;
   return text;

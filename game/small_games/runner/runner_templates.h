@@ -5,7 +5,7 @@
 
 #include "engine/core/game_object.h"
 #include "engine/core/math.h"
-#include "game/small_games/runner/world_text.h"
+#include "engine/render/text_mesh.h"
 
 namespace game::runner::runner_templates {
 
@@ -15,7 +15,7 @@ engine::GameObject* BlockTemplate(engine::GameObject* parent);
 engine::GameObject* BarTemplate(engine::GameObject* parent);
 engine::GameObject* BallItemTemplate(engine::GameObject* parent);
 // A number standing in the field under `parent`.
-WorldText* Number(const std::string& name, engine::GameObject* parent, engine::Vector3 position, float size,
+engine::TextMesh* Number(const std::string& name, engine::GameObject* parent, engine::Vector3 position, float size,
                   const engine::Color& color);
 
 }  // namespace game::runner::runner_templates

@@ -6,7 +6,7 @@
 #include "engine/physics/primitive_colliders.h"
 #include "engine/render/renderer.h"
 #include "game/small_games/runner/pool.h"
-#include "game/small_games/runner/world_text.h"
+#include "engine/render/text_mesh.h"
 
 namespace game::runner {
 
@@ -24,7 +24,7 @@ class Block : public SpawnItem, public engine::ICollisionListener {
   engine::WeakRef<engine::BoxCollider> boxCollider;
   // The block's coloured face.
   engine::WeakRef<engine::Renderer> colorImage;
-  engine::WeakRef<WorldText> valueTextComponent;
+  engine::WeakRef<engine::TextMesh> valueTextComponent;
 
   int Value() const { return value; }
   void SetValue(int newValue);
@@ -67,7 +67,7 @@ class BallItem : public SpawnItem, public engine::ITriggerListener {
  public:
   // Marks the item's top.
   engine::WeakRef<engine::Transform> top;
-  engine::WeakRef<WorldText> valueTextComponent;
+  engine::WeakRef<engine::TextMesh> valueTextComponent;
 
   int Value() const { return value; }
   void SetValue(int newValue);
