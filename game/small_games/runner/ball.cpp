@@ -21,10 +21,6 @@ void BallMovement::SetActive(bool active) {
 
 engine::Vector3 BallMovement::Position_Visual() const { return transform()->position(); }
 
-engine::Vector3 BallMovement::Position_Physical() const {
-  return m_Rigidbody ? m_Rigidbody->position() : transform()->position();
-}
-
 void BallMovement::SetPosition_Physical(const engine::Vector3& position) {
   if (m_Rigidbody) m_Rigidbody->SetPosition(position);
   transform()->SetPosition(position);

@@ -28,7 +28,6 @@ class BallMovement : public engine::Behaviour {
   void SetActive(bool active);
 
   engine::Vector3 Position_Visual() const;
-  engine::Vector3 Position_Physical() const;
   // Moves the body and the object.
   void SetPosition_Physical(const engine::Vector3& position);
 
@@ -53,7 +52,6 @@ class Ball : public PoolInstance {
   engine::WeakRef<engine::SphereCollider> sphereCollider;
 
   BallSnake* GetBallSnake() const { return ballSnake.get(); }
-  float Radius() const { return sphereCollider ? sphereCollider->radius : 0; }
   // The head meets a block: a point, an effect where it was, and the ball leaves the chain.
   void Hit(Block& block);
 };

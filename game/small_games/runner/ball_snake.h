@@ -28,7 +28,6 @@ class BallSnake : public engine::Behaviour {
   engine::WeakRef<engine::TextMesh> valueTextComponent;
 
   int BallCount() const { return static_cast<int>(balls.size()); }
-  Ball* MainBall() const { return mainBall.get(); }
 
   void LaunchSnake(const engine::Vector3& position);
   // Adds balls at the end of the chain; none below 1.

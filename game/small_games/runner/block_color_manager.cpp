@@ -7,10 +7,6 @@
 
 namespace game::runner {
 
-std::string HSBColor::ToString() const {
-  return "H:" + std::to_string(h) + " S:" + std::to_string(s) + " B:" + std::to_string(b);
-}
-
 engine::Color HSBColor::HSB2RGB(const HSBColor& hsb) {
   const float v = hsb.b;
   if (hsb.s == 0) return {std::clamp(v, 0.0f, 1.0f), std::clamp(v, 0.0f, 1.0f), std::clamp(v, 0.0f, 1.0f), hsb.a};
@@ -32,27 +28,6 @@ engine::Color HSBColor::HSB2RGB(const HSBColor& hsb) {
     r += m, g += m, bl += m;
   }
   return {std::clamp(r, 0.0f, 1.0f), std::clamp(g, 0.0f, 1.0f), std::clamp(bl, 0.0f, 1.0f), hsb.a};
-}
-
-HSBColor HSBColor::RGB2HSB(const engine::Color& color) {
-  const float high = std::max({color.r, color.g, color.b});
-  const float low = std::min({color.r, color.g, color.b});
-  HSBColor out{0, 0, high, color.a};
-  if (high <= 0) return {0, 0, 0, color.a};
-  const float range = high - low;
-  out.s = range / high;
-  if (range <= 0) return out;
-  float hue;
-  if (high == color.r)
-    hue = (color.g - color.b) / range;
-  else if (high == color.g)
-    hue = 2 + (color.b - color.r) / range;
-  else
-    hue = 4 + (color.r - color.g) / range;
-  hue /= 6;
-  if (hue < 0) hue += 1;
-  out.h = hue;
-  return out;
 }
 
 void BlockColorManager::Awake() { RegisterSingleton(Instance, this); }

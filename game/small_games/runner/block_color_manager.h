@@ -1,7 +1,5 @@
 #pragma once
 // Block colours by value: the hue runs from red (1) to cyan (50 and above).
-#include <string>
-
 #include "engine/core/component.h"
 #include "engine/core/math.h"
 #include "engine/core/runtime_value.h"
@@ -14,14 +12,9 @@ struct HSBColor {
 
   HSBColor() = default;
   HSBColor(float h, float s, float b, float a = 1) : h(h), s(s), b(b), a(a) {}
-  explicit HSBColor(const engine::Color& color) { *this = RGB2HSB(color); }
-
-  engine::Color ToColor() const { return HSB2RGB(*this); }
-  std::string ToString() const;
 
   // The hexcone conversion; a hue above the full circle gives black.
   static engine::Color HSB2RGB(const HSBColor& hsbColor);
-  static HSBColor RGB2HSB(const engine::Color& color);
 };
 
 class BlockColorManager : public engine::Behaviour {

@@ -17,8 +17,6 @@ class MainSnake : public engine::Behaviour {
   engine::WeakRef<Main> main;
   bool isEnabledAlready = false;
 
-  Main* GetMain() const { return main.get(); }
-
   void OnEnable() override;
 };
 

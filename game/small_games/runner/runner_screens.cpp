@@ -44,21 +44,22 @@ Sounds BuildSounds() {
 
 // The score on the screen, a coin counter beside it, and the way home in the corner.
 void BuildHud(GameObject* canvas, ScoreManager& score, EventManagerSnake& dispatcher) {
-  engine::Image* board = ui::CreateCard("Score_Board", canvas, ui::PANEL_COLOR, {ui::TOP, {0, -70}, {260, 90}});
-  score.textScore = ui::CreateLabel("Text_Score", board->gameObject(), "Score: 0", 36, {ui::CENTER, {0, 0}, {250, 80}});
-  score.textMilk = ui::CreateCounter("Coins_Counter", canvas, "🪙", "Coins", {ui::TOP_RIGHT, {-110, -70}, {200, 90}});
+  // Small cards in the top corners, so the lines coming down stay in sight.
+  engine::Image* board = ui::CreateCard("Score_Board", canvas, ui::PANEL_COLOR, {ui::TOP, {0, -50}, {220, 70}});
+  score.textScore = ui::CreateLabel("Text_Score", board->gameObject(), "Score: 0", 32, {ui::CENTER, {0, 0}, {210, 60}});
+  score.textMilk = ui::CreateCounter("Coins_Counter", canvas, "🪙", "Coins", {ui::TOP_RIGHT, {-95, -50}, {170, 80}});
   score.textMilk->text = "0";
   room_kit::Control(EventManagerSnake::BUTTON_GAME_SNAKE_X, canvas, "Home", "🏠", HOME_COLOR,
-                    {ui::TOP_LEFT, {80, -70}, {130, 110}}, dispatcher);
+                    {ui::TOP_LEFT, {65, -60}, {110, 100}}, dispatcher);
 }
 
 void BuildOpening(GameObject* canvas, GameController& controller) {
   GameObject* opening = ui::CreateStretched("Start_Game_UI", canvas);
   engine::Button* play = ui::CreateControl(GameController::BUTTON_SNAKE_PLAY, opening, "Play", PLAY_COLOR,
-                                           {ui::CENTER, {0, -120}, {300, 300}}, "▶️");
+                                           {ui::CENTER, {0, 40}, {300, 300}}, "▶️");
   play->onClick.Add(controller, [&controller](GameObject*) { controller.StartGame(); });
   controller.StartGameUI = opening;
-  engine::Image* best = ui::CreateCard("Best_Score_Panel", opening, ui::PANEL_COLOR, {ui::CENTER, {0, 130}, {360, 80}});
+  engine::Image* best = ui::CreateCard("Best_Score_Panel", opening, ui::PANEL_COLOR, {ui::CENTER, {0, 270}, {360, 80}});
   controller.textBestScore =
       ui::CreateLabel("Text_Best_Score", best->gameObject(), "Best Score: 0", 32, {ui::CENTER, {0, 0}, {340, 70}});
 }

@@ -26,7 +26,6 @@ class ScoreManager : public engine::Behaviour {
   engine::WeakRef<AudioPlayerSnake> audioPlayerSnake;
   engine::WeakRef<Main> main;
 
-  int Score() const { return score; }
   void AddScore(int points);
   void AddCoins();
 

@@ -32,7 +32,6 @@ class Block : public SpawnItem, public engine::ICollisionListener {
 
   // Hit by the chain's head: one less; gone at 0.
   void Hit();
-  void Kill() { DestroyPoolInstance(); }
   void OnValueChange();
   // The hit protocol, on first contact and on every step of a lasting one.
   void UpdateCollision(const engine::Collision& collision);

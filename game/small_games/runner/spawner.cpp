@@ -42,29 +42,21 @@ void Spawner::Update() {
 void Spawner::Place(const LinePlan& plan) {
   for (const FieldItem& item : plan.items) {
     const engine::Vector3 centre = CellCentre(plan.line, item.column);
-    switch (item.kind) {
-      case FieldItem::Kind::Block:
-        if (BlockFactory* blocks = BlockFactory::Instance.get())
-          if (Block* block = blocks->CreateBlock()) {
-            block->SetValue(item.value);
-            block->transform()->SetPosition(centre);
-          }
-        break;
-      case FieldItem::Kind::Food:
-        if (BallItemFactory* foods = BallItemFactory::Instance.get())
-          if (BallItem* food = foods->CreateBallItem()) {
-            food->SetValue(item.value);
-            food->transform()->SetPosition(centre);
-          }
-        break;
-      case FieldItem::Kind::Bar:
-        if (BarFactory* bars = BarFactory::Instance.get())
-          if (Bar* bar = bars->CreateBar()) {
-            bar->SetHeight(cellSize.y * static_cast<float>(item.barLines));
-            bar->transform()->SetPosition(
-                centre + engine::Vector3{(cellSize.x + bar->Width()) / 2, (cellSize.y + bar->Height()) / 2, 0});
-          }
-        break;
+    auto numbered = [&](auto* placed) {
+      if (!placed) return;
+      placed->SetValue(item.value);
+      placed->transform()->SetPosition(centre);
+    };
+    if (item.kind == FieldItem::Kind::Block) {
+      if (BlockFactory* blocks = BlockFactory::Instance.get()) numbered(blocks->CreateBlock());
+    } else if (item.kind == FieldItem::Kind::Food) {
+      if (BallItemFactory* foods = BallItemFactory::Instance.get()) numbered(foods->CreateBallItem());
+    } else if (BarFactory* bars = BarFactory::Instance.get()) {
+      if (Bar* bar = bars->CreateBar()) {
+        bar->SetHeight(cellSize.y * static_cast<float>(item.barLines));
+        bar->transform()->SetPosition(
+            centre + engine::Vector3{(cellSize.x + bar->Width()) / 2, (cellSize.y + bar->Height()) / 2, 0});
+      }
     }
   }
 }

@@ -117,15 +117,10 @@ TEST(BlockColorTest, HueRunsFromRedAtOneToCyanAtFiftyAndClampsOutside) {
   EXPECT_GT(yellow.g, yellow.b + 0.5f);
 }
 
-TEST(BlockColorTest, TheHexconeConversionAndItsInverse) {
-  EXPECT_EQ(HSBColor::HSB2RGB({0.5f, 0, 0.4f}), (engine::Color{0.4f, 0.4f, 0.4f, 1})) << "no saturation: grey";
-  EXPECT_EQ(HSBColor::HSB2RGB({1.5f, 1, 1}), engine::Color::Black()) << "past the full circle: black";
-  for (float h : {0.0f, 0.1f, 0.3f, 0.55f, 0.7f, 0.9f}) {
-    const HSBColor back = HSBColor::RGB2HSB(HSBColor::HSB2RGB({h, 0.8f, 0.9f}));
-    EXPECT_NEAR(back.h, h, 1e-4f);
-    EXPECT_NEAR(back.s, 0.8f, 1e-4f);
-    EXPECT_NEAR(back.b, 0.9f, 1e-4f);
-  }
+TEST(BlockColorTest, GreyWithoutSaturationAndBlackPastTheFullCircle) {
+  EXPECT_EQ(HSBColor::HSB2RGB({0.5f, 0, 0.4f}), (engine::Color{0.4f, 0.4f, 0.4f, 1}));
+  EXPECT_EQ(HSBColor::HSB2RGB({1.5f, 1, 1}), engine::Color::Black());
+  EXPECT_EQ(HSBColor::HSB2RGB({1, 1, 1}), engine::Color::Red()) << "the full circle is red again";
 }
 
 }  // namespace

@@ -7,6 +7,7 @@
 
 #include "../../baby_home/hub_fixture.h"
 #include "engine/core/transform.h"
+#include "engine/prefs/prefs.h"
 #include "game/small_games/runner/ball.h"
 #include "game/small_games/runner/ball_managers.h"
 #include "game/small_games/runner/ball_snake.h"
@@ -25,6 +26,15 @@ class RunnerTest : public HubTest {
     StartRuntime();
     rt().LoadScene(GameScenes::SCENE_SNAKE);
     rt().Step();
+  }
+  // A game whose head climbs into a block of 20: the five balls are lost, the game ends.
+  void LoseEveryBall(int storedBest) {
+    LoadRunnerAlone();
+    engine::Prefs::SetInt(runner::BallSnake::PREF_SNAKE_HIGH_SCORE, storedBest);
+    ClearField();
+    PlaceBlock(HeadPosition() + engine::Vector3{0, 2, 0}, 20);
+    PressPlay();
+    ASSERT_TRUE(rt().RunUntil([this] { return snake().BallCount() == 0; }, 5));
   }
   void PressPlay() { ASSERT_TRUE(rt().Click(runner::GameController::BUTTON_SNAKE_PLAY)); }
 

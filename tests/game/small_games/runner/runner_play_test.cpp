@@ -102,12 +102,7 @@ TEST_F(RunnerTest, FoodGrowsTheChainAtItsTail) {
 }
 
 TEST_F(RunnerTest, TheLastBallLostEndsTheGameWithItsFormAndABetterBestScore) {
-  LoadRunnerAlone();
-  engine::Prefs::SetInt(runner::BallSnake::PREF_SNAKE_HIGH_SCORE, 3);
-  ClearField();
-  PlaceBlock(HeadPosition() + Vector3{0, 2, 0}, 20);
-  PressPlay();
-  ASSERT_TRUE(rt().RunUntil([this] { return snake().BallCount() == 0; }, 5));
+  ASSERT_NO_FATAL_FAILURE(LoseEveryBall(3));
   EXPECT_EQ(score().score, 5);
   EXPECT_EQ(engine::Prefs::GetInt(runner::BallSnake::PREF_SNAKE_HIGH_SCORE, 0), 5);
   EXPECT_TRUE(controller().formGameOver->activeSelf());
@@ -130,14 +125,11 @@ TEST_F(RunnerTest, TheLastBallLostEndsTheGameWithItsFormAndABetterBestScore) {
   EXPECT_EQ(controller().textBestScore->text, "Best Score: 5");
 }
 
-TEST_F(RunnerTest, AWorseGameLeavesTheBestScore) {
-  LoadRunnerAlone();
-  engine::Prefs::SetInt(runner::BallSnake::PREF_SNAKE_HIGH_SCORE, 5);
-  ClearField();
-  PlaceBlock(HeadPosition() + Vector3{0, 2, 0}, 20);
-  PressPlay();
-  ASSERT_TRUE(rt().RunUntil([this] { return snake().BallCount() == 0; }, 5));
-  EXPECT_EQ(engine::Prefs::GetInt(runner::BallSnake::PREF_SNAKE_HIGH_SCORE, 0), 5);
+TEST_F(RunnerTest, TheBestScoreIsWrittenOnlyWhenBeaten) {
+  for (int stored : {5, 9}) {
+    ASSERT_NO_FATAL_FAILURE(LoseEveryBall(stored));
+    EXPECT_EQ(engine::Prefs::GetInt(runner::BallSnake::PREF_SNAKE_HIGH_SCORE, 0), stored) << "5 points";
+  }
 }
 
 }  // namespace
