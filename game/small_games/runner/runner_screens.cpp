@@ -37,8 +37,8 @@ Sounds BuildSounds() {
   GameObject* gameObject = GameObject::Create(runner::AudioPlayerSnake::AUDIO_PLAYER_SNAKE);
   auto* sounds = gameObject->AddComponent<runner::AudioPlayerSnake>();
   sounds->audioSource = gameObject->AddComponent<engine::AudioSource>();
-  sounds->audioHitBlock = engine::AudioClip::Load("racing_tick");
-  sounds->audioPickFood = engine::AudioClip::Load("room_coin_collect");
+  sounds->audioHitBlock = engine::AudioClip::Load("runner_bump");
+  sounds->audioPickFood = engine::AudioClip::Load("runner_food");
   return {clicks, sounds};
 }
 
@@ -70,7 +70,7 @@ void BuildGameOverForm(GameObject* canvas, GameController& controller, ScoreMana
   engine::Image* form = ui::CreateCard("Form_Game_Over", canvas, ui::PANEL_COLOR, {ui::CENTER, {0, 0}, {560, 640}});
   GameObject* object = form->gameObject();
   controller.formGameOver = object;
-  controller.formAudio = room_kit::Sound("Form_Game_Over_Audio", object, "explosion_stars");
+  controller.formAudio = room_kit::Sound("Form_Game_Over_Audio", object, "runner_game_over");
   ui::CreatePicture("Picture", object, "🏁", {ui::TOP, {0, -80}, {110, 110}});
   score.textFormScore = ui::CreateLabel("Text_Form_Score", object, "Score: 0", 44, {ui::TOP, {0, -180}, {520, 60}});
   controller.textFormBestScore =

@@ -8,6 +8,7 @@
 #include "../../baby_home/hub_fixture.h"
 #include "engine/core/transform.h"
 #include "engine/prefs/prefs.h"
+#include "game/small_games/runner/audio_player_snake.h"
 #include "game/small_games/runner/ball.h"
 #include "game/small_games/runner/ball_managers.h"
 #include "game/small_games/runner/ball_snake.h"
@@ -60,6 +61,13 @@ class RunnerTest : public HubTest {
   void ClearField() {
     for (runner::Block* block : Blocks()) block->DestroyPoolInstance();
     for (runner::BallItem* food : Foods()) food->DestroyPoolInstance();
+  }
+  // How often the runner's own player has played `clip`.
+  long PlayedBySnake(const std::string& clip) {
+    const auto& plays = engine::AudioSystem::Current().plays();
+    return std::count_if(plays.begin(), plays.end(), [&](const engine::AudioPlay& p) {
+      return p.clip == clip && p.source == runner::AudioPlayerSnake::AUDIO_PLAYER_SNAKE;
+    });
   }
   runner::Block* PlaceBlock(engine::Vector3 at, int value) {
     runner::Block* block = runner::BlockFactory::Instance->CreateBlock();

@@ -58,6 +58,7 @@ TEST_F(RunnerTest, TheHeadHeldAgainstABlockOfThreeLosesThreeBallsAtTheHitCadence
     }
   }
   ASSERT_EQ(hits.size(), 3u);
+  EXPECT_EQ(PlayedBySnake("runner_bump"), 3) << "a bump for every point";
   EXPECT_EQ(snake().BallCount(), 2);
   EXPECT_EQ(snake().valueTextComponent->text, "1");
   for (std::size_t i = 1; i < hits.size(); ++i) EXPECT_GE(hits[i] - hits[i - 1], 0.15 - 1e-6) << "the hit pause";
@@ -93,6 +94,7 @@ TEST_F(RunnerTest, FoodGrowsTheChainAtItsTail) {
   PressPlay();
   ASSERT_TRUE(rt().RunUntil([this] { return snake().BallCount() == 8; }, 2));
   EXPECT_TRUE(food->PoolInstanceIsDestroyed());
+  EXPECT_EQ(PlayedBySnake("runner_food"), 1);
   rt().Step();
   const Vector3 tail = snake().balls.back()->transform()->position();
   EXPECT_EQ(tail, snake().balls[5]->transform()->position()) << "the new balls wait together at the trail's end";
@@ -109,6 +111,7 @@ TEST_F(RunnerTest, TheLastBallLostEndsTheGameWithItsFormAndABetterBestScore) {
   EXPECT_TRUE(controller().formBackground->activeSelf());
   EXPECT_EQ(controller().textFormBestScore->text, "Best Score: 5");
   EXPECT_EQ(score().textFormScore->text, "Score: 5");
+  EXPECT_TRUE(controller().formAudio->isPlaying()) << "the form's tune";
   EXPECT_FALSE(snake().valueTextComponent->gameObject()->activeSelf());
   EXPECT_EQ(runner::BallManager::Instance->MainBall(), nullptr) << "the camera stops";
   const float cameraY = engine::Camera::main()->transform()->position().y;
