@@ -39,6 +39,8 @@ MeshDraw MaterialDraw(const Renderer& r, TextureCache& textures) {
   d.texture = m->mainTexture ? textures.Get(m->mainTexture) : 0;
   d.transparent = m->isTransparent();
   d.queue = m->renderQueue;
+  if (m->shader == Material::CURVED_WORLD_SHADER)
+    d.curvature = m->HasProperty("_Curvature") ? m->GetFloat("_Curvature") : Material::DEFAULT_CURVATURE;
   return d;
 }
 
@@ -240,7 +242,7 @@ std::vector<std::uint32_t> WorldPainter::Signature(int width, int height,
       addMatrix(d.model);
       addColor(d.color);
       add({static_cast<float>(d.texture), d.unlit ? 1.0f : 0.0f, d.transparent ? 1.0f : 0.0f,
-           static_cast<float>(d.queue)});
+           static_cast<float>(d.queue), d.curvature});
     }
   }
   return s;
