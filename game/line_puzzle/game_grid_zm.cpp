@@ -108,6 +108,7 @@ void GameGridZM::OnPointerDown(engine::PointerEventData& data) {
     color.a = 0.5f;
     c->color = color;
     c->SetEnabled(true);
+    c->transform()->SetAsLastSibling();  // over the cells
   }
   MoveCursor(data.position);
   if (SoundManagerZM* sounds = SoundManagerZM::Exists() ? SoundManagerZM::Instance() : nullptr)

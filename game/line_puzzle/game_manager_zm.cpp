@@ -146,9 +146,9 @@ bool GameManagerZM::HasEarnedStar(const std::string& packId, int levelIndex) con
   return status != pack->second.end() && status->second == static_cast<int>(LevelStatus::CompletedWithStar);
 }
 
-bool GameManagerZM::IsLevelLocked(const PackInfoZM& pack, int levelIndex) const {
+bool GameManagerZM::IsLevelLocked(const std::string& packId, int levelIndex) const {
   if (unlockAllLevels || levelIndex <= 0) return false;
-  auto last = packLastCompletedLevel.find(pack.packId);
+  auto last = packLastCompletedLevel.find(packId);
   return last == packLastCompletedLevel.end() || last->second + 1 < levelIndex;
 }
 

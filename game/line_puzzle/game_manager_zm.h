@@ -64,7 +64,8 @@ class GameManagerZM : public SingletonComponentZM<GameManagerZM>, public HintsRe
 
   bool IsLevelCompleted(const std::string& packId, int levelIndex) const;
   bool HasEarnedStar(const std::string& packId, int levelIndex) const;
-  bool IsLevelLocked(const PackInfoZM& pack, int levelIndex) const;
+  bool IsLevelLocked(const PackInfoZM& pack, int levelIndex) const { return IsLevelLocked(pack.packId, levelIndex); }
+  bool IsLevelLocked(const std::string& packId, int levelIndex) const;
   bool IsPackLocked(const PackInfoZM& pack) const;
   int GetNumCompletedLevels(const PackInfoZM& pack) const;
   // Completed share of the pack, 0 for a pack without levels.

@@ -1,5 +1,6 @@
 #include "game/line_puzzle/grid_cell_zm.h"
 
+#include "engine/ui/clone_remap.h"
 #include "engine/ui/image.h"
 
 namespace game {
@@ -13,6 +14,14 @@ void Show(const engine::WeakRef<engine::Image>& image, bool on, const engine::Co
 }
 
 }  // namespace
+
+void GridCellZM::Awake() {
+  const engine::GameObject* original = copiedFrom();
+  if (!original) return;
+  for (engine::WeakRef<engine::Image>* part : {&background, &block, &placedTint, &joint, &barUp, &barDown, &barLeft,
+                                               &barRight, &dot, &hint})
+    *part = engine::RemapIntoCopy(*part, original, gameObject());
+}
 
 void GridCellZM::Setup(CellKind kind) {
   if (engine::Image* b = background.get()) b->SetEnabled(kind != CellKind::Hole);
