@@ -49,8 +49,7 @@ void GameGridZM::SetupLevel(std::shared_ptr<LevelDataZM> level, std::shared_ptr<
       }
     }
   }
-  DrawLines();
-  UpdateCounters();
+  Redraw();
 }
 
 engine::Color GameGridZM::GetLineColor(int line) const {
@@ -111,10 +110,8 @@ void GameGridZM::OnPointerDown(engine::PointerEventData& data) {
     c->transform()->SetAsLastSibling();  // over the cells
   }
   MoveCursor(data.position);
-  if (SoundManagerZM* sounds = SoundManagerZM::Exists() ? SoundManagerZM::Instance() : nullptr)
-    sounds->Play("tile-placed");
-  DrawLines();
-  UpdateCounters();
+  PlayTilePlaced();
+  Redraw();
 }
 
 void GameGridZM::OnDrag(engine::PointerEventData& data) {
@@ -125,12 +122,8 @@ void GameGridZM::OnDrag(engine::PointerEventData& data) {
   lastCell_ = cell;
   const std::size_t before = model_.LineAt(model_.ActiveLine()).seq.size();
   model_.MoveTo(cell);
-  if (model_.LineAt(model_.ActiveLine()).seq.size() != before) {
-    if (SoundManagerZM* sounds = SoundManagerZM::Exists() ? SoundManagerZM::Instance() : nullptr)
-      sounds->Play("tile-placed");
-  }
-  DrawLines();
-  UpdateCounters();
+  if (model_.LineAt(model_.ActiveLine()).seq.size() != before) PlayTilePlaced();
+  Redraw();
 }
 
 void GameGridZM::OnPointerUp(engine::PointerEventData& data) {
@@ -157,9 +150,17 @@ void GameGridZM::Reset() {
   AfterChange(false);
 }
 
-void GameGridZM::AfterChange(bool solved) {
+void GameGridZM::PlayTilePlaced() {
+  if (SoundManagerZM::Exists()) SoundManagerZM::Instance()->Play("tile-placed");
+}
+
+void GameGridZM::Redraw() {
   DrawLines();
   UpdateCounters();
+}
+
+void GameGridZM::AfterChange(bool solved) {
+  Redraw();
   if (!solved) return;
   if (GameEventManagerZM* bus = GameEventManagerZM::Instance())
     bus->SendEvent(GameEventManagerZM::EventId_ActiveLevelCompleted, model_.GetCounters().moves);

@@ -58,6 +58,8 @@ class GameGridZM : public engine::Behaviour, public engine::IPointerHandler {
  private:
   void DrawLines();
   void UpdateCounters();
+  void Redraw();
+  void PlayTilePlaced();
   void MoveCursor(engine::Vector2 screenPoint);
   void AfterChange(bool solved);
 

@@ -31,7 +31,11 @@ void LevelListItemZM::Setup(const LevelRowZM& level) {
     shownIcon = ICON_LOCKED;
   else
     shownIcon = ICON_PLAY;
-  if (engine::Image* i = icon.get()) i->ShowGlyph(shownIcon);
+  if (engine::Image* i = icon.get()) {
+    i->ShowGlyph(shownIcon);
+    // The play mark is a white glyph: green on the light row.
+    i->color = shownIcon == ICON_PLAY ? engine::Color::Rgb(60, 170, 80) : engine::Color::White();
+  }
 }
 
 void LevelListScreenZM::Initialize() {

@@ -115,13 +115,12 @@ PackListItemZM* BuildPackEntry(engine::GameObject* parent) {
 
 // A level row: its number and its one mark.
 LevelListItemZM* BuildLevelRow(engine::GameObject* parent) {
-  engine::Button* button = ui::CreateControl("Level_Row", parent, "", ENTRY_COLOR, {ui::CENTER, {0, 0}, {600, 100}}, "🟢");
+  engine::Button* button = ui::CreateControl("Level_Row", parent, "", ENTRY_COLOR, {ui::CENTER, {0, 0}, {600, 100}});
   engine::GameObject* card = button->gameObject();
   auto* item = card->AddComponent<LevelListItemZM>();
-  if (engine::GameObject* word = card->FindChild("Label")) word->SetActive(false);
-  item->levelText = ui::CreateLabel("Number", card, "", 40, {ui::CENTER, {0, 0}, {200, 90}});
-  engine::Image* icon = ui::CreatePicture("Icon", card, LevelListItemZM::ICON_PLAY, {ui::RIGHT, {-60, 0}, {64, 64}});
-  item->icon = icon;
+  item->levelText = card->FindChild("Label")->GetComponent<engine::Text>();
+  item->levelText->fontSize = 40;
+  item->icon = ui::CreatePicture("Icon", card, LevelListItemZM::ICON_PLAY, {ui::RIGHT, {-60, 0}, {64, 64}});
   card->SetActive(false);
   return item;
 }
@@ -156,7 +155,7 @@ engine::GameObject* BuildTopBar(engine::GameObject* canvas) {
   auto* topBar = bar->AddComponent<TopBarZM>();
   engine::Button* back = Control(Names::BUTTON_BACK, canvas, "Back", "⬅️", {ui::TOP_LEFT, {90, -60}, {160, 100}});
   back->gameObject()->AddComponent<ScreenBackButtonZM>()->fadeDuration = 0.35f;
-  topBar->headerText = ui::CreateLabel("Header", canvas, "", 36, {ui::TOP, {-20, -60}, {240, 100}});
+  topBar->headerText = ui::CreateLabel("Header", canvas, "", 32, {ui::TOP, {-68, -60}, {220, 100}});
   topBar->headerText->color = engine::Color::White();
   topBar->starAmountText = ui::CreateCounter("Stars", canvas, "⭐", "Stars", {ui::TOP_RIGHT, {-235, -60}, {140, 100}});
   engine::Text* coins = ui::CreateCounter("Coins", canvas, "🪙", "Coins", {ui::TOP_RIGHT, {-80, -60}, {140, 100}});

@@ -11,10 +11,13 @@
 #include <random>
 
 #include "game/line_puzzle/level_check.h"
+#include "tools/common/write_file.h"
 
 namespace fs = std::filesystem;
 using game::CellPosZM;
 using Kinds = std::vector<std::vector<int>>;
+
+using tools::WriteFile;
 
 namespace {
 
@@ -168,18 +171,6 @@ std::optional<std::string> MakeLevel(const PackRecipe& pack, int index) {
     }
   }
   return std::nullopt;
-}
-
-bool WriteFile(const fs::path& path, const std::string& text) {
-  fs::create_directories(path.parent_path());
-  const fs::path temporary = path.string() + ".tmp";
-  {
-    std::ofstream out(temporary, std::ios::binary);
-    out << text;
-    if (!out) return false;
-  }
-  fs::rename(temporary, path);
-  return true;
 }
 
 }  // namespace
