@@ -4,29 +4,22 @@
 
 #include "engine/core/game_object.h"
 #include "engine/ui/text.h"
+#include "game/baby_home/care_rooms/care_room_hub.h"
 #include "game/baby_home/game_switcher.h"
-#include "game/baby_home/main.h"
 #include "game/shared/main_prefs.h"
 
 namespace game {
 namespace {
 
-GameSwitcher* FindSwitcher() {
-  engine::GameObject* object = engine::GameObject::Find(MainPrefs::GAME_SWITCHER);
-  return object ? object->GetComponent<GameSwitcher>() : nullptr;
-}
+GameSwitcher* FindSwitcher() { return ComponentOnObject<GameSwitcher>(MainPrefs::GAME_SWITCHER); }
 
 }  // namespace
 
-ValuesDots* ValuesDots::Find() {
-  engine::GameObject* object = engine::GameObject::Find(MainPrefsZM::VALUES_DOTS);
-  return object ? object->GetComponent<ValuesDots>() : nullptr;
-}
+ValuesDots* ValuesDots::Find() { return ComponentOnObject<ValuesDots>(MainPrefsZM::VALUES_DOTS); }
 
 void ValuesDots::UpdateCoinsCount(int value) {
   CoinsCount += value;
-  if (engine::GameObject* label = engine::GameObject::Find(MainPrefsZM::TEXT_ZM_COINS))
-    if (auto* text = label->GetComponent<engine::Text>()) text->text = std::to_string(CoinsCount);
+  if (auto* text = ComponentOnObject<engine::Text>(MainPrefsZM::TEXT_ZM_COINS)) text->text = std::to_string(CoinsCount);
 }
 
 void ValuesDots::CreditToHub() {
@@ -43,21 +36,17 @@ void ValuesDots::OnApplicationPause(bool paused) {
 
 void ValuesDots::OnApplicationQuit() { CreditToHub(); }
 
-void MainDots::Start() {
-  engine::GameObject* hub = engine::GameObject::Find(MainPrefs::CLASS_OBJECT);
-  Main* main = hub ? hub->GetComponent<Main>() : nullptr;
-  if (main && main->m_GameSwitcher) main->m_GameSwitcher->HideLoading();
-}
+void MainDots::Start() { HideHubLoading(); }
 
 void MainDots::QuitGame() {
-  GameSwitcher* switcher = FindSwitcher();
-  if (!switcher) return;
+  // Without the hub the visit's coins stay counted.
+  if (!FindSwitcher()) return;
   int coins = 0;
   if (ValuesDots* values = ValuesDots::Find()) {
     coins = values->CoinsCount;
     values->CoinsCount = 0;
   }
-  switcher->CloseTheGame(coins);
+  GoHome(coins);
 }
 
 }  // namespace game
