@@ -35,7 +35,7 @@ TEST_F(PuzzlePlayTest, TheBoardFitsItsContainerCentredCellByCell) {
   EXPECT_EQ(Grid().GetCellPos({centre.x - 201, centre.y + 201}), (CellPosZM{-1, -1})) << "off the board";
 }
 
-TEST_F(PuzzlePlayTest, ThePopupOfASolvedBoardIgnoresTheBackKeyAndTheBoardStaysSolved) {
+TEST_F(PuzzlePlayTest, ThePopupOfASolvedBoardIgnoresTheBackKeyAndThePackOpenedAgainShowsTheWin) {
   Open();
   ASSERT_TRUE(play_->Click(Names::BUTTON_PLAY));
   play_->Step(20);
@@ -51,6 +51,14 @@ TEST_F(PuzzlePlayTest, ThePopupOfASolvedBoardIgnoresTheBackKeyAndTheBoardStaysSo
   EXPECT_TRUE(PopupShown(Names::POPUP_LEVEL_COMPLETE));
   EXPECT_EQ(ValuesDots::Find()->CoinsCount, 4);
   EXPECT_EQ(ReadSave()["game"]["star_amount"], 1) << "saved at once";
+
+  Popup(Names::POPUP_LEVEL_COMPLETE)->HideWithAction("back_to_bundle_list");
+  play_->Step(30);
+  EXPECT_EQ(Screen(), Names::SCREEN_BUNDLES);
+  ASSERT_TRUE(play_->Click("Pack_square_5"));
+  play_->Step(30);
+  EXPECT_EQ(play_->Find("Level_1")->GetComponent<LevelListItemZM>()->shownIcon, LevelListItemZM::ICON_STAR)
+      << "the same pack selected again shows its new marks";
 }
 
 class PuzzleFromHubTest : public testing::HubTest, public PuzzleFixture {};
