@@ -74,7 +74,7 @@ std::shared_ptr<BundleInfoZM> BundleScreenZM::CurrentBundle() const {
 void BundleScreenZM::SetBundleIndex(int index) {
   GameManagerZM* manager = GameManagerZM::Instance();
   const int count = manager ? static_cast<int>(manager->bundleInfos.size()) : 0;
-  if (index < 0 || index >= count) return;
+  if (index < 0 || index >= count || IsSliding()) return;
   previousBundleIndex_ = bundleIndex_;
   bundleIndex_ = index;
   UpdateUI(previousBundleIndex_ != bundleIndex_);
@@ -116,6 +116,19 @@ void BundleScreenZM::UpdateUI(bool animate) {
       if (auto p = weak.lock()) OnPackClicked(p);
     };
   }
+  if (!animate) return;
+  // The new bundle's packs come in from the side of the arrow pressed.
+  const float width = container->rect().width;
+  const float from = bundleIndex_ > previousBundleIndex_ ? width : -width;
+  UIAnimationZM* slide = UIAnimationZM::PositionX(container, from, 0, 0.5f);
+  slide->style = UIAnimationZM::Style::EaseOut;
+  slide->Play();
+}
+
+bool BundleScreenZM::IsSliding() const {
+  engine::RectTransform* container = packListContainer.get();
+  UIAnimationZM* slide = container ? UIAnimationZM::GetAnimation(container->gameObject(), UIAnimationZM::Type::PositionX) : nullptr;
+  return slide && !slide->isDestroyed && slide->IsPlaying();
 }
 
 void BundleScreenZM::OnPackClicked(const std::shared_ptr<PackInfoZM>& pack) {

@@ -56,6 +56,8 @@ class BundleScreenZM : public ScreenZM {
  private:
   void UpdateUI(bool animate);
   void OnPackClicked(const std::shared_ptr<PackInfoZM>& pack);
+  // The arrows wait while a new bundle slides in.
+  bool IsSliding() const;
 
   std::unique_ptr<ObjectPoolZM> pool_;
   int bundleIndex_ = 0;
