@@ -38,8 +38,6 @@ struct LinePuzzleNames {
   static constexpr const char* TOGGLE_SOUNDS = "Toggle_Sounds";
   static constexpr const char* SOUND_CLICK = "click";
   // A pack entry is named "Pack_" + its id, a level row "Level_" + its number.
-  static constexpr const char* PACK_PREFIX = "Pack_";
-  static constexpr const char* LEVEL_PREFIX = "Level_";
 };
 
 void BuildLinePuzzleScene(engine::Scene& scene);
