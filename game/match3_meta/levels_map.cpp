@@ -55,8 +55,8 @@ void BuildLevelsMap(engine::GameObject* map) {
   map->AddComponent<LevelsMap>();
   engine::GameObject* canvas = ui::CreateCanvas("Canvas", map, 0);
   ui::CreateBackdrop("Background", canvas, engine::Color::Rgb(150, 210, 130));
-  AddLocalizedLabel("Title", canvas, text_id_m3::LEVELS, "Levels", 48, {ui::TOP, {0, -110}, {640, 90}});
-  engine::GameObject* levels = ui::CreateElement("Levels", canvas, {ui::CENTER, {0, -20}, {660, 900}});
+  AddLocalizedLabel("Title", canvas, text_id_m3::LEVELS, "Levels", 48, {ui::TOP, {0, -210}, {640, 70}});
+  engine::GameObject* levels = ui::CreateElement("Levels", canvas, {ui::CENTER, {0, -70}, {660, 900}});
   constexpr int COLUMNS = 3;
   constexpr float CELL = 190;
   for (int n = 1; n <= LevelsMap::LEVELS_SHOWN; ++n) {

@@ -8,6 +8,7 @@
 #include "game/match3_meta/life_shop_m3.h"
 #include "game/match3_meta/localize_text.h"
 #include "game/match3_meta/main_gui_components_m3.h"
+#include "game/match3_meta/map_counters_m3.h"
 #include "game/match3_meta/menu_reference_m3.h"
 #include "game/match3_meta/pre_failed_m3.h"
 #include "game/match3_meta/reward_icon_m3.h"
@@ -88,7 +89,8 @@ void AddSwitch(GameObject* parent, const char* group, const char* picture, const
 }
 
 void BuildMenuPlay(GameObject* canvas, MenuReferenceM3& menus) {
-  Popup p = AddPopup(canvas, "MenuPlay", "🍬", text_id_m3::LEVEL, "Level");
+  Popup p = AddPopup(canvas, "MenuPlay", "🍬", text_id_m3::LEVEL, "Level", 600);
+  p.image->FindChild("Title")->AddComponent<LevelNumberM3>();
   ui::CreateElement("Boosters", p.image, {ui::CENTER, {0, 0}, {CARD_WIDTH, 140}});
   OnClick(AddButton(p.image, "Play", text_id_m3::PLAY, "Play", GO, {ui::BOTTOM, {0, 110}, BUTTON}, "▶️"), p.events,
           [](Events& e, GameObject*) { e.Play(); });
@@ -106,7 +108,7 @@ void BuildMenuPause(GameObject* canvas, MenuReferenceM3& menus) {
 }
 
 void BuildSettings(GameObject* canvas, MenuReferenceM3& menus) {
-  Popup p = AddPopup(canvas, "Settings", "⚙️", text_id_m3::SETTINGS, "Settings");
+  Popup p = AddPopup(canvas, "Settings", "🔧", text_id_m3::SETTINGS, "Settings");
   AddSwitch(p.root, "Sound", "🔊", "🔇", text_id_m3::SOUND, "Sound", -120, p.events, true);
   AddSwitch(p.root, "Music", "🎵", "🚫", text_id_m3::MUSIC, "Music", 120, p.events, false);
   OnClick(AddButton(p.image, "Leave", text_id_m3::LEAVE, "Leave", SHOP, {ui::BOTTOM, {0, 110}, BUTTON}, "🚪"),
@@ -126,7 +128,7 @@ void BuildMenuComplete(GameObject* canvas, MenuReferenceM3& menus) {
 }
 
 void BuildMenuFailed(GameObject* canvas, MenuReferenceM3& menus) {
-  Popup p = AddPopup(canvas, "MenuFailed", "😢", text_id_m3::OH_NO, "Oh no!");
+  Popup p = AddPopup(canvas, "MenuFailed", "🥺", text_id_m3::OH_NO, "Oh no!");
   ui::CreatePicture("TargetCheck2", p.image, "✅", {ui::CENTER, {0, 20}, {110, 110}});
   ui::CreatePicture("TargetUnCheck2", p.image, "⭕", {ui::CENTER, {0, 20}, {110, 110}});
   OnClick(AddButton(p.image, "Again", text_id_m3::AGAIN, "Again", GO, {ui::BOTTOM, {-140, 110}, BUTTON}, "🔄"),
@@ -187,11 +189,11 @@ void BuildShops(GameObject* canvas, MenuReferenceM3& menus, MainGUIComponentsM3*
   AddClose(gems);
   menus.GemsShop = gems.root;
 
-  Popup lives = AddPopup(canvas, "LiveShop", "❤️", text_id_m3::MORE_LIVES, "More lives");
+  Popup lives = AddPopup(canvas, "LiveShop", "💖", text_id_m3::MORE_LIVES, "More lives");
   lives.root->AddComponent<LifeShopM3>();
   GameObject* buttons = ui::CreateElement("Buttons", lives.image, {ui::CENTER, {0, -40}, {CARD_WIDTH, 160}});
   engine::Button* refill =
-      AddButton(buttons, "BuyLife", text_id_m3::REFILL, "Refill", GO, {ui::CENTER, {0, 0}, BUTTON}, "❤️");
+      AddButton(buttons, "BuyLife", text_id_m3::REFILL, "Refill", GO, {ui::CENTER, {0, 0}, BUTTON}, "💖");
   AddPrice(refill, 0);
   OnClick(refill, lives.events, [](Events& e, GameObject* pressed) { e.BuyLife(pressed); });
   AddVideo(lives, looks);

@@ -58,14 +58,14 @@ void AddCornerButton(engine::GameObject* canvas, const char* name, const char* p
 void AddMapBar(engine::GameObject* map) {
   engine::GameObject* canvas = map->FindChild("Canvas");
   if (!canvas) return;
-  engine::Text* lives = ui::CreateCounter("Lifes", canvas, "❤️", "", {ui::TOP_LEFT, {130, -70}, {230, 100}});
+  engine::Text* lives = ui::CreateCounter("Lifes", canvas, "💖", "", {ui::TOP_LEFT, {130, -70}, {230, 100}});
   engine::Text* timer = ui::CreateLabel("LifeTimer", canvas, "", 24, {ui::TOP_LEFT, {130, -140}, {230, 36}});
   timer->gameObject()->AddComponent<LIFESAddCounterM3>();
   engine::Text* gems = ui::CreateCounter("Gems", canvas, "🪙", "", {ui::TOP_LEFT, {380, -70}, {230, 100}});
   auto* counters = canvas->AddComponent<MapCountersM3>();
   counters->lifes = lives;
   counters->gems = gems;
-  AddCornerButton(canvas, "SettingsButton", "⚙️", &GUIEventsM3::Settings);
+  AddCornerButton(canvas, "SettingsButton", "🔧", &GUIEventsM3::Settings);
 }
 
 }  // namespace

@@ -1,6 +1,7 @@
 #pragma once
-// The map's lives and gems numbers. Least form, until the level screens' counters come:
-// both read each frame from the economy.
+// The map's lives and gems numbers and the pre-level popup's level number. Least form,
+// until the level screens' counters come: the numbers read each frame from the economy,
+// the level when its label is shown.
 #include "engine/core/component.h"
 #include "engine/ui/text.h"
 
@@ -9,4 +10,10 @@ class MapCountersM3 : public engine::Behaviour {
   engine::WeakRef<engine::Text> lifes, gems;
 
   void Update() override;
+};
+
+// "Level 3" on the label it sits on, for the stored level, each time it is shown.
+class LevelNumberM3 : public engine::Behaviour {
+ public:
+  void OnEnable() override;
 };

@@ -5,7 +5,7 @@
 class RewardIconM3 : public engine::Behaviour {
  public:
   // Pictures by index: coins, life.
-  static constexpr const char* PICTURES[] = {"🪙", "❤️"};
+  static constexpr const char* PICTURES[] = {"🪙", "💖"};
 
   // Sets the picture; 0 and 1 also set the headline and the reward's name.
   void SetIconSprite(int index);

@@ -4,10 +4,12 @@
 // hub with the music gone.
 #include <gtest/gtest.h>
 
+#include "app/scene_table.h"
 #include "game/ads_services/ad_mob_interstitial_ad.h"
 #include "game/baby_home/values_scene_game.h"
 #include "game/match3_core/level_manager_m3.h"
 #include "game/match3_core/m3_game_scene.h"
+#include "game/match3_meta/animation_event_manager_m3.h"
 #include "game/match3_meta/init_script_m3.h"
 #include "game/match3_meta/menu_reference_m3.h"
 #include "game/match3_meta/music_base_m3.h"
@@ -109,3 +111,48 @@ TEST_F(M3RoadTest, TheSecondLoadOfAVisitAsksForAnInterstitial) {
 
 }  // namespace
 }  // namespace game
+
+namespace {
+
+// The game's scene on its own, without the hub, as scene 8 loads it.
+class M3AloneTest : public ::testing::Test {
+ protected:
+  M3AloneTest() {
+    app::RegisterScenes();
+    engine::Prefs::SetInt("Lauched", 1);
+    engine::Prefs::SetInt("Lifes", 5);
+    rt.LoadScene(game::GameScenes::SCENE_MATCH_3_CANDOREL);
+    rt.Step(3);
+  }
+  LevelManagerM3* board() { return LevelManagerM3::THIS.get(); }
+  engine::TestRuntime rt;
+};
+
+TEST_F(M3AloneTest, AgainAfterALostLevelSpendsALife) {
+  ASSERT_NE(board(), nullptr);
+  EXPECT_EQ(board()->gameStatus(), GameStateM3::Map);
+  ASSERT_TRUE(rt.Click("Level_1"));
+  rt.Advance(0.6);
+  ASSERT_TRUE(rt.Click("Play"));
+  ASSERT_TRUE(rt.RunUntil([this] { return board()->gameStatus() == GameStateM3::Playing; }, 10));
+  EXPECT_EQ(InitScriptM3::lifes, 4);
+  board()->levelData->TargetCounters = {Goal(3)};
+  board()->levelData->limit = 0;
+  board()->CheckWinLose();
+  ASSERT_TRUE(rt.RunUntil([] { return MenuReferenceM3::THIS->PreFailed->activeSelf(); }, 5));
+  rt.Advance(0.6);
+  ASSERT_TRUE(rt.Click("GiveUp"));
+  ASSERT_TRUE(rt.RunUntil([] { return MenuReferenceM3::THIS->MenuFailed->activeSelf(); }, 2));
+  rt.Advance(0.6);
+  const int before = board()->GetInstanceID();
+  ASSERT_TRUE(rt.Click("Again"));
+  ASSERT_TRUE(rt.RunUntil([&] { return board() && board()->GetInstanceID() != before; }, 2));
+  ASSERT_TRUE(rt.RunUntil([this] { return board()->gameStatus() == GameStateM3::Playing; }, 10));
+  EXPECT_EQ(InitScriptM3::lifes, 3);
+  // Without the hub the settings' way out does nothing but close.
+  board()->SetGameStatus(GameStateM3::Map);
+  MenuReferenceM3::THIS->Settings->GetComponent<AnimationEventManagerM3>()->CloseMenu();
+  EXPECT_NE(engine::SceneManager::GetSceneByName("M3_Game"), nullptr);
+}
+
+}  // namespace
