@@ -3,20 +3,11 @@
 two level loops, and the click, swish, cash, star, game-over, alert and time-out sounds.
 Mono, 16-bit, 22050 Hz, like the other sounds."""
 import math
-import struct
 import sys
-import wave
 from pathlib import Path
 
-RATE = 22050
-
-
-def write(path, samples):
-    with wave.open(str(path), "wb") as out:
-        out.setnchannels(1)
-        out.setsampwidth(2)
-        out.setframerate(RATE)
-        out.writeframes(b"".join(struct.pack("<h", int(max(-1, min(1, s)) * 32000)) for s in samples))
+sys.path.insert(0, str(Path(__file__).resolve().parents[1] / "sound_common"))
+from wav_synth import RATE, mix, write  # noqa: E402
 
 
 def hz(note):
@@ -33,14 +24,6 @@ def tone(freq, seconds, volume=0.3, decay=5.0, glide=0.0):
         # A soft attack keeps the notes from clicking.
         attack = min(1.0, i / (0.01 * RATE))
         out.append(volume * attack * (math.sin(phase) + 0.2 * math.sin(2 * phase)) * math.exp(-decay * i / n))
-    return out
-
-
-def mix(*parts):
-    out = [0.0] * max(len(p) for p in parts)
-    for p in parts:
-        for i, s in enumerate(p):
-            out[i] += s
     return out
 
 

@@ -33,61 +33,48 @@ class MenusWorld : public FlowWorld {
   bool Showing(const std::string& name) { return Popup(name)->activeSelf(); }
 };
 
+// A popup's close (false) or its main button (true), pressed in a board state.
 struct PopupCase {
   const char* popup;
+  bool play;
   GameStateM3 before;
   GameStateM3 after;
   bool stillShown;
 };
 
-const PopupCase CLOSES[] = {
-    {"MenuFailed", GameStateM3::GameOver, GameStateM3::Map, false},
+const PopupCase PRESSES[] = {
+    {"MenuFailed", false, GameStateM3::GameOver, GameStateM3::Map, false},
     // The game's scene is not the active one next to the hub: a paused board is let go anyway.
-    {"MenuPause", GameStateM3::Pause, GameStateM3::WaitAfterClose, false},
-    {"MenuPause", GameStateM3::Playing, GameStateM3::Playing, false},
-    {"GemsShop", GameStateM3::Playing, GameStateM3::Playing, false},
-    {"Reward", GameStateM3::Map, GameStateM3::Map, false},
+    {"MenuPause", false, GameStateM3::Pause, GameStateM3::WaitAfterClose, false},
+    {"MenuPause", false, GameStateM3::Playing, GameStateM3::Playing, false},
+    {"GemsShop", false, GameStateM3::Playing, GameStateM3::Playing, false},
+    {"Reward", false, GameStateM3::Map, GameStateM3::Map, false},
     // The settings on the map leave for the hub, which is not there: nothing but the close.
-    {"Settings", GameStateM3::Map, GameStateM3::Map, false},
-    {"Settings", GameStateM3::Playing, GameStateM3::Map, false},
+    {"Settings", false, GameStateM3::Map, GameStateM3::Map, false},
+    {"Settings", false, GameStateM3::Playing, GameStateM3::Map, false},
+    {"MenuFailed", true, GameStateM3::GameOver, GameStateM3::Map, true},
+    {"MenuPause", true, GameStateM3::Pause, GameStateM3::Playing, false},
 };
 
-const PopupCase PLAYS[] = {
-    {"MenuFailed", GameStateM3::GameOver, GameStateM3::Map, true},
-    {"MenuPause", GameStateM3::Pause, GameStateM3::Playing, false},
-};
+class PopupPressTest : public testing::TestWithParam<PopupCase> {};
 
-std::string CaseName(const testing::TestParamInfo<PopupCase>& info) {
-  return std::string(info.param.popup) + "From" + std::string(GameStateName(info.param.before));
-}
-
-class CloseMenuTest : public testing::TestWithParam<PopupCase> {};
-
-TEST_P(CloseMenuTest, StateAfterAndPopupHidden) {
+TEST_P(PopupPressTest, StateAfterAndPopupShown) {
   const PopupCase& c = GetParam();
   MenusWorld world;
   Events& popup = world.Open(c.popup);
   world.manager->SetGameStatus(c.before);
-  popup.CloseMenu();
+  if (c.play)
+    popup.Play();
+  else
+    popup.CloseMenu();
   EXPECT_EQ(world.manager->gameStatus(), c.after);
   EXPECT_EQ(world.Showing(c.popup), c.stillShown);
 }
 
-INSTANTIATE_TEST_SUITE_P(Menus, CloseMenuTest, testing::ValuesIn(CLOSES), CaseName);
-
-class PlayTest : public testing::TestWithParam<PopupCase> {};
-
-TEST_P(PlayTest, StateAfterAndPopupShown) {
-  const PopupCase& c = GetParam();
-  MenusWorld world;
-  Events& popup = world.Open(c.popup);
-  world.manager->SetGameStatus(c.before);
-  popup.Play();
-  EXPECT_EQ(world.manager->gameStatus(), c.after);
-  EXPECT_EQ(world.Showing(c.popup), c.stillShown);
-}
-
-INSTANTIATE_TEST_SUITE_P(Menus, PlayTest, testing::ValuesIn(PLAYS), CaseName);
+INSTANTIATE_TEST_SUITE_P(Menus, PopupPressTest, testing::ValuesIn(PRESSES), [](const auto& info) {
+  const PopupCase& c = info.param;
+  return std::string(c.popup) + (c.play ? "PlayFrom" : "CloseFrom") + std::string(GameStateName(c.before));
+});
 
 TEST(MenusTest, ClosingTheCompletePopupStoresTheNextLevelAndReloadsTheGame) {
   MenusWorld world;
