@@ -2,9 +2,11 @@
 #include <string>
 
 #include "engine/ui/button.h"
+#include "engine/ui/dropdown.h"
 #include "engine/ui/image.h"
 #include "engine/ui/text.h"
 #include "game/match3_meta/animation_event_manager_m3.h"
+#include "game/match3_meta/language_selection_game.h"
 #include "game/match3_meta/life_shop_m3.h"
 #include "game/match3_meta/localize_text.h"
 #include "game/match3_meta/main_gui_components_m3.h"
@@ -113,6 +115,12 @@ void BuildSettings(GameObject* canvas, MenuReferenceM3& menus) {
   AddSwitch(p.root, "Music", "🎵", "🚫", text_id_m3::MUSIC, "Music", 120, p.events, false);
   OnClick(AddButton(p.image, "Leave", text_id_m3::LEAVE, "Leave", SHOP, {ui::BOTTOM, {0, 110}, BUTTON}, "🚪"),
           p.events, [](Events& e, GameObject*) { e.CloseMenu(); });
+  // The language, for the grown-ups: a small list in the corner.
+  ui::CreatePicture("LanguagePicture", p.image, "🌐", {ui::TOP_RIGHT, {-190, -60}, {60, 60}});
+  GameObject* language = ui::CreateCard("Language", p.image, CALM, {ui::TOP_RIGHT, {-95, -60}, {120, 70}})->gameObject();
+  auto* list = language->AddComponent<engine::Dropdown>();
+  list->captionText = ui::CreateLabel("Label", language, "", 30, {ui::CENTER, {0, 0}, {110, 60}});
+  language->AddComponent<LanguageSelectionGame>();
   menus.Settings = p.root;
 }
 

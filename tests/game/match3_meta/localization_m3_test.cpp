@@ -4,9 +4,11 @@
 
 #include "engine/testing/test_runtime.h"
 #include "game/match3_meta/crossscene_data.h"
+#include "game/match3_meta/language_selection_game.h"
 #include "game/match3_meta/language_table_m3.h"
 #include "game/match3_meta/localization_manager_m3.h"
 #include "game/match3_meta/localize_text.h"
+#include "game/match3_meta/menu_reference_m3.h"
 #include "game/match3_meta/text_ids_m3.h"
 
 namespace {
@@ -94,6 +96,26 @@ TEST(LocalizationM3Test, ALabelTakesItsTextEachTimeItIsShown) {
   engine::Text* byCode = AddLocalizedLabel("Code", canvas, 33, "set by code", 30, {});
   rt.Step();
   EXPECT_EQ(byCode->text, "set by code");
+}
+
+}  // namespace
+
+namespace {
+
+TEST(LanguageSelectionTest, TheListOffersEveryTableAndAChoiceIsKept) {
+  engine::TestRuntime rt;
+  CrosssceneData::selectedLanguage = "French";
+  LocalizationManagerM3::LoadLanguage("French");
+  MenuReferenceM3* menus = CreateMenus();
+  menus->Settings->SetActive(true);
+  rt.Step(2);
+  auto* choice = menus->Settings->FindChild("Image/Language")->GetComponent<LanguageSelectionGame>();
+  EXPECT_EQ(choice->cultures, (std::vector<std::string>{"English", "French", "German", "Spanish"}));
+  ASSERT_TRUE(choice->Dropdown);
+  EXPECT_EQ(choice->Dropdown->captionText->text, "FR");
+  choice->Dropdown->SetValue(2);
+  EXPECT_EQ(CrosssceneData::selectedLanguage.value(), "German");
+  EXPECT_EQ(LocalizationManagerM3::GetText(text_id_m3::PLAY, "Play"), "Spielen");
 }
 
 }  // namespace
