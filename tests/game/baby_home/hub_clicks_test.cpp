@@ -120,13 +120,12 @@ TEST_P(SceneGameClicksTest, OpensThroughItsButtonAndComesBackThroughItsClose) {
   EXPECT_TRUE(OpenGamesDialog());
 }
 
-// The placeholder games; the care rooms are scenes of their own, opened and closed by
+// The placeholder games (match-3 is opened and closed by tests/game/match3_meta/); the
+// care rooms are scenes of their own, opened and closed by
 // tests/game/baby_home/care_rooms/.
 INSTANTIATE_TEST_SUITE_P(
     Hub, SceneGameClicksTest,
-    ::testing::Values(SceneGameCase{MainPrefs::BUTTON_GAME_BASKETBALL, GameSwitcher::SCENE_BASKETBALL, "Basketball"},
-                      SceneGameCase{MainPrefs::BUTTON_GAME_MATCH_3_CANDOREL, GameSwitcher::SCENE_MATCH_3_CANDOREL,
-                                    "Match_3_Candorel"}),
+    ::testing::Values(SceneGameCase{MainPrefs::BUTTON_GAME_BASKETBALL, GameSwitcher::SCENE_BASKETBALL, "Basketball"}),
     [](const auto& info) { return std::string(info.param.root); });
 
 TEST_F(HubClicksTest, InHubGamesSwitchOnOverTheVisibleHubAndCloseByTheirOwnControl) {
