@@ -39,6 +39,20 @@ void BuildHubRoom(const HubRefs& refs, engine::GameObject* mainGame);
 void BuildHubCanvas(HubRefs& refs, engine::GameObject* mainGame);
 // Dialogs 0-9 over their dimming background, under the hub's canvas.
 void BuildHubDialogs(const HubRefs& refs, engine::GameObject* canvas);
+// The shop's content in its dialog window, and the body-settings panel on `canvas`.
+void BuildShopDialog(const HubRefs& refs, engine::GameObject* window, engine::GameObject* canvas);
+// The bathroom styles in the bath-style dialog window.
+void BuildBathStyleDialog(const HubRefs& refs, engine::GameObject* window);
+// The bonus-room clock on the games dialog's bonus-room button.
+void AddBonusRoomClock(const HubRefs& refs, engine::GameObject* button);
+// The card screen of the free card, a canvas of its own under `mainGame`.
+void BuildFreeCardScreen(const HubRefs& refs, engine::GameObject* mainGame, engine::GameObject* canvasMain);
+// The templates of the video offer's question and reward panels, under `canvas`.
+void BuildOfferPanels(const HubRefs& refs, engine::GameObject* canvas);
+// The looks' renderers and accessories of the room and the baby, the bathroom's fixtures,
+// the soap and its bubbles (after the room and the baby are built).
+void BuildLookFixtures(const HubRefs& refs, engine::GameObject* mainGame);
+
 // The canvas above every game: the toast and the loading screen (after BuildHubCanvas).
 void BuildHubOverlay(const HubRefs& refs);
 // The canvas of the in-hub games: number guessing, tic-tac-toe and slots, by game index
