@@ -59,19 +59,28 @@ void FreeCardManager::GenerateRandomCard() {
   else
     ShowCard(RESOURCES_CARD_PLAYROOM_FLOOR, cardName, "🧸");
   duplicate = Prefs::GetInt(cardName, 0) == 1;
-  if (!duplicate) {
-    Prefs::SetInt(cardName, 1);
-    Prefs::SetInt(cardName + MainPrefs::INDICATOR_PREFIX, 1);
+  if (duplicate) {
+    // The coins card that replaces it on closing is paid now, once.
+    Credit(COINS_CARD_VALUE);
+    replacementPaid_ = true;
+    return;
   }
+  Prefs::SetInt(cardName, 1);
+  Prefs::SetInt(cardName + MainPrefs::INDICATOR_PREFIX, 1);
+}
+
+void FreeCardManager::Credit(int coins) {
+  if (main && main->m_CharacterValues) main->m_CharacterValues->UpdateCoins(coins, true);
 }
 
 void FreeCardManager::GiveCoinsCard() {
   cardName = CARD_NAME_COINS;
   ShowCard(RESOURCES_CARD_COINS, CARD_NAME_COINS, "🪙");
   coinsCountWin = COINS_CARD_VALUE;
-  // Credited as the card is drawn: closing it adds nothing, and a duplicate's
-  // replacement card pays once.
-  if (main && main->m_CharacterValues) main->m_CharacterValues->UpdateCoins(coinsCountWin, true);
+  // Credited as the card is drawn, so closing it adds nothing; a duplicate's replacement
+  // was paid with the duplicate.
+  if (!replacementPaid_) Credit(coinsCountWin);
+  replacementPaid_ = false;
 }
 
 void FreeCardManager::ShowCard(const char* face, const std::string& card, const char* picture) {

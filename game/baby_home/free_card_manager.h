@@ -2,8 +2,8 @@
 // The daily free card, on "Class_Object": once a calendar day the card screen draws one of
 // CardNames at random; turning it shows what it gives: a bathroom or kids-room style,
 // owned for good, or 15 coins. A style already owned is a duplicate and is replaced by a
-// coins card when closed. The coins are credited as the coins card is drawn, so quitting
-// while the card shows loses nothing.
+// coins card when closed. Coins are credited as the card is drawn (a duplicate's 15 with
+// the duplicate), so quitting while the card shows loses nothing.
 #include <string>
 
 #include "engine/animation/animator.h"
@@ -60,7 +60,10 @@ class FreeCardManager : public engine::Behaviour {
 
  private:
   void ShowCard(const char* face, const std::string& card, const char* picture);
+  void Credit(int coins);
   engine::Routine IWaitForExit();
+  // The duplicate shown paid for the coins card that replaces it.
+  bool replacementPaid_ = false;
 };
 
 }  // namespace game

@@ -135,7 +135,6 @@ void BuildHubDialogs(const HubRefs& refs, GameObject* canvas) {
   d.Control(exit, MainPrefs::BUTTON_FORM_X, "Stay", "🏠", OK_COLOR, {130, -120}, {220, 90});
 
   GameObject* shop = d.Window(Forms::FORM_SHOP, "Form_Shop", "Shop", {660, 1000});
-  d.Control(shop, MainPrefs::BUTTON_FORM_SHOP_X, "Close", "❌", CLOSE_COLOR, {0, -420});
   BuildShopDialog(refs, shop, canvas);
 
   GameObject* share = d.Window(Forms::FORM_SHARE, "Form_Share", "Share a photo", {560, 460});
@@ -148,7 +147,6 @@ void BuildHubDialogs(const HubRefs& refs, GameObject* canvas) {
   d.Control(howTo, MainPrefs::BUTTON_FORM_X, "Got it", "👍", OK_COLOR, {0, -260});
 
   GameObject* bathStyle = d.Window(Forms::FORM_BATH_STYLE, "Form_Bath_Style", "Bathroom style", {660, 800});
-  d.Control(bathStyle, MainPrefs::BUTTON_BATH_STYLE_X, "Close", "❌", CLOSE_COLOR, {0, -320});
   BuildBathStyleDialog(refs, bathStyle);
 }
 

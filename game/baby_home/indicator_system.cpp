@@ -54,7 +54,10 @@ void IndicatorSystem::ShowFreeCardIndicators() {
   }
 }
 
+// A ready gift stops its clock, so the ready text is not drawn over with a countdown to a
+// later target.
 void IndicatorSystem::ActivateShopIndicators() {
+  if (main && main->m_FreeCardTimer) main->m_FreeCardTimer->IsTimerStarted = false;
   SetActive(indicatorShop, true);
   SetActive(indicatorFreeCard, true);
   SetClockText(true, TEXT_FREE_CARD);
@@ -78,6 +81,7 @@ void IndicatorSystem::ShowBonusRoomIndicators(bool startTimer) {
 void IndicatorSystem::ShowGamesIndicator(bool show) { SetActive(indicatorGames, show); }
 
 void IndicatorSystem::ActivateBonusRoomIndicators() {
+  if (main && main->m_BonusRoomTimer) main->m_BonusRoomTimer->IsTimerStarted = false;
   SetActive(indicatorBonusRoom, true);
   SetActive(indicatorGames, true);
   SetClockText(false, TEXT_BONUS_ROOM);
