@@ -169,7 +169,7 @@ void BuildBathFixtures(const HubRefs& refs, GameObject* bathroom, GameObject* ba
 
   // The soap moves in its own frame, placed so that its ranges cover the baby in the tub.
   GameObject* frame = GameObject::Create("Soap_Frame", bathroom);
-  frame->transform()->localPosition = {-0.131f, -0.35f, -0.9f};
+  frame->transform()->localPosition = {-0.131f, -0.35f, -2.32f};
   frame->transform()->localScale = {0.4f, 0.4f, 0.4f};
   SoapMovement* soap = refs.main->soapMovement.get();
   GameObject* soapObject = soap->gameObject();

@@ -1,6 +1,8 @@
 #pragma once
 // One foam bubble: grows quickly to a random size, keeps growing toward it until timeOut,
 // then shrinks slowly and removes itself.
+#include <memory>
+
 #include "engine/core/component.h"
 #include "engine/core/math.h"
 
@@ -10,6 +12,7 @@ class SoapBubbles : public engine::Behaviour {
  public:
   void Initialize();
   void Update() override;
+  std::unique_ptr<engine::Component> Clone() const override { return std::make_unique<SoapBubbles>(*this); }
 
   float timer = 0;
   // Seconds.
