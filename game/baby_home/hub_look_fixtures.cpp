@@ -158,13 +158,13 @@ void BuildBathFixtures(const HubRefs& refs, GameObject* bathroom, GameObject* ba
   bath->rendererBathtub = RendererAt(bathroom, "Bathtub");
   bath->rendererWater = RendererAt(bathroom, "Bathwater");
   bath->rendererShower = Shape("Shower", bathroom, engine::Mesh::Cylinder(), Look("Bathshower/" + style),
-                               {0.55f, 0.95f, -1.6f}, {0.22f, 0.04f, 0.22f}, {90, 0, 0})
+                               {0.08f, 0.78f, -1.6f}, {0.16f, 0.03f, 0.16f}, {-60, 0, 0})
                              ->GetComponent<engine::Renderer>();
   bath->rendererShowerPipe = Shape("Shower_Pipe", bathroom, engine::Mesh::Cylinder(), Look("Bathshowerpipe/" + style),
-                                   {0.55f, 0.6f, -1.4f}, {0.04f, 0.35f, 0.04f})
+                                   {0.08f, 1.05f, -1.5f}, {0.03f, 0.28f, 0.03f})
                                  ->GetComponent<engine::Renderer>();
   bath->rendererShowerNut = Shape("Shower_Nut", bathroom, engine::Mesh::Sphere(), Look("Bathshowerpipe/" + style),
-                                  {0.55f, 0.25f, -1.4f}, {0.09f, 0.09f, 0.09f})
+                                  {0.08f, 0.86f, -1.55f}, {0.06f, 0.06f, 0.06f})
                                 ->GetComponent<engine::Renderer>();
 
   // The soap moves in its own frame, placed so that its ranges cover the baby in the tub.
@@ -174,13 +174,16 @@ void BuildBathFixtures(const HubRefs& refs, GameObject* bathroom, GameObject* ba
   SoapMovement* soap = refs.main->soapMovement.get();
   GameObject* soapObject = soap->gameObject();
   soapObject->transform()->SetParent(frame->transform(), false);
-  Shape("Bar", soapObject, engine::Mesh::Cube(), Paint("Soap", Color::Rgb(255, 170, 200)), {0, 0, 0}, {0.3f, 0.15f, 0.2f});
+  Shape("Bar", soapObject, engine::Mesh::Cube(), Paint("Soap", Color::Rgb(255, 140, 190)), {0, 0, 0}, {0.3f, 0.15f, 0.2f});
   auto* trigger = soapObject->AddComponent<engine::BoxCollider>();
   trigger->size = {0.36f, 0.22f, 0.26f};
   trigger->isTrigger = true;
   soap->soapTrigger = trigger;
   soap->babyTransform = baby->transform();
-  soap->generatorTransform = GameObject::Create("Bubbles", bathroom)->transform();
+  // Bubbles grow to their sizes in this node's space: a quarter of that suits the baby.
+  GameObject* bubbles = GameObject::Create("Bubbles", bathroom);
+  bubbles->transform()->localScale = {0.25f, 0.25f, 0.25f};
+  soap->generatorTransform = bubbles->transform();
   GameObject* bubble = Shape("Bubble", bathroom, engine::Mesh::Sphere(), Paint("Bubble", Color::Rgb(255, 255, 255, 210)),
                              {0, 0, 0}, {1, 1, 1});
   bubble->AddComponent<SoapBubbles>();
@@ -196,7 +199,7 @@ void BuildBathFixtures(const HubRefs& refs, GameObject* bathroom, GameObject* ba
                                             {ui::BOTTOM_RIGHT, {-80, 380}, {130, 130}}, "🎨");
   refs.events->Listen(*chooser);
   refs.indicators->indicatorBathStyle = ui::CreateMarker("Indicator_Bath_Style", chooser->gameObject());
-  engine::Image* tip = ui::CreateCard("Hint_Soap", canvas, ui::PANEL_COLOR, {ui::BOTTOM_LEFT, {150, 380}, {260, 90}});
+  engine::Image* tip = ui::CreateCard("Hint_Soap", canvas, ui::PANEL_COLOR, {ui::BOTTOM_LEFT, {150, 335}, {260, 90}});
   tip->raycastTarget = false;
   ui::CreatePicture("Picture", tip->gameObject(), "🧼", {ui::LEFT, {45, 0}, {60, 60}});
   ui::CreateLabel("Label", tip->gameObject(), "Rub the soap on the baby", ui::WORD_SMALL, {ui::LEFT, {165, 0}, {170, 80}})
