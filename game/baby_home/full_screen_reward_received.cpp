@@ -32,8 +32,7 @@ void FullScreenRewardReceived::ShowFullScreenReward() {
 void FullScreenRewardReceived::ReceivedReward() {
   if (IsFullScreenSleepRewardReceived) return;
   IsFullScreenSleepRewardReceived = true;
-  FullScreenQuestionManager* question = main ? main->fullScreenQuestionManager.get() : nullptr;
-  if (question && question->IsSleepOffer()) {
+  if (IsSleepReward()) {
     // The sleep energy itself; the baby's reaction to it joins with its animation.
     if (main->m_CharacterValues) main->m_CharacterValues->UpdateSleepPercent(VideoAd::REWARD_SLEEP_VALUE, true);
   } else if (main && main->m_ShopManager)
@@ -43,12 +42,19 @@ void FullScreenRewardReceived::ReceivedReward() {
 
 void FullScreenRewardReceived::Hide() { Close(); }
 
+// The offer is the video's own reward type; the offer pressed last where there is no video.
+bool FullScreenRewardReceived::IsSleepReward() const {
+  if (main && main->videoAd) return main->videoAd->RewardType == VideoAd::AD_TYPE_SLEEP_FLASK;
+  FullScreenQuestionManager* question = main ? main->fullScreenQuestionManager.get() : nullptr;
+  return question && question->IsSleepOffer();
+}
+
 void FullScreenRewardReceived::Close() {
   if (main && main->audioPlayer) main->audioPlayer->PlayAudioClick();
-  FormComponents* form = formComponents.get();
-  if (!form || closing_) return;
-  if (form->animatorForm) form->animatorForm->Play(MainPrefs::ANIMATION_CLOSE);
+  if (closing_) return;
   closing_ = true;
+  if (FormComponents* form = formComponents.get(); form && form->animatorForm)
+    form->animatorForm->Play(MainPrefs::ANIMATION_CLOSE);
   StartRoutine(IDestroyAfterClose());
 }
 

@@ -32,6 +32,7 @@ class FullScreenRewardReceived : public engine::Behaviour {
 
  private:
   void Close();
+  bool IsSleepReward() const;
   void DestroyPanels();
   engine::Routine IDestroyAfterClose();
   bool closing_ = false;

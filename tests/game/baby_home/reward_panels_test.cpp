@@ -2,6 +2,7 @@
 // once and goes away.
 #include "game/ads_services/video_ad.h"
 #include "game/baby_home/full_screen_question_manager.h"
+#include "game/baby_home/form_components.h"
 #include "game/baby_home/full_screen_reward_received.h"
 #include "hub_fixture.h"
 #include "platform/ads_first/simulated_first_ads.h"
@@ -57,6 +58,24 @@ TEST_F(RewardPanelsTest, DecliningTheQuestionPlaysNoVideo) {
   rt().Advance(1);
   EXPECT_EQ(rt().Find("Full_Screen_Question"), nullptr);
   EXPECT_EQ(rt().Find(MainPrefs::FULL_SCREEN_REWARD_RECEIVED), nullptr);
+}
+
+}  // namespace
+}  // namespace game::testing
+
+namespace game::testing {
+namespace {
+
+TEST_F(RewardPanelsTest, APanelWhoseAnimationNeverEndsStillGoesAway) {
+  StartHub();
+  rt().Advance(1);
+  main().videoAd->PlayVideoAd(VideoAd::AD_TYPE_FREE_COINS);
+  ASSERT_TRUE(rt().RunUntil([this] { return rt().Find(MainPrefs::FULL_SCREEN_REWARD_RECEIVED) != nullptr; }, 3));
+  // Its animator loses the close animation.
+  main().fullScreenRewardReceived->formComponents->animatorForm->runtimeAnimatorController = nullptr;
+  ASSERT_TRUE(rt().Click(MainPrefs::FULL_SCREEN_REWARD_RECEIVED));
+  EXPECT_TRUE(rt().RunUntil([this] { return rt().Find(MainPrefs::FULL_SCREEN_REWARD_RECEIVED) == nullptr; },
+                            FullScreenRewardReceived::MAX_CLOSE_SECONDS + 1));
 }
 
 }  // namespace
