@@ -30,24 +30,6 @@ using engine::Color;
 using engine::GameObject;
 using engine::Vector3;
 
-std::shared_ptr<engine::Material> Paint(const std::string& name, const Color& color) {
-  auto material = std::make_shared<engine::Material>("Standard", name);
-  material->color = color;
-  return material;
-}
-
-GameObject* Shape(const std::string& name, GameObject* parent, std::shared_ptr<engine::Mesh> mesh,
-                  std::shared_ptr<engine::Material> material, Vector3 position, Vector3 scale,
-                  Vector3 euler = {0, 0, 0}) {
-  GameObject* object = GameObject::Create(name, parent);
-  object->AddComponent<engine::MeshFilter>()->sharedMesh = std::move(mesh);
-  object->AddComponent<engine::MeshRenderer>()->SetSharedMaterial(std::move(material));
-  object->transform()->localPosition = position;
-  object->transform()->localScale = scale;
-  object->transform()->localRotation = engine::Quat::Euler(euler);
-  return object;
-}
-
 std::shared_ptr<engine::Material> Look(const std::string& path) {
   auto material = engine::Material::Load(path);
   return material ? material : Paint(path, Color::Rgb(200, 200, 200));

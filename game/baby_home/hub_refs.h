@@ -1,7 +1,12 @@
 #pragma once
 // The pieces of the hub scene's builder and the scene references they share; hub_scene.cpp
 // holds the outline and calls them.
+#include <memory>
+#include <string>
+
 #include "engine/core/game_object.h"
+#include "engine/render/material.h"
+#include "engine/render/mesh.h"
 
 namespace game {
 
@@ -30,6 +35,13 @@ struct HubRefs {
   // Set by BuildHubCanvas; the other canvases add their scalers to it.
   TabletMode* tablet = nullptr;
 };
+
+// A material of one colour, and a primitive under `parent` with its mesh, that material and
+// a local position, scale and turn: what the hub's room and baby are made of.
+std::shared_ptr<engine::Material> Paint(const std::string& name, const engine::Color& color);
+engine::GameObject* Shape(const std::string& name, engine::GameObject* parent, std::shared_ptr<engine::Mesh> mesh,
+                          std::shared_ptr<engine::Material> material, engine::Vector3 position, engine::Vector3 scale,
+                          engine::Vector3 euler = {0, 0, 0});
 
 // The hub's lighting, the camera and light, the main room and bathroom, and the baby made
 // of primitives, all under `mainGame`.

@@ -42,8 +42,6 @@ const Color OK_COLOR = Color::Rgb(140, 215, 140);
 // The lists run sideways in one row, so the dialogs leave the baby and the room in view.
 const Vector2 ITEM_SIZE{160, 150};
 constexpr float ITEM_PITCH_X = 170;
-constexpr float ITEM_PITCH_Y = 160;
-constexpr int ROWS = 1;
 // The shop and the style chooser sit at the bottom of the screen.
 constexpr float SHOP_HEIGHT = 440;
 constexpr float BODY_SETTINGS_HEIGHT = 600;
@@ -90,7 +88,7 @@ engine::Button* Control(const HubRefs& refs, GameObject* parent, const char* nam
 }
 
 // A list that scrolls sideways inside `place`, with its bar along the bottom; returns the
-// content the items go in (`columns` columns of ITEM_PITCH_X).
+// content the items go in (`columns` items of ITEM_PITCH_X).
 GameObject* ScrollList(GameObject* parent, const std::string& name, const ui::Place& place, int columns,
                        std::vector<engine::WeakRef<engine::Scrollbar>>& bars) {
   GameObject* view = ui::CreateElement(name, parent, place);
@@ -115,8 +113,6 @@ GameObject* ScrollList(GameObject* parent, const std::string& name, const ui::Pl
   return content;
 }
 
-int Columns(int count) { return (count + ROWS - 1) / ROWS; }
-
 // Moves a dialog's window to the bottom of the screen at `height`.
 void ToBottom(GameObject* window, float height) {
   engine::RectTransform* rect = ui::RectOf(window);
@@ -127,9 +123,7 @@ void ToBottom(GameObject* window, float height) {
 }
 
 ui::Place GridPlace(int index) {
-  const float x = ITEM_PITCH_X / 2 + (index / ROWS) * ITEM_PITCH_X;
-  const float y = ROWS == 1 ? 0 : (index % ROWS == 0 ? 1 : -1) * ITEM_PITCH_Y / 2;
-  return {ui::LEFT, {x, y}, ITEM_SIZE};
+  return {ui::LEFT, {ITEM_PITCH_X / 2 + index * ITEM_PITCH_X, 0}, ITEM_SIZE};
 }
 
 // A control of an item list, in the item's own colour, with its picture as child 0.
@@ -263,7 +257,7 @@ void BuildShopDialog(const HubRefs& refs, GameObject* window, GameObject* canvas
       const nlohmann::json* entries = items && items->contains(c.list) ? &items->at(c.list) : nullptr;
       const int count = entries ? static_cast<int>(entries->size()) : 0;
       GameObject* content =
-          ScrollList(window, std::string("Shop_List_") + c.word, listPlace, Columns(count), shop->shopScrollbars);
+          ScrollList(window, std::string("Shop_List_") + c.word, listPlace, count, shop->shopScrollbars);
       for (int k = 0; k < count; ++k) {
         const std::string item = (*entries)[k].value("name", "");
         GameObject* button = ItemButton(refs, content, k, item, (*entries)[k].value("price", ""), c);
@@ -292,7 +286,7 @@ void BuildBathStyleDialog(const HubRefs& refs, GameObject* window) {
   for (const char* card : CardNames::ARRAY_OF_ALL_CARDS)
     if (std::string(card).rfind(FreeCardManager::CARD_PREFIX_BATHROOM, 0) == 0) styles.push_back(card);
   GameObject* content = ScrollList(window, "Bath_Style_List", {ui::BOTTOM, {0, 105}, {680, 190}},
-                                   Columns(static_cast<int>(styles.size())), bath->bathStyleScrollbars);
+                                   static_cast<int>(styles.size()), bath->bathStyleScrollbars);
   bath->contentBathroomItems = content;
   // Child 1 the lock, child 2 the owned tick, child 3 the "new" mark; the default style is owned.
   for (std::size_t i = 0; i < styles.size(); ++i) {
