@@ -44,7 +44,7 @@ const Vector2 ITEM_SIZE{160, 150};
 constexpr float ITEM_PITCH_X = 170;
 // The shop and the style chooser sit at the bottom of the screen.
 constexpr float SHOP_HEIGHT = 440;
-constexpr float BODY_SETTINGS_HEIGHT = 600;
+constexpr float BODY_SETTINGS_HEIGHT = 520;
 constexpr float BATH_STYLE_HEIGHT = 320;
 // The background behind them dims the room only a little: it is what they change.
 const Color SHOP_BACKGROUND = Color::Rgb(255, 240, 250, 40);
@@ -198,8 +198,8 @@ void BuildBodySettings(const HubRefs& refs, ShopManager* shop, GameObject* canva
       Control(refs, p, c.name, c.word, c.picture, c.color, {TOP, {x, y}, {180, 80}});
     }
   }
-  Control(refs, p, MainPrefs::BUTTON_BODY_DONE, "Done", "👍", OK_COLOR, {TOP, {160, -40}, {160, 70}});
-  Control(refs, p, MainPrefs::BUTTON_HIDE_BODY_SETTINGS_X, "Close", "❌", CLOSE_COLOR, {TOP, {290, -40}, {100, 70}});
+  Control(refs, p, MainPrefs::BUTTON_BODY_DONE, "Done", "👍", OK_COLOR, {TOP, {145, -40}, {150, 70}});
+  Control(refs, p, MainPrefs::BUTTON_HIDE_BODY_SETTINGS_X, "Close", "❌", CLOSE_COLOR, {TOP, {278, -40}, {124, 70}});
   p->SetActive(false);
   shop->panelBodySettings.push_back(p);
 }
