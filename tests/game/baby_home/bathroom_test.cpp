@@ -71,9 +71,12 @@ TEST_F(BathroomTest, LeavingTheBathroomRemovesEveryBubbleAtOnce) {
   rt().Advance(0.5);
   rt().Drag(ScreenOf("Soap"), ScreenOf(MainPrefs::BABY_FBX, {0, 0.08f, 0}), 30);
   ASSERT_GT(Bubbles(), 0);
-  soap().RemoveAllBubbles();
+  ASSERT_TRUE(ClickUntil(MainPrefs::BUTTON_FOOD, [this] { return rt().Find("Main_Scene") != nullptr; }));
   rt().Step();
   EXPECT_EQ(Bubbles(), 0);
+  EXPECT_EQ(rt().Find("Bathroom_Scene"), nullptr);
+  EXPECT_TRUE(main().m_ShopManager->diaperObj->activeSelf()) << "dressed again";
+  EXPECT_TRUE(values().guiButtons[CharacterValues::BUTTON_SHOP]->interactable);
 }
 
 TEST_F(BathroomTest, HeldOverNothingSoapableTheSoapMakesNoBubbles) {
