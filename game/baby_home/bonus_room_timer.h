@@ -1,17 +1,21 @@
 #pragma once
-// The clock to the next bonus-room visit. Least form, to be completed with the timers.
-#include "engine/core/component.h"
+// The clock to the next bonus-room visit (an hour after the last), in the games dialog,
+// on "Class_Object".
+#include "game/baby_home/countdown_clock.h"
 
 namespace game {
 
-class Main;
-
-class BonusRoomTimer : public engine::Behaviour {
+class BonusRoomTimer : public CountdownClock {
  public:
-  void Initialize(Main* m) { main = m; }
-  void UpdateNextSeconds() {}
+  static constexpr double SECONDS_BETWEEN_VISITS = 3600;
 
-  engine::WeakRef<Main> main;
+  void Initialize(Main* m);
+  // The target becomes an hour after the last entry (now at the soonest).
+  void UpdateNextSeconds();
+
+ protected:
+  bool IsDialogOpen() const override;
+  void OnFinished() override;
 };
 
 }  // namespace game

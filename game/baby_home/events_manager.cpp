@@ -77,6 +77,7 @@ void EventsManager::Awake() {
          closeForm();
        }},
   };
+  AddShopRows();
 }
 
 void EventsManager::OpenGame(int game, bool hideMainGame) {

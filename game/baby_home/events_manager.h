@@ -23,6 +23,8 @@ class EventsManager : public ButtonDispatcher {
 
  private:
   void OpenGame(int game, bool hideMainGame);
+  // The shop, bathroom-style, free-card and video-offer controls (events_manager_shop.cpp).
+  void AddShopRows();
 };
 
 }  // namespace game

@@ -1,17 +1,18 @@
 #pragma once
-// The clock to the next free card. Least form, to be completed with the free card.
-#include "engine/core/component.h"
+// The clock to the next free card (the next midnight), in the shop, on "Class_Object".
+#include "game/baby_home/countdown_clock.h"
 
 namespace game {
 
-class Main;
-
-class FreeCardTimer : public engine::Behaviour {
+class FreeCardTimer : public CountdownClock {
  public:
-  void Initialize(Main* m) { main = m; }
-  void UpdateNextDay() {}
+  void Initialize(Main* m);
+  // The target becomes the next midnight.
+  void UpdateNextDay();
 
-  engine::WeakRef<Main> main;
+ protected:
+  bool IsDialogOpen() const override;
+  void OnFinished() override;
 };
 
 }  // namespace game

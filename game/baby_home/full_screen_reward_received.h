@@ -1,32 +1,41 @@
 #pragma once
-// The full-screen reward panel that a watched hub-offer video opens: its control hands
-// over the offer's reward once. Least form until the hub's reward panels land: the panel
-// is this component's own object, and the offer is the reward type of the video shown.
-#include "engine/core/component.h"
-#include "engine/ui/text.h"
+// The full-screen reward panel that a watched hub-offer video opens, built by its
+// template and named "Full_Screen_Reward_Received" (the panel is its own control): it
+// hands over the offer's reward once, plays "Close" and is destroyed once its animator
+// reaches "Destroy".
+#include "engine/core/game_object.h"
+#include "engine/routine/routine.h"
 
 namespace game {
 
 class Main;
+class FormComponents;
 
 class FullScreenRewardReceived : public engine::Behaviour {
  public:
-  static constexpr const char* BUTTON_TAKE_REWARD = "Button_Take_Reward";
+  // A panel whose animator never reaches "Destroy" goes after this many seconds.
+  static constexpr float MAX_CLOSE_SECONDS = 2;
 
   void Initialize(Main* m) { main = m; }
-  // Shows the panel for the video just watched.
   void ShowFullScreenReward();
-  // The panel's control: the reward (25 coins or 25 sleep), once per shown panel, then closes.
+  // The reward of the offer pressed last (25 sleep or 25 coins), once per shown panel.
   void ReceivedReward();
   // Closes without the reward.
   void Hide();
 
-  engine::WeakRef<Main> main;
-  engine::WeakRef<engine::Text> textReward;
-  // The shown reward was already taken.
+  engine::WeakRef<engine::GameObject> parentRewardReceived;
+  // Builds a reward panel on a new full-screen element.
+  engine::Recipe prefabFullScreenRewardReceived;
+  engine::WeakRef<FormComponents> formComponents;
   bool IsFullScreenSleepRewardReceived = false;
-  // The shown panel pays sleep, not coins.
-  bool isSleepReward = false;
+  engine::WeakRef<Main> main;
+
+ private:
+  void Close();
+  bool IsSleepReward() const;
+  void DestroyPanels();
+  engine::Routine IDestroyAfterClose();
+  bool closing_ = false;
 };
 
 }  // namespace game

@@ -9,9 +9,6 @@
 #include "game/ads_services/ad_mob_banner_ad.h"
 #include "game/baby_home/character_values.h"
 #include "game/baby_home/events_manager.h"
-#include "game/baby_home/form_components.h"
-#include "game/baby_home/full_screen_question_manager.h"
-#include "game/baby_home/full_screen_reward_received.h"
 #include "game/baby_home/hub_refs.h"
 #include "game/baby_home/indicator_system.h"
 #include "game/baby_home/main.h"
@@ -199,30 +196,6 @@ void BuildControls(const HubRefs& refs, GameObject* area, TabletMode* tablet) {
   tablet->rectHintNoMilk = ui::RectOf(noMilk->gameObject());
 }
 
-// The full-screen offer and reward panels; their content comes with the reward panels.
-void BuildFullScreenPanels(const HubRefs& refs, GameObject* canvas) {
-  auto panel = [&](const char* name) {
-    engine::Image* image = ui::CreateBackdrop(name, canvas, Color::Rgb(40, 40, 80, 220));
-    GameObject* object = image->gameObject();
-    ui::Animate(object, ui::DIALOG_ANIMATOR);
-    auto* form = object->AddComponent<FormComponents>();
-    form->eventsManager = refs.events;
-    form->animatorForm = object->GetComponent<engine::Animator>();
-    object->SetActive(false);
-    return object;
-  };
-  refs.main->fullScreenQuestionManager = panel("Full_Screen_Question")->AddComponent<FullScreenQuestionManager>();
-  GameObject* reward = panel(MainPrefs::FULL_SCREEN_REWARD_RECEIVED);
-  auto* received = reward->AddComponent<FullScreenRewardReceived>();
-  refs.main->fullScreenRewardReceived = received;
-  // The reward panel's least form: the amount and one control that takes it.
-  received->textReward = ui::CreateLabel("Text_Reward", reward, "", 48, {CENTER, {0, 80}, {600, 120}});
-  received->textReward->color = Color::White();
-  engine::Button* take = ui::CreateControl(FullScreenRewardReceived::BUTTON_TAKE_REWARD, reward, "Take",
-                                           Color::Rgb(250, 210, 60), {CENTER, {0, -120}, {300, 110}}, "🎁");
-  take->onClick.Add(*received, [received](GameObject*) { received->ReceivedReward(); });
-}
-
 }  // namespace
 
 void BuildHubCanvas(HubRefs& refs, GameObject* mainGame) {
@@ -255,7 +228,8 @@ void BuildHubCanvas(HubRefs& refs, GameObject* mainGame) {
   BuildControls(refs, area, tablet);
 
   BuildHubDialogs(refs, canvas);
-  BuildFullScreenPanels(refs, canvas);
+  BuildOfferPanels(refs, canvas);
+  BuildFreeCardScreen(refs, mainGame, canvas);
 }
 
 }  // namespace game

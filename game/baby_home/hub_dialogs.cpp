@@ -9,6 +9,7 @@
 #include "game/baby_home/games_manager.h"
 #include "game/baby_home/hub_refs.h"
 #include "game/baby_home/indicator_system.h"
+#include "game/baby_home/main.h"
 #include "game/shared/main_prefs.h"
 #include "game/shared/ui_factory.h"
 
@@ -89,8 +90,12 @@ void BuildGamesDialog(const HubRefs& refs, DialogBuilder& d) {
       animator->runtimeAnimatorController = engine::AnimatorController::Load(BUTTON_NOSE_ANIMATOR);
       refs.gamesManager->animatorButtonDiaper = animator;
     }
-    if (std::string(entry.name) == MainPrefs::BUTTON_GAME_BONUS_ROOM)
+    if (std::string(entry.name) == MainPrefs::BUTTON_GAME_KIDS_ROOM)
+      refs.indicators->indicatorPlayroom = ui::CreateMarker("Indicator_Playroom", button->gameObject());
+    if (std::string(entry.name) == MainPrefs::BUTTON_GAME_BONUS_ROOM) {
       refs.indicators->indicatorBonusRoom = ui::CreateMarker("Indicator_Bonus_Room", button->gameObject());
+      AddBonusRoomClock(refs, button->gameObject());
+    }
     ++i;
   }
   d.Control(window, MainPrefs::BUTTON_FORM_GAMES_X, "Close", "❌", CLOSE_COLOR, {0, -420});
@@ -130,7 +135,7 @@ void BuildHubDialogs(const HubRefs& refs, GameObject* canvas) {
   d.Control(exit, MainPrefs::BUTTON_FORM_X, "Stay", "🏠", OK_COLOR, {130, -120}, {220, 90});
 
   GameObject* shop = d.Window(Forms::FORM_SHOP, "Form_Shop", "Shop", {660, 1000});
-  d.Control(shop, MainPrefs::BUTTON_FORM_SHOP_X, "Close", "❌", CLOSE_COLOR, {0, -420});
+  BuildShopDialog(refs, shop, canvas);
 
   GameObject* share = d.Window(Forms::FORM_SHARE, "Form_Share", "Share a photo", {560, 460});
   d.Control(share, MainPrefs::BUTTON_SHARE_PHOTO, "Share", "📷", OK_COLOR, {-130, -120}, {220, 90});
@@ -142,7 +147,7 @@ void BuildHubDialogs(const HubRefs& refs, GameObject* canvas) {
   d.Control(howTo, MainPrefs::BUTTON_FORM_X, "Got it", "👍", OK_COLOR, {0, -260});
 
   GameObject* bathStyle = d.Window(Forms::FORM_BATH_STYLE, "Form_Bath_Style", "Bathroom style", {660, 800});
-  d.Control(bathStyle, MainPrefs::BUTTON_BATH_STYLE_X, "Close", "❌", CLOSE_COLOR, {0, -320});
+  BuildBathStyleDialog(refs, bathStyle);
 }
 
 }  // namespace game

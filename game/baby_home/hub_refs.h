@@ -1,7 +1,12 @@
 #pragma once
 // The pieces of the hub scene's builder and the scene references they share; hub_scene.cpp
 // holds the outline and calls them.
+#include <memory>
+#include <string>
+
 #include "engine/core/game_object.h"
+#include "engine/render/material.h"
+#include "engine/render/mesh.h"
 
 namespace game {
 
@@ -31,6 +36,13 @@ struct HubRefs {
   TabletMode* tablet = nullptr;
 };
 
+// A material of one colour, and a primitive under `parent` with its mesh, that material and
+// a local position, scale and turn: what the hub's room and baby are made of.
+std::shared_ptr<engine::Material> Paint(const std::string& name, const engine::Color& color);
+engine::GameObject* Shape(const std::string& name, engine::GameObject* parent, std::shared_ptr<engine::Mesh> mesh,
+                          std::shared_ptr<engine::Material> material, engine::Vector3 position, engine::Vector3 scale,
+                          engine::Vector3 euler = {0, 0, 0});
+
 // The hub's lighting, the camera and light, the main room and bathroom, and the baby made
 // of primitives, all under `mainGame`.
 void BuildHubRoom(const HubRefs& refs, engine::GameObject* mainGame);
@@ -39,6 +51,20 @@ void BuildHubRoom(const HubRefs& refs, engine::GameObject* mainGame);
 void BuildHubCanvas(HubRefs& refs, engine::GameObject* mainGame);
 // Dialogs 0-9 over their dimming background, under the hub's canvas.
 void BuildHubDialogs(const HubRefs& refs, engine::GameObject* canvas);
+// The shop's content in its dialog window, and the body-settings panel on `canvas`.
+void BuildShopDialog(const HubRefs& refs, engine::GameObject* window, engine::GameObject* canvas);
+// The bathroom styles in the bath-style dialog window.
+void BuildBathStyleDialog(const HubRefs& refs, engine::GameObject* window);
+// The bonus-room clock on the games dialog's bonus-room button.
+void AddBonusRoomClock(const HubRefs& refs, engine::GameObject* button);
+// The card screen of the free card, a canvas of its own under `mainGame`.
+void BuildFreeCardScreen(const HubRefs& refs, engine::GameObject* mainGame, engine::GameObject* canvasMain);
+// The templates of the video offer's question and reward panels, under `canvas`.
+void BuildOfferPanels(const HubRefs& refs, engine::GameObject* canvas);
+// The looks' renderers and accessories of the room and the baby, the bathroom's fixtures,
+// the soap and its bubbles (after the room and the baby are built).
+void BuildLookFixtures(const HubRefs& refs, engine::GameObject* mainGame);
+
 // The canvas above every game: the toast and the loading screen (after BuildHubCanvas).
 void BuildHubOverlay(const HubRefs& refs);
 // The canvas of the in-hub games: number guessing, tic-tac-toe and slots, by game index

@@ -21,22 +21,19 @@
 #include "game/shared/main_prefs.h"
 
 namespace game {
-namespace {
 
 using engine::Color;
 using engine::GameObject;
 using engine::Vector3;
 
-std::shared_ptr<engine::Material> Paint(const char* name, const Color& color) {
+std::shared_ptr<engine::Material> Paint(const std::string& name, const Color& color) {
   auto material = std::make_shared<engine::Material>("Standard", name);
   material->color = color;
   return material;
 }
 
-// A primitive under `parent`: its mesh, one material, a local position and scale.
-GameObject* Shape(const char* name, GameObject* parent, std::shared_ptr<engine::Mesh> mesh,
-                  std::shared_ptr<engine::Material> material, Vector3 position, Vector3 scale,
-                  Vector3 euler = {0, 0, 0}) {
+GameObject* Shape(const std::string& name, GameObject* parent, std::shared_ptr<engine::Mesh> mesh,
+                  std::shared_ptr<engine::Material> material, Vector3 position, Vector3 scale, Vector3 euler) {
   GameObject* object = GameObject::Create(name, parent);
   object->AddComponent<engine::MeshFilter>()->sharedMesh = std::move(mesh);
   object->AddComponent<engine::MeshRenderer>()->SetSharedMaterial(std::move(material));
@@ -45,6 +42,8 @@ GameObject* Shape(const char* name, GameObject* parent, std::shared_ptr<engine::
   object->transform()->localRotation = engine::Quat::Euler(euler);
   return object;
 }
+
+namespace {
 
 // The hub's own lighting; GameSwitcher records it at start and puts it back after each game.
 void SetHubLighting() {

@@ -132,6 +132,7 @@ void BuildHubScene(engine::Scene&) {
   refs.switcher->mainGame = mainGame;
   BuildHubRoom(refs, mainGame);
   BuildHubCanvas(refs, mainGame);
+  BuildLookFixtures(refs, mainGame);
 
   BuildInHubGames(refs);
   BuildHubOverlay(refs);

@@ -15,13 +15,13 @@ constexpr int DIAPER_SMELL_MAX_PERCENT = 10;
 
 std::string OrDefault(std::string value, const char* fallback) { return value.empty() ? fallback : value; }
 
+}  // namespace
+
 float DirtyValueFor(const std::string& body) {
   if (body.find(MainPrefs::VALUE_CLOTHES_DEFAULT_MOLAD) != std::string::npos) return 0.5f;
   if (body.find(MainPrefs::VALUE_CLOTHES_DEFAULT_BLACK) != std::string::npos) return 1;
   return 0.33f;
 }
-
-}  // namespace
 
 StoredLook StoredLook::Load(bool withPlayroomStyle) {
   StoredLook look;

@@ -41,6 +41,9 @@ struct LookPlan {
 // The diaper room keeps the baby undressed: the body material fills both slots.
 LookPlan PlanLook(const StoredLook& look, bool diaperRoom);
 
+// The "_DirtyValue" of a dirty baby of this body material: darker skins need more.
+float DirtyValueFor(const std::string& body);
+
 // `name` with every "Pref_" taken out.
 std::string WithoutPrefPrefix(std::string name);
 

@@ -20,6 +20,7 @@
 #include "game/ads_services/video_ad.h"
 #include "game/ads_services/video_reward_targets.h"
 #include "game/baby_home/character_values.h"
+#include "game/baby_home/shop_manager.h"
 #include "game/baby_home/full_screen_reward_received.h"
 #include "game/baby_home/hint.h"
 #include "game/baby_home/main.h"
@@ -49,10 +50,14 @@ class AdsTest : public ::testing::Test {
     hint = toast->AddComponent<Hint>();
     hint->hintText = engine::CreateUIObject("Hint_Text", toast)->AddComponent<engine::Text>();
     main->m_Hint = hint;
-    engine::GameObject* panel = engine::GameObject::Create(MainPrefs::FULL_SCREEN_REWARD_RECEIVED);
-    panel->SetActive(false);
-    rewardPanel = panel->AddComponent<FullScreenRewardReceived>();
+    main->m_ShopManager = classObject->AddComponent<ShopManager>();
+    main->m_ShopManager->main = main;
+    // The reward panels are made under their parent; a bare one will do here.
+    engine::GameObject* rewards = engine::CreateUIObject("Full_Screen_Rewards", nullptr);
+    rewardPanel = rewards->AddComponent<FullScreenRewardReceived>();
     rewardPanel->main = main;
+    rewardPanel->parentRewardReceived = rewards;
+    rewardPanel->prefabFullScreenRewardReceived = [](engine::GameObject&) {};
     main->fullScreenRewardReceived = rewardPanel;
 
     engine::GameObject* ads = engine::GameObject::Create(MainPrefs::ADS);
@@ -103,6 +108,12 @@ class AdsTest : public ::testing::Test {
   platform::SimulatedSecondAds& second;
   platform::FullScreenAdHost& host;
   Main* main = nullptr;
+  bool RewardPanelShown() const { return rewardPanel->parentRewardReceived->transform()->childCount() > 0; }
+  void ClearRewardPanels() {
+    engine::Transform* parent = rewardPanel->parentRewardReceived->transform();
+    while (parent->childCount() > 0) engine::DestroyImmediate(parent->GetChild(0)->gameObject());
+  }
+
   CharacterValues* values = nullptr;
   Hint* hint = nullptr;
   FullScreenRewardReceived* rewardPanel = nullptr;

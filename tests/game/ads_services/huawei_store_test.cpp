@@ -18,7 +18,7 @@ TEST_F(HuaweiStoreTest, EveryAdComesFromTheSecondNetworkOnly) {
   EXPECT_EQ(host.showing()->network, "second");
   EXPECT_EQ(host.showing()->adUnitId, video->adUnitIdOrrin);
   FinishAd(true);
-  EXPECT_TRUE(rewardPanel->gameObject()->activeSelf());
+  EXPECT_TRUE(RewardPanelShown());
 
   for (const char* call : {"Initialize", "CreateBanner", "LoadBanner", "LoadInterstitial", "LoadRewarded",
                            "ShowInterstitial", "ShowRewarded"})
@@ -36,7 +36,7 @@ TEST_F(HuaweiStoreTest, TheVideoAlwaysTriesTheSecondNetworkAndShowsNoToast) {
   EXPECT_EQ(second.callLog().Last("Show")->args[0], video->adUnitIdOrrin);
   EXPECT_TRUE(ToastText().empty());
   rt.Advance(0.5);
-  EXPECT_FALSE(rewardPanel->gameObject()->activeSelf());
+  EXPECT_TRUE(rt.RunUntil([this] { return !RewardPanelShown(); }, 3));
 }
 
 }  // namespace

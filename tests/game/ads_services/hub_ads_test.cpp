@@ -76,15 +76,15 @@ TEST_F(HubAdsTest, AWatchedHubOfferVideoOpensThePanelWhoseControlPaysOnce) {
   rt().Advance(1);
   const int coins = values().Coins;
   main().videoAd->PlayVideoAd(VideoAd::AD_TYPE_FREE_COINS);
-  FullScreenRewardReceived& panel = *main().fullScreenRewardReceived;
-  ASSERT_TRUE(rt().RunUntil([&] { return panel.gameObject()->activeSelf(); }, 3)) << "the platform finishes the ad";
-  EXPECT_EQ(panel.textReward->text, "+ 25");
+  ASSERT_TRUE(rt().RunUntil([&] { return rt().Find(MainPrefs::FULL_SCREEN_REWARD_RECEIVED) != nullptr; }, 3))
+      << "the platform finishes the ad";
+  EXPECT_EQ(rt().Find("Text_Amount")->GetComponent<engine::Text>()->text, "+ 25");
   EXPECT_EQ(Played("full_screen_reward"), 1);
   rt().Advance(0.5);
-  ASSERT_TRUE(rt().Click(FullScreenRewardReceived::BUTTON_TAKE_REWARD));
+  ASSERT_TRUE(rt().Click(MainPrefs::FULL_SCREEN_REWARD_RECEIVED));
   rt().Step();
   EXPECT_EQ(values().Coins, coins + VideoAd::REWARD_COINS_VALUE);
-  EXPECT_FALSE(panel.gameObject()->activeSelf());
+  EXPECT_TRUE(rt().RunUntil([&] { return rt().Find(MainPrefs::FULL_SCREEN_REWARD_RECEIVED) == nullptr; }, 3));
 }
 
 TEST_F(HubAdsTest, HeadlessTheHubLeavesFullScreenAdsToThePlatform) {

@@ -58,7 +58,7 @@ TEST_F(VideoAdTest, AFirstNetworkVideoWatchedToTheEndPaysByTypeAndOneClosedEarly
       games.puzzle->calls.clear();
       games.match3->calls.clear();
       games.wheel->calls.clear();
-      rewardPanel->gameObject()->SetActive(false);
+      ClearRewardPanels();
       video->RequestRewardAd();
       rt.Advance(0.5);
       ASSERT_TRUE(video->IsAdMobVideoAvailable());
@@ -67,7 +67,7 @@ TEST_F(VideoAdTest, AFirstNetworkVideoWatchedToTheEndPaysByTypeAndOneClosedEarly
       EXPECT_EQ(first.callLog().Last("ShowRewarded")->args[0], video->adUnitId);
       FinishAd(watched);
       EXPECT_EQ(games.Calls(), watched ? c.calls : std::vector<std::string>{});
-      EXPECT_EQ(rewardPanel->gameObject()->activeSelf(), watched && c.panel);
+      EXPECT_EQ(RewardPanelShown(), watched && c.panel);
     }
   }
 }
@@ -97,12 +97,12 @@ TEST_F(VideoAdTest, TheHubOffersPanelPaysItsOfferOnceWhenPressed) {
     rt.Advance(0.5);
     video->PlayVideoAd(static_cast<std::uint8_t>(c.type));
     FinishAd(true);
-    ASSERT_TRUE(rewardPanel->gameObject()->activeSelf());
+    ASSERT_TRUE(RewardPanelShown());
     rewardPanel->ReceivedReward();
     rewardPanel->ReceivedReward();
     EXPECT_EQ(values->Coins, 10 + c.coins) << c.type;
     EXPECT_EQ(values->SleepPercent, 40 + c.sleep) << c.type;
-    EXPECT_FALSE(rewardPanel->gameObject()->activeSelf());
+    EXPECT_TRUE(rt.RunUntil([this] { return !RewardPanelShown(); }, 3));
   }
 }
 
@@ -177,7 +177,7 @@ TEST_F(VideoAdTest, ARewardForAGameThatIsNotLoadedIsDroppedSafely) {
     video->GiveReward();
     EXPECT_TRUE(rt.LogContains("VideoAd: reward " + std::to_string(type) + " dropped")) << type;
   }
-  EXPECT_FALSE(rewardPanel->gameObject()->activeSelf());
+  EXPECT_TRUE(rt.RunUntil([this] { return !RewardPanelShown(); }, 3));
 }
 
 }  // namespace
