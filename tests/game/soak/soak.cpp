@@ -86,6 +86,10 @@ Soak::~Soak() {
 
 void Soak::StartHub() {
   if (rt_) frames_ += rt_->runtime().clock().frameCount;
+  for (auto& [game, v] : visits_) {
+    v.objects.clear();
+    v.heap.clear();
+  }
   rt_.reset();
   engine::TestRuntime::Options o;
   o.dataDir = data_;
@@ -321,15 +325,14 @@ void Soak::Measure(const std::string& button) {
   logs_seen_ = 0;
   engine::AudioSystem::Current().ClearPlays();
   SoakVisit& v = visits_[button];
-  const long objects = engine::Object::liveCount(), heap = HeapInUse();
-  // The first visit fills caches and builds what is built on first use: the second one is
-  // where counting starts.
-  if (++v.measured == 2) {
-    v.firstObjects = objects;
-    v.firstHeap = heap;
-  }
-  v.lastObjects = objects;
-  v.lastHeap = heap;
+  v.objects.push_back(engine::Object::liveCount());
+  v.heap.push_back(HeapInUse());
+}
+
+int SoakVisit::Growths(const std::vector<long>& counts, long slack) const {
+  int growths = 0;
+  for (std::size_t i = 1; i < counts.size(); ++i) growths += counts[i] > counts[i - 1] + slack;
+  return growths;
 }
 
 }  // namespace game::testing

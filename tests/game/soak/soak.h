@@ -23,9 +23,12 @@ struct SoakOptions {
 
 struct SoakVisit {
   int visits = 0;
-  int measured = 0;                          // times it came home
-  long firstObjects = 0, lastObjects = 0;    // alive after coming home, from the second time
-  long firstHeap = 0, lastHeap = 0;          // bytes in use after coming home
+  // Alive objects and heap bytes in use after each way home since the runtime last
+  // started (a restart makes the counts incomparable, so they start again).
+  std::vector<long> objects, heap;
+  // How often a way home left more behind than the one before: a leak does it every
+  // time, a cache or a dialog built on first use once.
+  int Growths(const std::vector<long>& counts, long slack) const;
 };
 
 class Soak {

@@ -30,14 +30,17 @@ TEST(SoakTest, RandomPlayOverEveryGameLosesNothing) {
   std::printf("soak: seed %u, %ld frames, %d restarts\n", options.seed, soak.framesPlayed(), soak.restarts());
   for (const auto& [game, v] : soak.visits())
     std::printf("  %-32s %3d visits, objects %ld -> %ld, heap %ld -> %ld KiB\n", game.c_str(), v.visits,
-                v.firstObjects, v.lastObjects, v.firstHeap / 1024, v.lastHeap / 1024);
+                v.objects.empty() ? 0 : v.objects.front(), v.objects.empty() ? 0 : v.objects.back(),
+                v.heap.empty() ? 0 : v.heap.front() / 1024, v.heap.empty() ? 0 : v.heap.back() / 1024);
   for (const std::string& f : soak.faults()) ADD_FAILURE() << f;
   EXPECT_GT(soak.visits().size(), 0u);
-  // Coming home from a game the last time leaves no more behind than the second time did.
+  // No visit may leave something behind each time: more than half of the ways home
+  // growing is a leak, not a cache filled once.
   for (const auto& [game, v] : soak.visits()) {
-    if (v.measured < 3) continue;
-    EXPECT_LE(v.lastObjects - v.firstObjects, 100) << game << ": objects pile up per visit (seed " << options.seed << ")";
-    EXPECT_LE(v.lastHeap - v.firstHeap, 256L << 10) << game << ": the heap grows per visit (seed " << options.seed << ")";
+    const int pairs = static_cast<int>(v.objects.size()) - 1;
+    if (pairs < 3) continue;
+    EXPECT_LE(v.Growths(v.objects, 5), pairs / 2) << game << ": objects pile up per visit (seed " << options.seed << ")";
+    EXPECT_LE(v.Growths(v.heap, 64L << 10), pairs / 2) << game << ": the heap grows per visit (seed " << options.seed << ")";
   }
 }
 
