@@ -237,7 +237,7 @@ void BuildKidsRoomScene(engine::Scene&) {
   BuildSounds(*root->AddComponent<AudioManagerKidsRoom>(), root);
 
   GameObject::Create(Names::VALUES_KID_ROOM)->AddComponent<ValuesKidRoom>();
-  room_kit::CameraAndLight({0, 11, -17}, {0, 0, -3.5f}, Color::Rgb(250, 235, 220));
+  room_kit::CameraAndLight({0, 15, -19.5f}, {0, 0, -4.5f}, Color::Rgb(250, 235, 220));
   GameObject* camera = engine::Camera::main()->gameObject();
   manager->cameraMain = camera->GetComponent<engine::Camera>();
   auto* breathe = camera->AddComponent<CameraBreatheEffect>();
@@ -253,6 +253,7 @@ void BuildKidsRoomScene(engine::Scene&) {
   manager->cursorToys = TapMark<CursorToys>("Cursor_Toys", canvas, Color::Rgb(255, 230, 120, 200));
   engine::Text* coinsText = ui::CreateCounter("Coins_Counter", canvas, "🪙", "Coins", {ui::TOP, {0, -70}, {220, 90}});
   coinsText->gameObject()->name = Names::TEXT_COINS;
+  coinsText->text = "0";
   BuildMainGui(canvas, *manager, *nav, *indicator, *events);
   kids_room::BuildToys(root, canvas, *manager, *events);
 
