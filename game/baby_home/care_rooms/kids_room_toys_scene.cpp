@@ -43,6 +43,13 @@ void Trigger(const char* name, GameObject* toy, Vector3 center, Vector3 size) {
   trigger->AddComponent<ToyTriggerEnter>();
 }
 
+// Taps on the toy itself send the baby to it.
+void Tappable(GameObject* toy, Vector3 center, Vector3 size) {
+  auto* box = toy->AddComponent<engine::BoxCollider>();
+  box->center = center;
+  box->size = size;
+}
+
 // A hidden camera at `position` looking at `target` (world units).
 GameObject* ToyCamera(const std::string& name, Vector3 position, Vector3 target) {
   GameObject* object = GameObject::Create(name);
@@ -83,6 +90,8 @@ struct Panel {
   engine::Animator* hint;
 };
 
+Panel FinishPanel(GameObject* gui, engine::Slider* slider);
+
 // A hidden panel: the push control, the way out and the speed bar.
 Panel ToyPanel(const std::string& name, GameObject* canvas, const char* push, const char* word, const char* picture,
                float maxSpeed, EventManagerKidRoom& events) {
@@ -91,6 +100,8 @@ Panel ToyPanel(const std::string& name, GameObject* canvas, const char* push, co
   room_kit::Control(Names::BUTTON_TOY_EXIT, gui, "Get off", "🚪", Color::Rgb(240, 130, 120),
                     {{0, 1}, {110, -70}, {180, 90}}, events);
 
+  // The slide has no speed to show.
+  if (maxSpeed <= 0) return FinishPanel(gui, nullptr);
   engine::Image* bar = ui::CreateCard("Speed", gui, ui::PANEL_COLOR, {ui::TOP, {0, -180}, {420, 70}});
   ui::CreatePicture("Picture", bar->gameObject(), "💨", {ui::LEFT, {40, 0}, {50, 50}});
   GameObject* track = ui::CreateElement("Track", bar->gameObject(), {ui::CENTER, {30, 0}, {320, 30}});
@@ -101,7 +112,11 @@ Panel ToyPanel(const std::string& name, GameObject* canvas, const char* push, co
   slider->fillRect = ui::RectOf(fill);
   slider->maxValue = maxSpeed;
   slider->interactable = false;
+  return FinishPanel(gui, slider);
+}
 
+// The hint hand until the first push; the panel hidden until the baby sits in the toy.
+Panel FinishPanel(GameObject* gui, engine::Slider* slider) {
   engine::Image* hint = ui::CreateCard("Hint_Hand", gui, Color::Rgb(255, 255, 255, 220), {ui::BOTTOM, {0, 330}, {420, 100}});
   hint->raycastTarget = false;
   ui::CreatePicture("Picture", hint->gameObject(), "👇", {ui::LEFT, {50, 0}, {70, 70}});
@@ -142,6 +157,7 @@ void BuildSwing(GameObject* root, GameObject* canvas, GameObject* coin, KidsRoom
   GameObject* pivot = SwingPivot(toy, 1.9f);
   Shape("Seat", pivot, Mesh::Cube(), Color::Rgb(250, 200, 60), {0, -1.9f, 0}, {1.1f, 0.08f, 0.5f});
   Trigger(Names::COLLIDER_SWING_01, toy, {0, 0.5f, 0}, {2, 1, 1.6f});
+  Tappable(toy, {0, 1.3f, 0}, {2.4f, 2.6f, 0.6f});
 
   auto* swing = root->GetComponent<ToySwing01Manager>();
   swing->swingTransform = pivot->transform();
@@ -161,6 +177,7 @@ void BuildBasketSwing(GameObject* root, GameObject* canvas, GameObject* coin, Ki
   GameObject* pivot = SwingPivot(toy, 1.5f);
   Shape("Basket", pivot, Mesh::Sphere(), Color::Rgb(240, 150, 60), {0, -1.65f, 0}, {1, 0.55f, 1});
   Trigger(Names::COLLIDER_SWING_02, toy, {0, 0.5f, 0}, {2, 1, 1.6f});
+  Tappable(toy, {0, 1.3f, 0}, {2.4f, 2.6f, 0.6f});
 
   auto* swing = root->GetComponent<ToySwing02BasketManager>();
   swing->swingTransform = pivot->transform();
@@ -185,22 +202,24 @@ void BuildSlide(GameObject* root, GameObject* canvas, GameObject* coin, KidsRoom
   Shape("Chute", toy, Mesh::Cube(), Color::Rgb(250, 120, 160), {0, 0.62f, 1.6f}, {0.9f, 0.08f, 2.7f})
       ->transform()
       ->SetLocalEulerAngles({26, 0, 0});
-  Trigger(Names::COLLIDER_SLIDE, toy, {0, 0.5f, -1.4f}, {1.6f, 1, 1.2f});
+  Trigger(Names::COLLIDER_SLIDE, toy, {0, 0.5f, -0.6f}, {1.8f, 1, 2.2f});
+  Tappable(toy, {0, 0.6f, -0.8f}, {1.2f, 1.2f, 1.2f});
 
   GameObject* top = GameObject::Create("Slide_Top", toy);
-  top->transform()->localPosition = {0, 2.55f, 0.4f};
+  top->transform()->localPosition = {0, 3.01f, 0.866f};
   ui::Animate(top, "animators/care_rooms/kids_room_slide");
-  GameObject* part = Shape("Slide_Part", top, Mesh::Cube(), Color::Rgb(250, 120, 160), {-0.006f, -1.371f, 0.073f},
-                           {0.8f, 0.05f, 0.8f})->gameObject();
+  // It only carries the baby down the chute.
+  GameObject* part = GameObject::Create("Slide_Part", top);
+  part->transform()->localPosition = {-0.006f, -1.371f, 0.073f};
   part->SetActive(false);
 
   auto* slide = root->GetComponent<ToySlideManager>();
   slide->animatorSlideDown = top->GetComponent<engine::Animator>();
   manager.slide = part->transform();
   manager.cameras.push_back(ToyCamera("Camera_Slide", {-1.5f, 3, -8}, {-5.13f, 0.8f, -6}));
-  Panel panel = ToyPanel("GUI_Slide", canvas, Names::BUTTON_SLIDE_SLIDE_DOWN, "Slide!", "🛝", 1, events);
+  Panel panel = ToyPanel("GUI_Slide", canvas, Names::BUTTON_SLIDE_SLIDE_DOWN, "Slide!", "🛝", 0, events);
   manager.guis.push_back(panel.gui);
-  Rewards(*slide, coin, {-4, 2.2f, -6.5f}, panel);
+  Rewards(*slide, coin, {-5.13f, 2.6f, -4.3f}, panel);
 }
 
 void BuildCarousel(GameObject* canvas, GameObject* coin, KidsRoomManager& manager, EventManagerKidRoom& events) {
@@ -210,8 +229,8 @@ void BuildCarousel(GameObject* canvas, GameObject* coin, KidsRoomManager& manage
   Shape("Base", toy, Mesh::Cylinder(), Color::Rgb(200, 200, 220), {0, 0.25f, 0}, {0.8f, 0.25f, 0.8f});
   GameObject* turn = GameObject::Create("Carousel_Turn", toy);
   Shape("Disc", turn, Mesh::Cylinder(), Color::Rgb(160, 120, 230), {0, 0.6f, 0}, {3, 0.1f, 3});
-  Shape("Pole", turn, Mesh::Cylinder(), Color::Rgb(250, 250, 250), {0, 1.3f, 0}, {0.15f, 0.7f, 0.15f});
-  Shape("Roof", turn, Mesh::Cylinder(), Color::Rgb(250, 120, 120), {0, 2.05f, 0}, {2.2f, 0.08f, 2.2f});
+  Shape("Pole", turn, Mesh::Cylinder(), Color::Rgb(250, 250, 250), {0, 1.6f, 0}, {0.15f, 1, 0.15f});
+  Shape("Roof", turn, Mesh::Cylinder(), Color::Rgb(250, 120, 120), {0, 2.65f, 0}, {2.6f, 0.08f, 2.6f});
   const Color seats[] = {Color::Rgb(250, 210, 60), Color::Rgb(90, 200, 140), Color::Rgb(90, 160, 240)};
   // Round the disc from the baby's place, which is left free.
   for (int i = 0; i < 3; ++i) {
@@ -219,6 +238,7 @@ void BuildCarousel(GameObject* canvas, GameObject* coin, KidsRoomManager& manage
     Shape("Seat", turn, Mesh::Sphere(), seats[i], {std::sin(angle), 0.9f, std::cos(angle)}, {0.5f, 0.45f, 0.5f});
   }
   Trigger(Names::COLLIDER_CAROUSEL, toy, {0, 0.5f, 0}, {3.2f, 1, 3.2f});
+  Tappable(toy, {0, 1, 0}, {2.6f, 2, 2.6f});
 
   carousel->transformCarousel = turn->transform();
   manager.carousel = turn->transform();
