@@ -7,6 +7,7 @@
 #include "engine/core/transform.h"
 #include "engine/nav/nav_mesh_agent.h"
 #include "engine/nav/nav_mesh_area.h"
+#include "engine/physics/joints.h"
 #include "engine/physics/primitive_colliders.h"
 #include "engine/physics/rigidbody.h"
 #include "engine/render/camera.h"
@@ -23,6 +24,7 @@
 #include "game/baby_home/care_rooms/cursor_toys.h"
 #include "game/baby_home/care_rooms/event_manager_kid_room.h"
 #include "game/baby_home/care_rooms/indicator_system_playroom.h"
+#include "game/baby_home/care_rooms/joint_trigger.h"
 #include "game/baby_home/care_rooms/kids_room_manager.h"
 #include "game/baby_home/care_rooms/kids_room_scene_parts.h"
 #include "game/baby_home/care_rooms/kids_room_state_hooks.h"
@@ -87,17 +89,7 @@ void BuildBallAndCoins() {
   shadow->AddComponent<BallShadow>()->ballTransform = ball->transform();
 
   GameObject* coins = GameObject::Create(Names::COINS);
-  for (const Vector3& at : COINS) {
-    GameObject* coin = GameObject::Create("Coin", coins);
-    coin->transform()->localPosition = at + Vector3{0, 0.55f, 0};
-    coin->AddComponent<CoinRotation>();
-    auto* trigger = coin->AddComponent<engine::SphereCollider>();
-    trigger->isTrigger = true;
-    trigger->radius = 0.45f;
-    Shape("Coin_Face", coin, Mesh::Cylinder(), Color::Rgb(250, 200, 40), {0, 0, 0}, {0.6f, 0.05f, 0.6f})
-        ->transform()
-        ->SetLocalEulerAngles({90, 0, 0});
-  }
+  for (const Vector3& at : COINS) room_kit::FloorCoin(coins, at)->AddComponent<CoinRotation>();
 }
 
 void BuildBubbles(KidsRoomManager& manager) {
@@ -132,6 +124,33 @@ std::shared_ptr<engine::AnimatorController> BabyController() {
   return controller;
 }
 
+// The baby's hat with a dangling pompom: a body swings on its hinge, kept in its place on
+// the hat by its JointTrigger, and the pompom copies its swing.
+JointTrigger* BuildChristmasHat(engine::Transform* head) {
+  Shape("Christmas_Hat", head->gameObject(), Mesh::Cylinder(), Color::Rgb(220, 50, 60), {0, 0.42f, 0},
+        {0.7f, 0.12f, 0.7f});
+  GameObject* tip = GameObject::Create("Christmas_Hat_Tip", head->gameObject());
+  tip->transform()->localPosition = {0, 0.5f, 0};
+  auto* body = tip->AddComponent<engine::Rigidbody>();
+  body->mass = 0.05f;
+  body->angularDrag = 2;
+  auto* hinge = tip->AddComponent<engine::HingeJoint>();
+  hinge->axis = {0, 0, 1};
+  hinge->useLimits = true;
+  hinge->limits = {-60, 60};
+  // Drawn beside the body, turned as the body swings.
+  GameObject* pompom = GameObject::Create("Pompom", head->gameObject());
+  pompom->transform()->localPosition = tip->transform()->localPosition;
+  Shape("Cord", pompom, Mesh::Cylinder(), Color::Rgb(220, 50, 60), {0, 0.18f, 0}, {0.12f, 0.18f, 0.12f});
+  Shape("Ball", pompom, Mesh::Sphere(), Color::White(), {0, 0.38f, 0}, {0.2f, 0.2f, 0.2f});
+  auto* trigger = tip->AddComponent<JointTrigger>();
+  trigger->joint = hinge;
+  trigger->rigidbodies = {body};
+  trigger->from = {tip->transform()};
+  trigger->to = {pompom->transform()};
+  return trigger;
+}
+
 PlayerNavController* BuildPlayer(KidsRoomManager& manager, BodyInitialize& body, BlendShapeManagerKidsRoom& face) {
   // The baby's ground is the room's floor; the slide's foot is given in this frame.
   GameObject* level = GameObject::Create("Floor_Level");
@@ -153,6 +172,7 @@ PlayerNavController* BuildPlayer(KidsRoomManager& manager, BodyInitialize& body,
   // The baby's face looks along -Z; here it looks the way the agent walks.
   character->transform()->SetLocalEulerAngles({0, 180, 0});
   face.skinnedMeshRend = room_kit::Baby(character, body);
+  manager.jointTriggerChristmasHat = BuildChristmasHat(character->transform()->Find("Baby/Baby_Head"));
   auto* animator = character->AddComponent<engine::Animator>();
   animator->runtimeAnimatorController = BabyController();
   nav->playerAnimator = animator;

@@ -70,11 +70,8 @@ GameObject* CoinSpot(Vector3 position) {
 
 // The coin a toy pays: it rises turning and, when its animation ends, counts and goes.
 GameObject* RewardCoinTemplate() {
-  GameObject* coin = GameObject::Create("Coin_Reward_Toy");
+  GameObject* coin = room_kit::CoinShape("Coin_Reward_Toy", nullptr);
   coin->AddComponent<CoinRewardRotation>();
-  Shape("Coin_Face", coin, Mesh::Cylinder(), Color::Rgb(250, 200, 40), {0, 0, 0}, {0.6f, 0.05f, 0.6f})
-      ->transform()
-      ->SetLocalEulerAngles({90, 0, 0});
   auto controller =
       std::make_shared<engine::AnimatorController>(*engine::AnimatorController::Load("animators/care_rooms/coin_reward_toy"));
   engine::AnimatorControllerLayer& layer = controller->layers.front();
