@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include "engine/render/camera.h"
+#include "game/baby_home/care_rooms/joint_trigger.h"
 #include "game/baby_home/care_rooms/toy_carousel_manager.h"
 #include "game/baby_home/care_rooms/toy_slide_manager.h"
 #include "game/baby_home/care_rooms/toy_swing_manager.h"
@@ -81,6 +82,21 @@ TEST_F(KidsRoomToysTest, TheSlideGivesOneRideAVisitWithTwoCoinsThatEndsAtItsFoot
     // Both coins count, each removing itself: a lookup by name could take the other.
     EXPECT_EQ(Counted(), 2 * visit);
   }
+}
+
+TEST_F(KidsRoomToysTest, ChangingSeatsStillsTheHatATenthOfASecondLaterAndTheHatKeepsItsPlace) {
+  OpenKidsRoom();
+  JointTrigger& hat = *Manager().jointTriggerChristmasHat;
+  engine::Rigidbody& body = *hat.rigidbodies.front();
+  const engine::Vector3 place = hat.transform()->localPosition;
+  body.angularVelocity = {0, 0, 5};
+  Manager().EnterToy(SWING_01);
+  rt().Step(2);
+  EXPECT_NE(body.angularVelocity, (engine::Vector3{0, 0, 0})) << "not at once";
+  rt().Advance(0.12);
+  // Stilled, then only gravity for a few steps.
+  EXPECT_LT(glm::length(body.angularVelocity), 0.5f);
+  EXPECT_EQ(hat.transform()->localPosition, place);
 }
 
 struct RewardCase {
