@@ -8,6 +8,7 @@
 #include "game/match3_core/m3_game_scene.h"
 #include "game/shared/game_scenes.h"
 #include "game/small_games/racing/racing_scene.h"
+#include "game/small_games/runner/runner_scene.h"
 
 namespace app {
 namespace {
@@ -21,7 +22,6 @@ struct SceneEntry {
 
 // Scenes whose game is not built yet stand in as placeholders that return to the hub.
 const SceneEntry PLACEHOLDERS[] = {
-    {GameScenes::SCENE_SNAKE, "Snake"},
     {GameScenes::SCENE_BASKETBALL, "Basketball"},
     {GameScenes::SCENE_MATCH_3_CANDOREL, "Match_3_Candorel"},
 };
@@ -36,6 +36,7 @@ void RegisterScenes() {
   engine::SceneManager::RegisterScene(GameScenes::SCENE_DIAPER_ROOM, "Diaper_Room", game::BuildDiaperRoomScene);
   engine::SceneManager::RegisterScene(GameScenes::SCENE_DOTS, "Dots", game::BuildLinePuzzleScene);
   engine::SceneManager::RegisterScene(GameScenes::SCENE_RACING, "Racing", game::BuildRacingScene);
+  engine::SceneManager::RegisterScene(GameScenes::SCENE_SNAKE, "Snake", game::BuildRunnerScene);
   for (const SceneEntry& entry : PLACEHOLDERS) {
     const char* name = entry.name;
     engine::SceneManager::RegisterScene(

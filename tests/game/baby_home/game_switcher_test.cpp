@@ -80,14 +80,14 @@ TEST_F(GameSwitcherTest, InHubGamesSwitchWhileTheHubStaysVisible) {
 
 TEST_F(GameSwitcherTest, ReloadLoadsTheSameSceneAgain) {
   StartHub();
-  switcher().OpenTheGame(GameSwitcher::SCENE_SNAKE, true);
+  switcher().OpenTheGame(GameSwitcher::SCENE_BASKETBALL, true);
   rt().Step(2);
-  engine::GameObject* first = rt().Find("Snake");
+  engine::GameObject* first = rt().Find("Basketball");
   ASSERT_NE(first, nullptr);
   const int firstId = first->GetInstanceID();
   switcher().ReloadCurrentGame();
   rt().Step();
-  engine::GameObject* second = rt().Find("Snake");
+  engine::GameObject* second = rt().Find("Basketball");
   ASSERT_NE(second, nullptr);
   EXPECT_NE(second->GetInstanceID(), firstId) << "a new object, whatever address it got";
   EXPECT_EQ(SceneManager::sceneCount(), 2) << "one hub, one game";
