@@ -78,12 +78,12 @@ void BM_ShowcaseFrame(benchmark::State& state) {
 }
 BENCHMARK(BM_ShowcaseFrame)->Unit(benchmark::kMillisecond);
 
-void HubInWindow(benchmark::State& state, bool capped, bool moving) {
+void SceneInWindow(benchmark::State& state, int scene, bool capped, bool moving) {
   TempData data;
   auto runtime = WindowRuntime(state, data);
   if (!runtime) return;
   app::RegisterScenes();
-  engine::SceneManager::LoadScene(game::GameScenes::SCENE_MAIN);
+  engine::SceneManager::LoadScene(scene);
   // Past the loading screen.
   for (int i = 0; i < 120; ++i) runtime->Frame(1.0 / 60);
   engine::GameObject* baby = engine::GameObject::Find(game::MainPrefs::BABY_FBX);
@@ -107,6 +107,10 @@ void HubInWindow(benchmark::State& state, bool capped, bool moving) {
   state.counters["cpu_ms_per_frame"] = cpu * 1000 / static_cast<double>(frames);
   state.counters["wall_ms_per_frame"] = wall * 1000 / static_cast<double>(frames);
   state.counters["fps"] = static_cast<double>(frames) / wall;
+}
+
+void HubInWindow(benchmark::State& state, bool capped, bool moving) {
+  SceneInWindow(state, game::GameScenes::SCENE_MAIN, capped, moving);
 }
 
 void BM_HubWindowFrame(benchmark::State& state) { HubInWindow(state, false, false); }
@@ -140,5 +144,11 @@ void BM_RunnerWindowFrame(benchmark::State& state) {
   state.counters["cpu_ms_per_frame"] = (CpuSeconds() - cpu0) * 1000 / static_cast<double>(frames);
 }
 BENCHMARK(BM_RunnerWindowFrame)->Iterations(600)->Unit(benchmark::kMillisecond)->UseRealTime();
+
+// The kids room on its own, its baby resting among the toys.
+void BM_KidsRoomWindowFrame(benchmark::State& state) {
+  SceneInWindow(state, game::GameScenes::SCENE_KIDS_ROOM, false, false);
+}
+BENCHMARK(BM_KidsRoomWindowFrame)->Iterations(600)->Unit(benchmark::kMillisecond)->UseRealTime();
 
 }  // namespace

@@ -4,10 +4,12 @@
 
 namespace game {
 
+BallShadowStroller::BallShadowStroller() : BallShadowStroller(MainPrefsStrollerRoom::Y_BALL_SHADOW) {}
+
 void BallShadowStroller::Follow() {
   if (!ballTransform) return;
   const engine::Vector3 ball = ballTransform->localPosition;
-  shadowPosition = {ball.x, MainPrefsStrollerRoom::Y_BALL_SHADOW, ball.z};
+  shadowPosition = {ball.x, height_, ball.z};
   transform()->localPosition = shadowPosition;
 }
 

@@ -3,7 +3,7 @@
 #include "engine/prefs/prefs.h"
 #include "game/baby_home/blend_manager.h"
 #include "game/baby_home/care_rooms/blend_shape_manager_kids_room.h"
-#include "game/baby_home/care_rooms/kids_room_pending.h"
+#include "game/baby_home/care_rooms/playroom_style_manager.h"
 #include "game/baby_home/care_rooms/main_dr.h"
 #include "game/baby_home/care_rooms/main_kids_room.h"
 #include "game/baby_home/care_rooms/main_stroller_room.h"

@@ -74,18 +74,7 @@ void BuildPark() {
 
 void BuildCoins() {
   GameObject* coins = GameObject::Create(Names::COINS);
-  for (const Vector3& at : COINS) {
-    GameObject* coin = GameObject::Create("Coin", coins);
-    coin->transform()->localPosition = at + Vector3{0, 0.55f, 0};
-    coin->AddComponent<CoinRotationStroller>();
-    auto* trigger = coin->AddComponent<engine::SphereCollider>();
-    trigger->isTrigger = true;
-    trigger->radius = 0.45f;
-    // Stood on its edge; the coin itself turns about the vertical.
-    Shape("Coin_Face", coin, Mesh::Cylinder(), Color::Rgb(250, 200, 40), {0, 0, 0}, {0.6f, 0.05f, 0.6f})
-        ->transform()
-        ->SetLocalEulerAngles({90, 0, 0});
-  }
+  for (const Vector3& at : COINS) room_kit::FloorCoin(coins, at)->AddComponent<CoinRotationStroller>();
   room_kit::Sound(Names::AUDIO_COIN_COLLECT, nullptr, "room_coin_collect");
 }
 

@@ -5,6 +5,7 @@
 #include "engine/animation/animator.h"
 #include "engine/audio/audio_clip.h"
 #include "engine/core/transform.h"
+#include "engine/physics/primitive_colliders.h"
 #include "engine/render/camera.h"
 #include "engine/render/light.h"
 #include "engine/render/material.h"
@@ -74,6 +75,23 @@ engine::MeshRenderer* Shape(const std::string& name, GameObject* parent, std::sh
   auto* renderer = object->AddComponent<engine::MeshRenderer>();
   renderer->SetSharedMaterial(Paint(color));
   return renderer;
+}
+
+GameObject* CoinShape(const std::string& name, GameObject* parent) {
+  GameObject* coin = GameObject::Create(name, parent);
+  Shape("Coin_Face", coin, Mesh::Cylinder(), Color::Rgb(250, 200, 40), {0, 0, 0}, {0.6f, 0.05f, 0.6f})
+      ->transform()
+      ->SetLocalEulerAngles({90, 0, 0});
+  return coin;
+}
+
+GameObject* FloorCoin(GameObject* coins, Vector3 at) {
+  GameObject* coin = CoinShape("Coin", coins);
+  coin->transform()->localPosition = at + Vector3{0, 0.55f, 0};
+  auto* trigger = coin->AddComponent<engine::SphereCollider>();
+  trigger->isTrigger = true;
+  trigger->radius = 0.45f;
+  return coin;
 }
 
 void CameraAndLight(Vector3 position, Vector3 target, const Color& background) {

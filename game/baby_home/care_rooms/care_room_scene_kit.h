@@ -23,6 +23,10 @@ namespace room_kit {
 
 engine::MeshRenderer* Shape(const std::string& name, engine::GameObject* parent, std::shared_ptr<engine::Mesh> mesh,
                             const engine::Color& color, engine::Vector3 position, engine::Vector3 scale);
+// A coin stood on its edge under `parent`; it turns about the vertical.
+engine::GameObject* CoinShape(const std::string& name, engine::GameObject* parent);
+// A floor coin under `coins` at floor point `at`, with the trigger its pickup listens to.
+engine::GameObject* FloorCoin(engine::GameObject* coins, engine::Vector3 at);
 // The room's camera (the main one) at `position` looking at `target`, and a sun.
 void CameraAndLight(engine::Vector3 position, engine::Vector3 target, const engine::Color& background);
 // A source playing assets/audio/<clip>.wav.

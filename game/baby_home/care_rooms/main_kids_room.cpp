@@ -7,7 +7,12 @@
 #include "game/baby_home/care_rooms/care_room_hub.h"
 #include "game/baby_home/care_rooms/event_manager_kid_room.h"
 #include "game/baby_home/care_rooms/kids_room_manager.h"
-#include "game/baby_home/care_rooms/kids_room_pending.h"
+#include "game/baby_home/care_rooms/indicator_system_playroom.h"
+#include "game/baby_home/care_rooms/player_nav_controller.h"
+#include "game/baby_home/care_rooms/playroom_style_manager.h"
+#include "game/baby_home/care_rooms/toy_carousel_manager.h"
+#include "game/baby_home/care_rooms/toy_slide_manager.h"
+#include "game/baby_home/care_rooms/toy_swing_manager.h"
 #include "game/baby_home/care_rooms/main_prefs_kids_room.h"
 
 namespace game {

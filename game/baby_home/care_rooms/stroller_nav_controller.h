@@ -38,7 +38,6 @@ class StrollerNavController : public engine::Behaviour {
   engine::WeakRef<MainStrollerRoom> main;
 
  private:
-  bool TapAllowed(const engine::RaycastHit& hit) const;
   void MarkTap();
 };
 

@@ -6,7 +6,7 @@
 #include "care_room_fixture.h"
 #include "engine/render/render_settings.h"
 #include "game/baby_home/care_rooms/kids_room_manager.h"
-#include "game/baby_home/care_rooms/kids_room_pending.h"
+#include "game/baby_home/care_rooms/player_nav_controller.h"
 #include "game/baby_home/care_rooms/main_prefs_kids_room.h"
 
 namespace game::testing {
