@@ -121,12 +121,18 @@ bool WordIsItsPicture(const GameObject* control) {
   return name.size() == 1 || (name.rfind("Button_Square_", 0) == 0 && name.size() == 15);
 }
 
+// The clear areas over the baby, whose picture is the baby itself.
+bool IsTouchArea(const GameObject* control) {
+  return control->parent() && control->parent()->name == "Touch_Areas";
+}
+
 TEST_F(HubPicturesTest, EveryControlShowsAPictureWithItsWord) {
   StartHub();
   int pictured = 0;
   for (const char* root : {MainPrefs::CANVAS_MAIN, "In_Hub_Games", "Canvas_Overlay"}) {
     for (engine::Button* button : rt().Find(root)->GetComponentsInChildren<engine::Button>(true)) {
       GameObject* control = button->gameObject();
+      if (IsTouchArea(control)) continue;
       GameObject* label = control->FindChild("Label");
       ASSERT_NE(label, nullptr) << control->name;
       EXPECT_FALSE(label->GetComponent<engine::Text>()->text.empty()) << control->name;
@@ -159,6 +165,7 @@ TEST_F(HubPicturesTest, EveryWordFitsItsCard) {
   engine::Fonts& fonts = engine::Fonts::Current();
   for (const char* root : {MainPrefs::CANVAS_MAIN, "In_Hub_Games", "Canvas_Overlay"}) {
     for (engine::Button* button : rt().Find(root)->GetComponentsInChildren<engine::Button>(true)) {
+      if (IsTouchArea(button->gameObject())) continue;
       auto* label = button->gameObject()->FindChild("Label")->GetComponent<engine::Text>();
       const Rect box = ui::RectOf(label->gameObject())->rect();
       // Wrapped over lines the box is tall enough for, no word wider than the box.
