@@ -8,6 +8,7 @@
 #include "engine/physics/physics.h"
 #include "engine/time/mathf.h"
 #include "engine/time/time.h"
+#include "engine/ui/event_system.h"
 #include "game/baby_home/audio_character.h"
 #include "game/baby_home/blend_manager.h"
 #include "game/baby_home/character_controller.h"
@@ -40,7 +41,8 @@ void CharacterController::PointerInput() {
   const Vector2 screen = engine::Input::mousePosition();
   const Vector3 viewport = camera->ScreenToViewportPoint({screen.x, screen.y, 0});
   const bool busy = waitingForToy || isPlayingLeft || isPlayingRight || waitingForMilk || isMilking;
-  const bool pressed = engine::Input::GetMouseButtonDown(0);
+  // A press on a control or a dialog in front of a prop is that control's, not the prop's.
+  const bool pressed = engine::Input::GetMouseButtonDown(0) && !engine::EventSystem::IsPointerOverGameObject();
 
   if (pressed && !busy) {
     const engine::Ray ray = camera->ScreenPointToRay(screen);

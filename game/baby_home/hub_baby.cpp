@@ -43,6 +43,8 @@ using engine::Vector3;
 constexpr const char* BABY_ANIMATOR = "animators/baby";
 constexpr const char* BOTTLE_ANIMATOR = "animators/milk_bottle";
 constexpr float BABY_SCALE = 0.5f;
+// How much of an eyelid or the lip shows when open.
+constexpr float ROLLED_UP = 0.08f;
 
 const Color SKIN = Color::Rgb(255, 213, 181);
 
@@ -68,8 +70,8 @@ GameObject* Shape(const char* name, GameObject* parent, std::shared_ptr<Mesh> me
   return object;
 }
 
-// A shell around an ellipsoid (centre, diameters) that a blend shape unrolls from a line
-// along its top down over the whole of it: an eyelid, or the lip that closes the mouth.
+// A shell around an ellipsoid (centre, diameters) that a blend shape unrolls from a thin
+// band along its top down over the whole of it: an eyelid, or the lip that closes the mouth.
 struct Shell {
   Vector3 centre;
   Vector3 size;
@@ -87,8 +89,9 @@ std::shared_ptr<Mesh> FaceMesh(const Shell& lidLeft, const Shell& lidRight, cons
     const int first = mesh->vertexCount();
     for (const Vector3& v : sphere->vertices) {
       const Vector3 full = shells[s].centre + v * shells[s].size;
+      const float top = shells[s].centre.y + shells[s].size.y / 2;
       Vector3 rolled = full;
-      rolled.y = shells[s].centre.y + shells[s].size.y / 2;
+      rolled.y = top + (full.y - top) * ROLLED_UP;
       mesh->vertices.push_back(rolled);
       for (int k = 0; k < 3; ++k) unroll[k].push_back(k == s ? full - rolled : Vector3{0, 0, 0});
     }

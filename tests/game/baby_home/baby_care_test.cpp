@@ -178,6 +178,20 @@ TEST_F(BabyCareTest, ATapOnTheBottleEndsTheDragItStarted) {
   EXPECT_EQ(baby().bottleTargetTransform->localPosition, baby().bottlePosDefault);
 }
 
+// The games dialog covers the rattle: a press on its control leaves the rattle alone.
+TEST_F(BabyCareTest, APressOnAControlInFrontOfAPropIsTheControls) {
+  StartSettled();
+  ASSERT_TRUE(OpenGamesDialog());
+  const Vector2 rattle = OnScreen(baby().toyTargetTransform->position());
+  input().PointerDown(rattle);
+  rt().Step();
+  input().PointerUp(rattle);
+  rt().Step();
+  EXPECT_FALSE(baby().IsToyProcessing());
+  EXPECT_FALSE(baby().isToyReturning);
+  EXPECT_TRUE(Interactable(CV::BUTTON_GAMES));
+}
+
 TEST_F(BabyCareTest, TheRattleInTheBabysHandRaisesFunToFull) {
   StartSettled();
   values().FunPercent = 50;

@@ -121,11 +121,6 @@ bool WordIsItsPicture(const GameObject* control) {
   return name.size() == 1 || (name.rfind("Button_Square_", 0) == 0 && name.size() == 15);
 }
 
-// The clear areas over the baby, whose picture is the baby itself.
-bool IsTouchArea(const GameObject* control) {
-  return control->parent() && control->parent()->name == "Touch_Areas";
-}
-
 TEST_F(HubPicturesTest, EveryControlShowsAPictureWithItsWord) {
   StartHub();
   int pictured = 0;
