@@ -2,9 +2,11 @@
 // move), the head bone with the face and its blend shapes, the hands, the milk bottle and
 // the rattle with their shadows, the blanket, the sleep letters and the tears.
 //
-// "Baby_FBX" is at half scale, so the props' rest, drag and hand poses are in its space;
-// the head bone's axes are those its look and drinking poses are written for: x points
+// The props' rest and drag poses are in the space of "Baby_FBX", which is small enough to
+// keep them beside the baby; the figure inside is at half size ("Figure"), and so are the
+// hands' and the head's poses for the props. The head bone's axes are those its look and drinking poses are written for: x points
 // down (turning about it turns the face), y out of the face, z to the baby's left.
+#include <cmath>
 #include <memory>
 #include <string>
 #include <vector>
@@ -42,7 +44,8 @@ using engine::Vector3;
 
 constexpr const char* BABY_ANIMATOR = "animators/baby";
 constexpr const char* BOTTLE_ANIMATOR = "animators/milk_bottle";
-constexpr float BABY_SCALE = 0.5f;
+constexpr float BABY_SCALE = 0.4f;
+constexpr float FIGURE_SCALE = 0.5f / BABY_SCALE;
 // How much of an eyelid or the lip shows when open.
 constexpr float ROLLED_UP = 0.08f;
 
@@ -163,15 +166,15 @@ void BuildHead(CharacterController& baby, BlendManager& face, GameObject* pose) 
         {0.109f, 0.041f, 0.038f});
   auto eyes = Paint("tbabEyes_default", Color::Rgb(70, 120, 70));
   auto pupil = Paint("Baby_Pupil", Color::Rgb(30, 30, 40));
-  const Vector3 eyeSize{0.082f, 0.095f, 0.06f};
+  const Vector3 eyeSize{0.1f, 0.115f, 0.07f};
   Shell lids[2];
   for (int side = 0; side < 2; ++side) {
     const float x = side == 0 ? -0.116f : 0.116f;
-    const Vector3 at{x, 0.274f, -0.3f};
+    const Vector3 at{x, 0.274f, -0.35f};
     // The eye turns to look at its target with its +z; the pupil sits on that side.
     GameObject* eye = Node(side == 0 ? "Eye_Left_Bone" : "Eye_Right_Bone", space, at);
     Shape(side == 0 ? "Eye_Left" : "Eye_Right", eye, sphere, eyes, {0, 0, 0}, eyeSize);
-    Shape(side == 0 ? "Pupil_Left" : "Pupil_Right", eye, sphere, pupil, {0, 0, 0.022f}, {0.04f, 0.046f, 0.02f});
+    Shape(side == 0 ? "Pupil_Left" : "Pupil_Right", eye, sphere, pupil, {0, 0, 0.026f}, {0.05f, 0.056f, 0.024f});
     (side == 0 ? face.transformLeftEye : face.transformRightEye) = eye->transform();
     lids[side] = {at, eyeSize * 1.18f};
   }
@@ -233,25 +236,33 @@ engine::Transform* PropShadow(const char* name, GameObject* baby, Vector3 at, en
   return shadow->transform();
 }
 
-// The bottle stands on its base with the teat up (+z, the way it faces the head when held).
+// The bottle's pivot is its teat's reach from the teat, which points along +z: the way it
+// faces the head when held and the mouth while the baby drinks. The body leans back from the
+// teat toward the baby, so a bottle at the mouth shows its side, as when a parent holds it.
 void BuildBottle(CharacterController& baby, GameObject* root) {
+  constexpr float LEAN = 35;
+  const Vector3 teatAt{0, 0, 0.6f};
+  const Vector3 back{std::sin(glm::radians(LEAN)), 0, -std::cos(glm::radians(LEAN))};
   GameObject* bottle = Node(MainPrefs::BOTTLE_MILK, root, baby.bottlePosDefault, baby.bottleAnglesDefault);
   bottle->tag = MainPrefs::TAG_DRAGABLE;
   auto* collider = bottle->AddComponent<engine::BoxCollider>();
-  collider->size = {0.3f, 0.3f, 0.5f};
-  collider->center = {0, 0, 0.05f};
+  collider->size = {0.3f, 0.3f, 0.7f};
+  collider->center = teatAt + back * 0.3f;
   baby.milkBottleCollider = collider;
   auto cylinder = Mesh::Cylinder();
-  Shape("Bottle_Glass", bottle, cylinder, Paint("Bottle_Glass", Color::Rgb(225, 240, 255, 170)), {0, 0, 0},
-        {0.2f, 0.15f, 0.2f}, {90, 0, 0});
-  GameObject* milk = Node("Milk", bottle, {0, 0, -0.03f}, {90, 0, 0});
-  Shape("Milk_Body", milk, cylinder, Paint("Bottle_Milk", Color::Rgb(255, 253, 240)), {0, 0, 0}, {0.19f, 0.15f, 0.19f});
+  // Cylinders along the body, their +y toward the teat.
+  const Vector3 along{90, -LEAN, 0};
+  Shape("Bottle_Glass", bottle, cylinder, Paint("Bottle_Glass", Color::Rgb(225, 240, 255, 170)), teatAt + back * 0.36f,
+        {0.28f, 0.25f, 0.28f}, along);
+  GameObject* milk = Node("Milk", bottle, teatAt + back * 0.6f, along);
+  // The milk's scale is the bottle animator's; it fills the glass from the bottom.
+  Shape("Milk_Body", milk, cylinder, Paint("Bottle_Milk", Color::Rgb(255, 253, 240)), {0, 0.4f, 0},
+        {0.29f, 0.4f, 0.29f});
   milk->transform()->localScale = {0.9f, 0.6f, 0.9f};
-  Shape("Bottle_Ring", bottle, cylinder, Paint("Bottle_Ring", Color::Rgb(120, 190, 250)), {0, 0, 0.16f},
-        {0.21f, 0.025f, 0.21f}, {90, 0, 0});
-  GameObject* teat =
-      Shape("Bottle_Teat", bottle, Mesh::Sphere(), Paint("Bottle_Teat", Color::Rgb(250, 200, 120)), {0, 0, 0.22f},
-            {0.1f, 0.1f, 0.13f});
+  Shape("Bottle_Ring", bottle, cylinder, Paint("Bottle_Ring", Color::Rgb(120, 190, 250)), teatAt + back * 0.1f,
+        {0.3f, 0.04f, 0.3f}, along);
+  GameObject* teat = Shape("Bottle_Teat", bottle, Mesh::Sphere(), Paint("Bottle_Teat", Color::Rgb(250, 200, 120)),
+                           teatAt, {0.14f, 0.14f, 0.2f}, {0, -LEAN, 0});
   baby.bottleTopTransform = teat->transform();
   baby.bottleTargetTransform = bottle->transform();
   auto* animator = bottle->AddComponent<engine::Animator>();
@@ -280,16 +291,16 @@ void BuildRattle(CharacterController& baby, GameObject* root) {
 
 // The blanket above the view by day; asleep it lies over the baby, who lies across the bed.
 void BuildBlanket(CharacterController& baby, GameObject* root) {
-  GameObject* frame = Node("Blanket_Root", root, {1.13f, -1.118f, -2.13f});
+  GameObject* frame = Node("Blanket_Root", root, {1.25f, -1.13f, -2.13f});
   GameObject* blanket = Node("Blanket", frame, baby.blanketDefaultPosition);
   blanket->transform()->localRotation = baby.blanketDefaultRotation;
-  blanket->transform()->localScale = {0.17f, 1, 0.07f};
+  blanket->transform()->localScale = {0.12f, 1, 0.07f};
   auto* renderer = blanket->AddComponent<engine::SkinnedMeshRenderer>();
   renderer->sharedMesh = BlanketMesh();
   renderer->SetSharedMaterial(Paint("Blanket_Default", Color::Rgb(160, 200, 250)));
   baby.blanket = blanket;
   baby.rendererBlanket = renderer;
-  baby.zZzz = Emitter("Zzz", root, {0.45f, 1.0f, -0.4f}, "💤", 0.18f);
+  baby.zZzz = Emitter("Zzz", root, {1.0f, 1.05f, -0.4f}, "💤", 0.18f);
 }
 
 }  // namespace
@@ -304,12 +315,14 @@ GameObject* BuildHubBaby(const HubRefs& refs, GameObject* mainGame) {
   BlendManager* face = refs.main->GetComponent<BlendManager>();
   baby->blendManager = face;
 
-  GameObject* pose = Node("Pose", root, {0, 0, 0});
+  GameObject* figure = Node("Figure", root, {0, 0, 0});
+  figure->transform()->localScale = {FIGURE_SCALE, FIGURE_SCALE, FIGURE_SCALE};
+  GameObject* pose = Node("Pose", figure, {0, 0, 0});
   BuildBody(*baby, pose);
   BuildHead(*baby, *face, pose);
   BuildBottle(*baby, root);
   BuildRattle(*baby, root);
-  BuildBlanket(*baby, root);
+  BuildBlanket(*baby, figure);
 
   // The baby's voice.
   auto* voice = GameObject::Create(MainPrefs::AUDIO_CHARACTER, mainGame)->AddComponent<AudioCharacter>();

@@ -9,19 +9,20 @@ z nods (positive: up). Run from the source root: tools/baby_animator/make_baby_a
 import json
 import os
 
-POSE = "Pose"
-HEAD = "Pose/Neck/Head_Bone"
-ARM_L = "Pose/Arm_Left_Pivot"
-ARM_R = "Pose/Arm_Right_Pivot"
-LEG_L = "Pose/Leg_Left"
-LEG_R = "Pose/Leg_Right"
-MOUTH = "Pose/Neck/Head_Bone/Head_Space/Mouth"
+POSE = "Figure/Pose"
+HEAD = POSE + "/Neck/Head_Bone"
+ARM_L = POSE + "/Arm_Left_Pivot"
+ARM_R = POSE + "/Arm_Right_Pivot"
+LEG_L = POSE + "/Leg_Left"
+LEG_R = POSE + "/Leg_Right"
+MOUTH = HEAD + "/Head_Space/Mouth"
 
 STAND = [0, 0, 0]
 ONE = [1, 1, 1]
-# Lying on the bed to the baby's left, across the screen, facing the camera.
-LYING_POS = [1.3, 0.35, 0.3]
-LYING_ROT = [0, 0, 90]
+# Lying back on the pillow to the baby's left, facing the camera, its head to the upper
+# left: where the camera turned for the night looks.
+LYING_POS = [1.65, 0.23, 0.3]
+LYING_ROT = [0, 0, 65]
 ARM_REST_L, ARM_REST_R = [0, 0, 0], [0, 0, 0]
 LEG_L_POS, LEG_R_POS = [-0.18, -0.26, -0.04], [0.18, -0.26, -0.04]
 MOUTH_REST = [0.109, 0.041, 0.038]
