@@ -184,6 +184,23 @@ class CharacterController : public engine::Behaviour {
   void MouthContact();
   void HeadFollows(const engine::Transform& prop, float dt);
   void HeadLook(float dt);
+  void ToyPlaying(bool left);
+
+  // The camera, the blanket and the props by day or for the night (sleep moves).
+  struct SleepScene {
+    engine::Quaternion camera;
+    engine::Vector3 blanketPosition;
+    engine::Quaternion blanketRotation;
+    engine::Vector3 milk, rattle;
+  };
+  // How fast each part of the scene moves, per second.
+  struct SleepSpeeds {
+    float camera, blanketPosition, blanketRotation, props;
+  };
+  SleepScene NightScene() const;
+  SleepScene DayScene() const;
+  void MoveSleepScene(const SleepScene& to, const SleepSpeeds& speeds, float dt);
+  void PlaceSleepScene(const SleepScene& at);
 };
 
 }  // namespace game

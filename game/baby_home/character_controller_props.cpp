@@ -255,29 +255,20 @@ void CharacterController::WaitingForToy() {
   SetCrying(false);
 }
 
-void CharacterController::ToyPlayingLeft() {
-  CharacterValues* values = main ? main->m_CharacterValues.get() : nullptr;
-  if (values) values->UpdateFunPercent(REMOVE_FUN_PERCENT_VALUE, false);
-  CrossFade(P::ANIM_PLAYING_LEFT, 0.5f);
-  waitingForToy = false;
-  isPlayingLeft = true;
-  if (toyTargetTransform && transformRightHand) toyTargetTransform->SetParent(transformRightHand.get(), true);
-  isDragable = false;
-  rattleHideX = -rattleHideTargetX;
-  if (values) values->EnableGUIButtons(false, CV::BUTTON_FUN);
-  CrossFade(P::ANIM_EMOTION_PLAYING_FUN, 0.2f, LAYER_OVERLAY);
-  if (AudioCharacter* audio = main ? main->audioCharacter.get() : nullptr) audio->PlayAudioFun();
-}
+void CharacterController::ToyPlayingLeft() { ToyPlaying(true); }
+void CharacterController::ToyPlayingRight() { ToyPlaying(false); }
 
-void CharacterController::ToyPlayingRight() {
+// Playing left is the rattle in the right hand, and the other way round.
+void CharacterController::ToyPlaying(bool left) {
   CharacterValues* values = main ? main->m_CharacterValues.get() : nullptr;
   if (values) values->UpdateFunPercent(REMOVE_FUN_PERCENT_VALUE, false);
-  CrossFade(P::ANIM_PLAYING_RIGHT, 0.5f);
+  CrossFade(left ? P::ANIM_PLAYING_LEFT : P::ANIM_PLAYING_RIGHT, 0.5f);
   waitingForToy = false;
-  isPlayingRight = true;
-  if (toyTargetTransform && transformLeftHand) toyTargetTransform->SetParent(transformLeftHand.get(), true);
+  (left ? isPlayingLeft : isPlayingRight) = true;
+  engine::Transform* hand = (left ? transformRightHand : transformLeftHand).get();
+  if (toyTargetTransform && hand) toyTargetTransform->SetParent(hand, true);
   isDragable = false;
-  rattleHideX = rattleHideTargetX;
+  rattleHideX = left ? -rattleHideTargetX : rattleHideTargetX;
   if (values) values->EnableGUIButtons(false, CV::BUTTON_FUN);
   CrossFade(P::ANIM_EMOTION_PLAYING_FUN, 0.2f, LAYER_OVERLAY);
   if (AudioCharacter* audio = main ? main->audioCharacter.get() : nullptr) audio->PlayAudioFun();

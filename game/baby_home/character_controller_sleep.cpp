@@ -44,19 +44,46 @@ void CharacterController::Sleeping() {
   SetCrying(false);
 }
 
-void CharacterController::MoveCameraAndBlanketForSleeping() {
-  const float dt = engine::Time::deltaTime();
-  engine::Transform* camera = mainCamera ? mainCamera->transform() : nullptr;
-  engine::Transform* cover = blanket ? blanket->transform() : nullptr;
-  if (camera) camera->localRotation = TurnToward(camera->localRotation, cameraSleepingTarget, dt * 2.5f);
-  if (cover) {
-    cover->localPosition = Toward(cover->localPosition, blanketTargetPosition, dt * 2.5f);
-    cover->localRotation = TurnToward(cover->localRotation, blanketTargetRotation, dt * 2);
+CharacterController::SleepScene CharacterController::NightScene() const {
+  return {cameraSleepingTarget, blanketTargetPosition, blanketTargetRotation, milkTargetPosition, rattleTargetPosition};
+}
+
+CharacterController::SleepScene CharacterController::DayScene() const {
+  return {cameraDefaultRotation, blanketDefaultPosition, blanketDefaultRotation, milkDefaultPosition,
+          rattleDefaultPosition};
+}
+
+void CharacterController::MoveSleepScene(const SleepScene& to, const SleepSpeeds& speeds, float dt) {
+  if (mainCamera) {
+    engine::Transform* camera = mainCamera->transform();
+    camera->localRotation = TurnToward(camera->localRotation, to.camera, dt * speeds.camera);
+  }
+  if (blanket) {
+    engine::Transform* cover = blanket->transform();
+    cover->localPosition = Toward(cover->localPosition, to.blanketPosition, dt * speeds.blanketPosition);
+    cover->localRotation = TurnToward(cover->localRotation, to.blanketRotation, dt * speeds.blanketRotation);
   }
   if (bottleTargetTransform)
-    bottleTargetTransform->localPosition = Toward(bottleTargetTransform->localPosition, milkTargetPosition, dt * 2);
+    bottleTargetTransform->localPosition = Toward(bottleTargetTransform->localPosition, to.milk, dt * speeds.props);
   if (toyTargetTransform)
-    toyTargetTransform->localPosition = Toward(toyTargetTransform->localPosition, rattleTargetPosition, dt * 2);
+    toyTargetTransform->localPosition = Toward(toyTargetTransform->localPosition, to.rattle, dt * speeds.props);
+}
+
+void CharacterController::PlaceSleepScene(const SleepScene& at) {
+  if (mainCamera) mainCamera->transform()->localRotation = at.camera;
+  if (blanket) {
+    blanket->transform()->localPosition = at.blanketPosition;
+    blanket->transform()->localRotation = at.blanketRotation;
+  }
+  if (bottleTargetTransform) bottleTargetTransform->localPosition = at.milk;
+  if (toyTargetTransform) toyTargetTransform->localPosition = at.rattle;
+}
+
+void CharacterController::MoveCameraAndBlanketForSleeping() {
+  const float dt = engine::Time::deltaTime();
+  MoveSleepScene(NightScene(), {2.5f, 2.5f, 2, 2}, dt);
+  engine::Transform* camera = mainCamera ? mainCamera->transform() : nullptr;
+  engine::Transform* cover = blanket ? blanket->transform() : nullptr;
   float weight = rendererBlanket ? rendererBlanket->GetBlendShapeWeight(0) : 100;
   if (rendererBlanket && cover && cover->localPosition.y < 2.25f) {
     weight = Toward(weight, 100, dt * 5);
@@ -89,17 +116,9 @@ void CharacterController::WakeUp() {
 
 void CharacterController::MoveCameraAndBlanketForSleepingBackward() {
   const float dt = engine::Time::deltaTime();
+  MoveSleepScene(DayScene(), {3.5f, 3, 3, 3.5f}, dt);
   engine::Transform* camera = mainCamera ? mainCamera->transform() : nullptr;
   engine::Transform* cover = blanket ? blanket->transform() : nullptr;
-  if (camera) camera->localRotation = TurnToward(camera->localRotation, cameraDefaultRotation, dt * 3.5f);
-  if (cover) {
-    cover->localPosition = Toward(cover->localPosition, blanketDefaultPosition, dt * 3);
-    cover->localRotation = TurnToward(cover->localRotation, blanketDefaultRotation, dt * 3);
-  }
-  if (bottleTargetTransform)
-    bottleTargetTransform->localPosition = Toward(bottleTargetTransform->localPosition, milkDefaultPosition, dt * 3.5f);
-  if (toyTargetTransform)
-    toyTargetTransform->localPosition = Toward(toyTargetTransform->localPosition, rattleDefaultPosition, dt * 3.5f);
   float weight = rendererBlanket ? rendererBlanket->GetBlendShapeWeight(0) : 0;
   if (rendererBlanket && cover && cover->localPosition.y < blanketDefaultPosition.y) {
     weight = Toward(weight, 0, dt * 5);
@@ -115,13 +134,7 @@ void CharacterController::MoveCameraAndBlanketForSleepingBackward() {
     values->EnableGUIButtons(true, CV::BUTTON_NO_BUTTON);
     values->SleepStatus = false;
   }
-  if (camera) camera->localRotation = cameraDefaultRotation;
-  if (cover) {
-    cover->localPosition = blanketDefaultPosition;
-    cover->localRotation = blanketDefaultRotation;
-  }
-  if (bottleTargetTransform) bottleTargetTransform->localPosition = milkDefaultPosition;
-  if (toyTargetTransform) toyTargetTransform->localPosition = rattleDefaultPosition;
+  PlaceSleepScene(DayScene());
   if (AudioCharacter* audio = main ? main->audioCharacter.get() : nullptr) audio->StopAudio();
   if (values) values->CheckForCryDirtyEvents();
   SetZzzz(false);
@@ -136,13 +149,7 @@ void CharacterController::ForceSleeping() {
   isMovingCameraForSleeping = false;
   isLayingDown = false;
   Play(P::ANIM_SLEEP_IDLE, 0);
-  if (mainCamera) mainCamera->transform()->localRotation = cameraSleepingTarget;
-  if (blanket) {
-    blanket->transform()->localPosition = blanketTargetPosition;
-    blanket->transform()->localRotation = blanketTargetRotation;
-  }
-  if (bottleTargetTransform) bottleTargetTransform->localPosition = milkTargetPosition;
-  if (toyTargetTransform) toyTargetTransform->localPosition = rattleTargetPosition;
+  PlaceSleepScene(NightScene());
   if (rendererBlanket) rendererBlanket->SetBlendShapeWeight(0, 100);
   if (blendManager) blendManager->ForceCloseEyes();
   SetZzzz(true);

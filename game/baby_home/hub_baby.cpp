@@ -27,6 +27,7 @@
 #include "game/baby_home/blend_manager.h"
 #include "game/baby_home/character_controller.h"
 #include "game/baby_home/hub_refs.h"
+#include "game/baby_home/hub_shapes.h"
 #include "game/baby_home/main.h"
 #include "game/baby_home/smart_shadow.h"
 #include "engine/ui/button.h"
@@ -51,25 +52,13 @@ constexpr float ROLLED_UP = 0.08f;
 
 const Color SKIN = Color::Rgb(255, 213, 181);
 
-std::shared_ptr<engine::Material> Paint(const std::string& name, const Color& color) {
-  auto material = std::make_shared<engine::Material>("Standard", name);
-  material->color = color;
-  return material;
-}
+using hub::Paint;
+using hub::Shape;
 
 GameObject* Node(const char* name, GameObject* parent, Vector3 position, Vector3 euler = {0, 0, 0}) {
   GameObject* object = GameObject::Create(name, parent);
   object->transform()->localPosition = position;
   object->transform()->localRotation = engine::Quat::Euler(euler);
-  return object;
-}
-
-GameObject* Shape(const char* name, GameObject* parent, std::shared_ptr<Mesh> mesh, std::shared_ptr<engine::Material> paint,
-                  Vector3 position, Vector3 scale, Vector3 euler = {0, 0, 0}) {
-  GameObject* object = Node(name, parent, position, euler);
-  object->transform()->localScale = scale;
-  object->AddComponent<engine::MeshFilter>()->sharedMesh = std::move(mesh);
-  object->AddComponent<engine::MeshRenderer>()->SetSharedMaterial(std::move(paint));
   return object;
 }
 

@@ -15,6 +15,7 @@
 #include "game/baby_home/character_controller.h"
 #include "game/baby_home/character_values.h"
 #include "game/baby_home/hub_refs.h"
+#include "game/baby_home/hub_shapes.h"
 #include "game/baby_home/main.h"
 #include "game/baby_home/main_scene_switcher.h"
 #include "game/baby_home/soap_movement.h"
@@ -27,24 +28,8 @@ using engine::Color;
 using engine::GameObject;
 using engine::Vector3;
 
-std::shared_ptr<engine::Material> Paint(const char* name, const Color& color) {
-  auto material = std::make_shared<engine::Material>("Standard", name);
-  material->color = color;
-  return material;
-}
-
-// A primitive under `parent`: its mesh, one material, a local position and scale.
-GameObject* Shape(const char* name, GameObject* parent, std::shared_ptr<engine::Mesh> mesh,
-                  std::shared_ptr<engine::Material> material, Vector3 position, Vector3 scale,
-                  Vector3 euler = {0, 0, 0}) {
-  GameObject* object = GameObject::Create(name, parent);
-  object->AddComponent<engine::MeshFilter>()->sharedMesh = std::move(mesh);
-  object->AddComponent<engine::MeshRenderer>()->SetSharedMaterial(std::move(material));
-  object->transform()->localPosition = position;
-  object->transform()->localScale = scale;
-  object->transform()->localRotation = engine::Quat::Euler(euler);
-  return object;
-}
+using hub::Paint;
+using hub::Shape;
 
 // The hub's own lighting; GameSwitcher records it at start and puts it back after each game.
 void SetHubLighting() {
