@@ -5,6 +5,7 @@
 #include "platform/consent/simulated_consent.h"
 #include "platform/device/simulated_device.h"
 #include "platform/http/curl_http.h"
+#include "platform/microphone/simulated_microphone.h"
 #include "platform/notifications/simulated_notifications.h"
 #include "platform/share/simulated_share.h"
 #include "platform/social/simulated_social.h"
@@ -19,6 +20,7 @@ Social& Services::Social() { return SimulatedSocial::Current(); }
 Share& Services::Share() { return SimulatedShare::Current(); }
 UrlOpener& Services::Urls() { return UrlOpener::Current(); }
 Device& Services::Device() { return SimulatedDevice::Current(); }
+Microphone& Services::Microphone() { return SimulatedMicrophone::Current(); }
 Http& Services::Http() { return CurlHttp::Current(); }
 FullScreenAdHost& Services::AdScreen() { return FullScreenAdHost::Current(); }
 

@@ -9,6 +9,7 @@
 #include "platform/device/device.h"
 #include "platform/device/url_opener.h"
 #include "platform/http/http.h"
+#include "platform/microphone/microphone.h"
 #include "platform/notifications/notifications.h"
 #include "platform/share/share.h"
 #include "platform/social/social.h"
@@ -25,6 +26,7 @@ class Services {
   static platform::Share& Share();
   static UrlOpener& Urls();
   static platform::Device& Device();
+  static platform::Microphone& Microphone();
   static platform::Http& Http();
   // Where full-screen ads are on screen; a window build sets its AdPresenter here.
   static FullScreenAdHost& AdScreen();

@@ -427,7 +427,7 @@ void CharacterValues::UpdateFunEvent() {
 bool CharacterValues::CheckForCryDirtyEvents() {
   if (SleepStatus || !main) return false;
   if (CharacterController* c = main->m_CharacterController.get()) {
-    if (c->waitingForMilk || c->isMilking || c->IsStillHungryIsDontWantNothing || c->waitingForToy ||
+    if (c->waitingForMilk || c->isMilking || c->IsStillHungryIsDontWantNothing() || c->waitingForToy ||
         c->isPlayingLeft || c->isPlayingRight || c->IsInTheBathroom || c->isTalking)
       return false;
     if (Rec* rec = main->m_Recording.get(); rec && (rec->IsRecording || rec->IsPlayingRecordedAudio)) return false;

@@ -77,6 +77,7 @@ void EventsManager::Awake() {
          closeForm();
        }},
   };
+  AddBabyActions();
   AddShopRows();
 }
 

@@ -23,6 +23,8 @@ class EventsManager : public ButtonDispatcher {
 
  private:
   void OpenGame(int game, bool hideMainGame);
+  // The rows of the baby's controls (events_manager_baby.cpp).
+  void AddBabyActions();
   // The shop, bathroom-style, free-card and video-offer controls (events_manager_shop.cpp).
   void AddShopRows();
 };

@@ -146,35 +146,6 @@ void EventsManager::AddShopRows() {
       {MainPrefs::BUTTON_SHOP_REMOVE_ITEM, call(&ShopManager::RemoveButtonPressed)},
   };
   for (const auto& [name, action] : delayed) afterClick[name] = action;
-
-  // Into the bathroom and back out (milk, play, sleep) until the baby's own rows come with
-  // its bath pose: the room, the bare or dressed body, the bubbles and the activities that
-  // cannot be used there. Rows set before are kept.
-  auto enableOutside = [this](bool enable) {
-    if (CharacterValues* v = main->m_CharacterValues.get()) {
-      v->EnableGUIButton(enable, CharacterValues::BUTTON_GAMES);
-      v->EnableGUIButton(enable, CharacterValues::BUTTON_SHOP);
-    }
-  };
-  afterClick.emplace(MainPrefs::BUTTON_BATHROOM, [this, enableOutside] {
-    CharacterController* baby = main ? main->m_CharacterController.get() : nullptr;
-    if (!baby || baby->IsInTheBathroom) return;
-    baby->IsInTheBathroom = true;
-    enableOutside(false);
-    if (main->m_MainSceneSwitcher) main->m_MainSceneSwitcher->SwitchToBathroom();
-    if (main->m_ShopManager) main->m_ShopManager->UpdateBodyInBathroom();
-  });
-  auto leaveBathroom = [this, enableOutside] {
-    CharacterController* baby = main ? main->m_CharacterController.get() : nullptr;
-    if (!baby || !baby->IsInTheBathroom) return;
-    baby->IsInTheBathroom = false;
-    if (main->soapMovement) main->soapMovement->RemoveAllBubbles();
-    if (main->m_MainSceneSwitcher) main->m_MainSceneSwitcher->SwitchToMain();
-    if (main->m_ShopManager) main->m_ShopManager->UpdateBodyAfterBathroom();
-    enableOutside(true);
-  };
-  for (const char* name : {MainPrefs::BUTTON_FOOD, MainPrefs::BUTTON_FUN, MainPrefs::BUTTON_SLEEP})
-    afterClick.emplace(name, leaveBathroom);
 }
 
 }  // namespace game

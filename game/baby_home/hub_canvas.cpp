@@ -4,14 +4,17 @@
 #include <string>
 
 #include "engine/animation/animator.h"
+#include "engine/animation/animator_controller.h"
 #include "engine/render/texture.h"
 #include "engine/ui/input_field.h"
 #include "game/ads_services/ad_mob_banner_ad.h"
+#include "game/baby_home/character_controller.h"
 #include "game/baby_home/character_values.h"
 #include "game/baby_home/events_manager.h"
 #include "game/baby_home/hub_refs.h"
 #include "game/baby_home/indicator_system.h"
 #include "game/baby_home/main.h"
+#include "game/baby_home/screen_capture.h"
 #include "game/baby_home/set_canvas_bounds.h"
 #include "game/baby_home/tablet_mode.h"
 #include "game/shared/main_prefs.h"
@@ -32,6 +35,7 @@ using ui::TOP_LEFT;
 using ui::TOP_RIGHT;
 
 const Color DISABLED_COLOR = Color::Rgb(190, 190, 190);
+constexpr const char* BUTTON_NOSE_ANIMATOR = "animators/button_nose";
 
 // The layout keeps the baby's face clear, with and without the banner. Canvas units of the
 // 720 x 1280 reference, from the top of the screen when the banner is up (its room is the
@@ -168,6 +172,12 @@ void BuildControls(const HubRefs& refs, GameObject* area, TabletMode* tablet) {
   }
   GameObject* games = values->guiButtons[CharacterValues::BUTTON_GAMES]->gameObject();
   refs.indicators->indicatorGames = ui::CreateMarker("Indicator_Games", games);
+  // The games button breathes ("NoseIdle") while the baby sleeps.
+  auto* gamesAnimator = games->GetComponent<engine::Animator>();
+  gamesAnimator->runtimeAnimatorController = engine::AnimatorController::Load(BUTTON_NOSE_ANIMATOR);
+  refs.baby->animatorButtonGames = gamesAnimator;
+  refs.baby->buttonShopObj = values->guiButtons[CharacterValues::BUTTON_SHOP]->gameObject();
+  Control(refs, MainPrefs::BUTTON_SHARE, area, "Photo", Color::Rgb(200, 225, 255), RightColumn(4), "📷");
 
   engine::Button* video = Control(refs, MainPrefs::BUTTON_FREE_COINS, area, "Free coins", Color::Rgb(255, 225, 120),
                                   {BOTTOM, {-290, 215}, ACTIVITY_SIZE}, "💰");
@@ -204,8 +214,10 @@ void BuildHubCanvas(HubRefs& refs, GameObject* mainGame) {
   tablet->scallers.push_back(canvas->GetComponent<engine::CanvasScaler>());
   refs.tablet = tablet;
 
+  BuildBabyTouchAreas(refs, canvas);
   // The controls keep clear of notches and rounded corners.
   GameObject* area = ui::CreateStretched("Panel_Safe_Area", canvas);
+  refs.main->GetComponent<ScreenCapture>()->canvasButtons = area;
   // The banner's room is taken from the top: the area shrinks towards its bottom edge.
   ui::RectOf(area)->pivot = {0.5f, 0};
   if (AdMobBannerAd* banner = refs.main->banner.get()) {

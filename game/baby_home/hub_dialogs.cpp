@@ -4,12 +4,16 @@
 
 #include "engine/animation/animator.h"
 #include "engine/animation/animator_controller.h"
+#include "engine/audio/audio_source.h"
+#include "engine/ui/font.h"
 #include "game/baby_home/events_manager.h"
 #include "game/baby_home/forms.h"
 #include "game/baby_home/games_manager.h"
 #include "game/baby_home/hub_refs.h"
 #include "game/baby_home/indicator_system.h"
 #include "game/baby_home/main.h"
+#include "game/baby_home/rec.h"
+#include "game/baby_home/screen_capture.h"
 #include "game/shared/main_prefs.h"
 #include "game/shared/ui_factory.h"
 
@@ -101,6 +105,20 @@ void BuildGamesDialog(const HubRefs& refs, DialogBuilder& d) {
   d.Control(window, MainPrefs::BUTTON_FORM_GAMES_X, "Close", "❌", CLOSE_COLOR, {0, -420});
 }
 
+// The recording dialog's blinking record light and its timer; the recorder plays the voice
+// back on "Class_Object".
+void BuildRecordingIndicator(const HubRefs& refs, GameObject* window) {
+  auto* rec = refs.main->GetComponent<Rec>();
+  engine::Fonts& fonts = engine::Fonts::Current();
+  rec->spriteRecOnOff = {fonts.Picture("⚪"), fonts.Picture("🔴")};
+  rec->recordingImage = ui::CreatePanel("Image_Recording", window, Color::White(), {CENTER, {-110, -40}, {70, 70}});
+  rec->recordingImage->sprite = rec->spriteRecOnOff[1];
+  rec->textRecordingTimer = ui::CreateLabel("Text_Recording_Timer", window, "Rec (0:00)", 32, {CENTER, {50, -40}, {240, 70}});
+  auto* voice = refs.main->gameObject()->AddComponent<engine::AudioSource>();
+  voice->pitch = Rec::PLAYBACK_SPEED;
+  rec->audioSourceMic = voice;
+}
+
 }  // namespace
 
 void BuildHubDialogs(const HubRefs& refs, GameObject* canvas) {
@@ -114,7 +132,8 @@ void BuildHubDialogs(const HubRefs& refs, GameObject* canvas) {
   BuildGamesDialog(refs, d);
 
   GameObject* rec = d.Window(Forms::FORM_REC, "Form_Rec", "Talk to the baby", {560, 460});
-  d.Text(rec, "Say something and the baby repeats it.", 20);
+  d.Text(rec, "Say something and the baby repeats it.", 60, 90);
+  BuildRecordingIndicator(refs, rec);
   d.Control(rec, MainPrefs::FORM_REC_X, "Stop", "⏹️", CLOSE_COLOR, {0, -150});
 
   GameObject* levelUp = d.Window(Forms::FORM_LEVEL_UP, MainPrefs::FORM_LEVEL, "Level up!", {560, 460});
@@ -137,9 +156,15 @@ void BuildHubDialogs(const HubRefs& refs, GameObject* canvas) {
   GameObject* shop = d.Window(Forms::FORM_SHOP, "Form_Shop", "Shop", {660, 1000});
   BuildShopDialog(refs, shop, canvas);
 
-  GameObject* share = d.Window(Forms::FORM_SHARE, "Form_Share", "Share a photo", {560, 460});
-  d.Control(share, MainPrefs::BUTTON_SHARE_PHOTO, "Share", "📷", OK_COLOR, {-130, -120}, {220, 90});
-  d.Control(share, MainPrefs::BUTTON_FORM_X, "Close", "❌", CLOSE_COLOR, {130, -120}, {220, 90});
+  GameObject* share = d.Window(Forms::FORM_SHARE, "Form_Share", "Share a photo", {560, 760});
+  auto* capture = refs.main->GetComponent<ScreenCapture>();
+  capture->imageScreenshot = ui::CreatePanel("Image_Screenshot", share, Color::White(), {CENTER, {0, 30}, {270, 480}});
+  d.Control(share, MainPrefs::BUTTON_SHARE_PHOTO, "Share", "📤", OK_COLOR, {-130, -290}, {220, 90});
+  // Closing drops the photo.
+  engine::Button* closeShare = ui::CreateControl(ScreenCapture::BUTTON_CLOSE_SHARE, share, "Close", CLOSE_COLOR,
+                                                 {CENTER, {130, -290}, {220, 90}}, "❌");
+  closeShare->onClick.Add(*capture, [capture](GameObject*) { capture->HideShareForm(); });
+  refs.events->Listen(*closeShare);
 
   GameObject* howTo = d.Window(Forms::FORM_HOW_TO_PLAY, "Form_How_To_Play", "How to play", {620, 700});
   d.Text(howTo, "Watch the counters at the top. Give milk, a bath, play and sleep when they run low.", 100, 200);

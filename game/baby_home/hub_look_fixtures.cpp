@@ -15,6 +15,7 @@
 #include "game/baby_home/character_values.h"
 #include "game/baby_home/events_manager.h"
 #include "game/baby_home/hub_refs.h"
+#include "game/baby_home/hub_shapes.h"
 #include "game/baby_home/indicator_system.h"
 #include "game/baby_home/main.h"
 #include "game/baby_home/shop_manager.h"
@@ -27,6 +28,8 @@ namespace game {
 namespace {
 
 using engine::Color;
+using hub::Paint;
+using hub::Shape;
 using engine::GameObject;
 using engine::Vector3;
 

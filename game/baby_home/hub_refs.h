@@ -10,6 +10,7 @@
 
 namespace game {
 
+class CharacterController;
 class CharacterValues;
 class EventsManager;
 class Forms;
@@ -32,20 +33,19 @@ struct HubRefs {
   GamesManager* gamesManager = nullptr;
   GameSwitcher* switcher = nullptr;
   MainSceneSwitcher* rooms = nullptr;
+  // Set by BuildHubRoom.
+  CharacterController* baby = nullptr;
   // Set by BuildHubCanvas; the other canvases add their scalers to it.
   TabletMode* tablet = nullptr;
 };
 
-// A material of one colour, and a primitive under `parent` with its mesh, that material and
-// a local position, scale and turn: what the hub's room and baby are made of.
-std::shared_ptr<engine::Material> Paint(const std::string& name, const engine::Color& color);
-engine::GameObject* Shape(const std::string& name, engine::GameObject* parent, std::shared_ptr<engine::Mesh> mesh,
-                          std::shared_ptr<engine::Material> material, engine::Vector3 position, engine::Vector3 scale,
-                          engine::Vector3 euler = {0, 0, 0});
-
-// The hub's lighting, the camera and light, the main room and bathroom, and the baby made
-// of primitives, all under `mainGame`.
-void BuildHubRoom(const HubRefs& refs, engine::GameObject* mainGame);
+// The hub's lighting, the camera and light, the main room and bathroom, and the baby, all
+// under `mainGame`.
+void BuildHubRoom(HubRefs& refs, engine::GameObject* mainGame);
+// "Baby_FBX" with its figure, face, props, blanket and voice (hub_baby.cpp).
+engine::GameObject* BuildHubBaby(const HubRefs& refs, engine::GameObject* mainGame);
+// The clear touch areas over the baby's head, arms and legs, under every other control.
+void BuildBabyTouchAreas(const HubRefs& refs, engine::GameObject* canvas);
 // "Canvas_Main" under `mainGame`: the counters, the activity buttons and other controls,
 // the dialogs and the full-screen panels.
 void BuildHubCanvas(HubRefs& refs, engine::GameObject* mainGame);

@@ -1,5 +1,4 @@
-// The hub's 3D room: lighting, camera and light, the main room, the bathroom and the baby
-// made of primitives.
+// The hub's 3D room: lighting, camera and light, the main room, the bathroom and the baby.
 #include <memory>
 #include <string>
 
@@ -12,9 +11,11 @@
 #include "engine/render/mesh_filter.h"
 #include "engine/render/mesh_renderer.h"
 #include "engine/render/render_settings.h"
+#include "game/baby_home/blend_manager.h"
 #include "game/baby_home/character_controller.h"
 #include "game/baby_home/character_values.h"
 #include "game/baby_home/hub_refs.h"
+#include "game/baby_home/hub_shapes.h"
 #include "game/baby_home/main.h"
 #include "game/baby_home/main_scene_switcher.h"
 #include "game/baby_home/soap_movement.h"
@@ -26,22 +27,8 @@ using engine::Color;
 using engine::GameObject;
 using engine::Vector3;
 
-std::shared_ptr<engine::Material> Paint(const std::string& name, const Color& color) {
-  auto material = std::make_shared<engine::Material>("Standard", name);
-  material->color = color;
-  return material;
-}
-
-GameObject* Shape(const std::string& name, GameObject* parent, std::shared_ptr<engine::Mesh> mesh,
-                  std::shared_ptr<engine::Material> material, Vector3 position, Vector3 scale, Vector3 euler) {
-  GameObject* object = GameObject::Create(name, parent);
-  object->AddComponent<engine::MeshFilter>()->sharedMesh = std::move(mesh);
-  object->AddComponent<engine::MeshRenderer>()->SetSharedMaterial(std::move(material));
-  object->transform()->localPosition = position;
-  object->transform()->localScale = scale;
-  object->transform()->localRotation = engine::Quat::Euler(euler);
-  return object;
-}
+using hub::Paint;
+using hub::Shape;
 
 namespace {
 
@@ -56,17 +43,23 @@ void SetHubLighting() {
 }
 
 void BuildCameraAndLight(const HubRefs& refs, GameObject* mainGame) {
-  GameObject* cameraObject = GameObject::Create(MainPrefs::MAIN_CAMERA, mainGame);
-  cameraObject->tag = "MainCamera";
   // The baby between the counter columns, its face (about 450-630 of the 1280 canvas units
   // from the top) below the header even when the banner pushes it down (hub_canvas.cpp),
-  // its feet above the activity rows.
-  cameraObject->transform()->localPosition = {-0.131f, 0.468f, -5.03f};
+  // its feet above the activity rows. The rig undoes the camera's day pitch, which the
+  // baby's sleep turn starts from.
+  GameObject* rig = GameObject::Create("Camera_Rig", mainGame);
+  rig->transform()->localPosition = {-0.131f, 0.468f, -5.03f};
+  rig->transform()->localRotation = glm::inverse(refs.baby->cameraDefaultRotation);
+  GameObject* cameraObject = GameObject::Create(MainPrefs::MAIN_CAMERA, rig);
+  cameraObject->tag = "MainCamera";
+  cameraObject->transform()->localRotation = refs.baby->cameraDefaultRotation;
   auto* camera = cameraObject->AddComponent<engine::Camera>();
   camera->fieldOfView = 50;
   camera->clearFlags = engine::CameraClearFlags::SolidColor;
   camera->backgroundColor = Color::Rgb(250, 228, 236);
   refs.main->mainScreneAudioListener = cameraObject->AddComponent<engine::AudioListener>();
+  refs.baby->mainCamera = camera;
+  refs.main->GetComponent<BlendManager>()->mainCamera = camera;
 
   GameObject* light = GameObject::Create("Directional_Light", mainGame);
   light->transform()->localRotation = engine::Quat::Euler(50, -30, 0);
@@ -96,36 +89,12 @@ void BuildBathroom(GameObject* bathroom) {
         {-0.131f, -0.1f, -2.3f}, {1.1f, 0.04f, 0.6f});
 }
 
-// The baby, about 0.8 units tall, facing the camera (-Z): body, head with eyes and hair,
-// arms, legs and diaper.
-void BuildBabyFigure(GameObject* baby) {
-  auto skin = Paint("Baby_Skin", Color::Rgb(255, 213, 181));
-  auto clothes = Paint(MainPrefs::VALUE_CLOTHES_DEFAULT_WHITE, Color::Rgb(245, 245, 250));
-  auto eyes = Paint("tbabEyes_default", Color::Rgb(70, 120, 70));
-  auto hair = Paint("tbabHair_default", Color::Rgb(235, 200, 120));
-  auto mouth = Paint("Baby_Mouth", Color::Rgb(220, 110, 120));
-  auto diaper = Paint("Baby_Diaper", Color::Rgb(255, 255, 255));
-  auto sphere = engine::Mesh::Sphere();
-  auto capsule = engine::Mesh::Capsule();
-
-  Shape("Body", baby, capsule, clothes, {0, 0.12f, 0}, {0.3f, 0.14f, 0.24f});
-  GameObject* head = Shape("Head", baby, sphere, skin, {0, 0.45f, 0}, {0.34f, 0.34f, 0.32f});
-  // Features are placed in the head's unit space (its radius is 0.5).
-  Shape("Eye_Left", head, sphere, eyes, {-0.17f, 0.07f, -0.44f}, {0.12f, 0.14f, 0.08f});
-  Shape("Eye_Right", head, sphere, eyes, {0.17f, 0.07f, -0.44f}, {0.12f, 0.14f, 0.08f});
-  Shape("Mouth", head, sphere, mouth, {0, -0.2f, -0.45f}, {0.16f, 0.06f, 0.06f});
-  Shape("Hair", head, sphere, hair, {0, 0.3f, 0.04f}, {0.86f, 0.42f, 0.86f});
-  Shape("Arm_Left", baby, capsule, skin, {-0.22f, 0.16f, 0}, {0.08f, 0.1f, 0.08f}, {0, 0, -35});
-  Shape("Arm_Right", baby, capsule, skin, {0.22f, 0.16f, 0}, {0.08f, 0.1f, 0.08f}, {0, 0, 35});
-  Shape("Diaper", baby, sphere, diaper, {0, -0.04f, 0}, {0.3f, 0.16f, 0.24f});
-  Shape("Leg_Left", baby, capsule, skin, {-0.09f, -0.13f, -0.02f}, {0.1f, 0.1f, 0.1f});
-  Shape("Leg_Right", baby, capsule, skin, {0.09f, -0.13f, -0.02f}, {0.1f, 0.1f, 0.1f});
-}
-
 }  // namespace
 
-void BuildHubRoom(const HubRefs& refs, GameObject* mainGame) {
+void BuildHubRoom(HubRefs& refs, GameObject* mainGame) {
   SetHubLighting();
+  GameObject* baby = BuildHubBaby(refs, mainGame);
+  refs.baby = baby->GetComponent<CharacterController>();
   BuildCameraAndLight(refs, mainGame);
 
   MainSceneSwitcher* rooms = refs.rooms;
@@ -139,10 +108,7 @@ void BuildHubRoom(const HubRefs& refs, GameObject* mainGame) {
   refs.main->soapMovement = GameObject::Create("Soap", bathroom)->AddComponent<SoapMovement>();
   bathroom->SetActive(false);
 
-  GameObject* baby = GameObject::Create(MainPrefs::BABY_FBX, mainGame);
-  baby->AddComponent<CharacterController>();
   baby->transform()->localPosition = rooms->positionMainScene;
-  BuildBabyFigure(baby);
   GameObject* smell = GameObject::Create("Diaper_Smell", baby);
   smell->SetActive(false);
   refs.values->diaperSmellObj = smell;

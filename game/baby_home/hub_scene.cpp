@@ -15,7 +15,6 @@
 #include "game/ads_services/notifications_register.h"
 #include "game/ads_services/u_native_lib_notification.h"
 #include "game/ads_services/video_ad.h"
-#include "game/baby_home/audio_character.h"
 #include "game/baby_home/audio_player.h"
 #include "game/baby_home/bath_style_manager.h"
 #include "game/baby_home/blend_manager.h"
@@ -125,7 +124,6 @@ void BuildHubScene(engine::Scene&) {
   BuildHubAds(main);
 
   BuildAudioPlayer();
-  main->audioCharacter = GameObject::Create(MainPrefs::AUDIO_CHARACTER)->AddComponent<AudioCharacter>();
 
   // Everything the hub shows; hidden while a scene game runs.
   GameObject* mainGame = GameObject::Create("Main_Game");

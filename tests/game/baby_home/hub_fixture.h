@@ -27,6 +27,11 @@
 
 namespace game::testing {
 
+// The clear areas over the baby, whose picture is the baby itself.
+inline bool IsTouchArea(const engine::GameObject* control) {
+  return control->parent() && control->parent()->name == "Touch_Areas";
+}
+
 class HubTest : public ::testing::Test {
  protected:
   HubTest() {

@@ -127,6 +127,7 @@ TEST_F(HubPicturesTest, EveryControlShowsAPictureWithItsWord) {
   for (const char* root : {MainPrefs::CANVAS_MAIN, "In_Hub_Games", "Canvas_Overlay"}) {
     for (engine::Button* button : rt().Find(root)->GetComponentsInChildren<engine::Button>(true)) {
       GameObject* control = button->gameObject();
+      if (IsTouchArea(control)) continue;
       GameObject* label = control->FindChild("Label");
       ASSERT_NE(label, nullptr) << control->name;
       EXPECT_FALSE(label->GetComponent<engine::Text>()->text.empty()) << control->name;
@@ -159,6 +160,7 @@ TEST_F(HubPicturesTest, EveryWordFitsItsCard) {
   engine::Fonts& fonts = engine::Fonts::Current();
   for (const char* root : {MainPrefs::CANVAS_MAIN, "In_Hub_Games", "Canvas_Overlay"}) {
     for (engine::Button* button : rt().Find(root)->GetComponentsInChildren<engine::Button>(true)) {
+      if (IsTouchArea(button->gameObject())) continue;
       auto* label = button->gameObject()->FindChild("Label")->GetComponent<engine::Text>();
       const Rect box = ui::RectOf(label->gameObject())->rect();
       // Wrapped over lines the box is tall enough for, no word wider than the box.

@@ -39,6 +39,7 @@ TEST_F(HubScreenTest, EveryControlHasALabelAColourAndAClickState) {
     EXPECT_EQ(canvas->GetComponent<engine::CanvasScaler>()->referenceResolution, (Vector2{720, 1280}));
     for (engine::Button* button : canvas->GetComponentsInChildren<engine::Button>(true)) {
       GameObject* control = button->gameObject();
+      if (IsTouchArea(control)) continue;
       ++controls;
       GameObject* label = control->FindChild("Label");
       ASSERT_NE(label, nullptr) << control->name;

@@ -18,19 +18,44 @@ namespace {
 using engine::Mesh;
 using engine::Vector3;
 
-// The first triangle whose front faces the centre of the mesh's box, or -1. The scenes'
-// shapes are convex (primitives, a face made from a sphere).
+// The box around each vertex's connected part of the mesh.
+std::vector<engine::Bounds> PartBoxes(const Mesh& mesh, const std::vector<Vector3>& vertices) {
+  std::vector<int> part(vertices.size());
+  for (std::size_t i = 0; i < part.size(); ++i) part[i] = static_cast<int>(i);
+  auto root = [&part](int v) {
+    while (part[v] != v) v = part[v] = part[part[v]];
+    return v;
+  };
+  for (std::size_t t = 0; t + 2 < mesh.triangles.size(); t += 3)
+    for (int k = 1; k < 3; ++k) part[root(mesh.triangles[t + k])] = root(mesh.triangles[t]);
+  std::vector<engine::Bounds> boxes(vertices.size());
+  std::vector<bool> seen(vertices.size(), false);
+  for (std::size_t i = 0; i < vertices.size(); ++i) {
+    const int r = root(static_cast<int>(i));
+    if (!seen[r]) boxes[r] = engine::Bounds::FromMinMax(vertices[i], vertices[i]);
+    boxes[r].Encapsulate(vertices[i]);
+    seen[r] = true;
+  }
+  std::vector<engine::Bounds> parts(vertices.size());
+  for (std::size_t i = 0; i < vertices.size(); ++i) parts[i] = boxes[root(static_cast<int>(i))];
+  return parts;
+}
+
+// The first triangle whose front faces the centre of its part's box, or -1. The scenes'
+// shapes are made of convex parts (primitives, a face made from a sphere, eyelids).
 int InwardTriangle(const Mesh& mesh, const std::vector<Vector3>& vertices) {
-  const Vector3 center = mesh.bounds().center, size = mesh.bounds().size();
-  // Flat meshes (the plane, the quad) face along their normals.
-  const bool flat = size.x < 1e-4f || size.y < 1e-4f || size.z < 1e-4f;
+  const std::vector<engine::Bounds> parts = PartBoxes(mesh, vertices);
   for (std::size_t t = 0; t + 2 < mesh.triangles.size(); t += 3) {
+    const engine::Bounds& part = parts[mesh.triangles[t]];
+    const Vector3 size = part.size();
+    // Flat parts (the plane, the quad, a cylinder's ends) face along their normals.
+    const bool flat = size.x < 1e-4f || size.y < 1e-4f || size.z < 1e-4f;
     const Vector3& a = vertices[mesh.triangles[t]];
     const Vector3& b = vertices[mesh.triangles[t + 1]];
     const Vector3& c = vertices[mesh.triangles[t + 2]];
     const Vector3 face = glm::cross(b - a, c - a);
     const Vector3 centroid = (a + b + c) / 3.0f;
-    const Vector3 out = flat ? mesh.normals[mesh.triangles[t]] : centroid - center;
+    const Vector3 out = flat ? mesh.normals[mesh.triangles[t]] : centroid - part.center;
     if (glm::dot(face, out) <= 0) return static_cast<int>(t / 3);
   }
   return -1;
