@@ -48,9 +48,12 @@ void AddScreenSounds() {
 }
 
 // The round buttons over the map or the level: settings, or pause.
-void AddCornerButton(engine::GameObject* canvas, const char* name, const char* picture, void (GUIEventsM3::*act)()) {
+// `slot` 0 is the corner, 1 the place left of it.
+void AddCornerButton(engine::GameObject* canvas, const char* name, const char* picture, void (GUIEventsM3::*act)(),
+                     int slot = 0) {
+  const float x = -70.0f - 130.0f * static_cast<float>(slot);
   engine::Button* button =
-      ui::CreateControl(name, canvas, "", engine::Color::Rgb(150, 200, 255), {ui::TOP_RIGHT, {-70, -70}, {110, 110}}, picture);
+      ui::CreateControl(name, canvas, "", engine::Color::Rgb(150, 200, 255), {ui::TOP_RIGHT, {x, -70}, {110, 110}}, picture);
   auto* events = button->gameObject()->AddComponent<GUIEventsM3>();
   button->onClick.Add(*events, [events, act](engine::GameObject*) { (events->*act)(); });
 }
@@ -92,5 +95,8 @@ void BuildM3Scene(engine::Scene& scene) {
   if (engine::GameObject* level = board->Level.get()) {
     engine::GameObject* hud = ui::CreateCanvas("LevelButtons", level, 5);
     AddCornerButton(hud, "PauseButton", "⏸️", &GUIEventsM3::Pause);
+    // The settings' "Leave" goes back to the map from a level too: without it a child
+    // could leave a level only by finishing it.
+    AddCornerButton(hud, "SettingsButton", "🔧", &GUIEventsM3::Settings, 1);
   }
 }

@@ -30,9 +30,10 @@ namespace {
 using engine::GameObject;
 
 // How the games and dialogs are left, by the names their controls share: a confirmation
-// and the ad's close first, then the scenes' ways home, then any "…_X" close of a window
-// or dialog.
-const char* const WAYS_HOME[] = {"Button_Go_Home_OK", "Button_Ad_Close", "Button_Close_Game", "Button_Go_Home"};
+// and the ad's close first, then the scenes' ways home (match-3 leaves a level for its map
+// and its map for the hub through its settings), then any "…_X" close of a window or dialog.
+const char* const WAYS_HOME[] = {"Button_Go_Home_OK", "Button_Ad_Close", "Button_Close_Game", "Button_Go_Home",
+                                 "Leave", "Map", "SettingsButton"};
 
 bool IsClose(const std::string& name) {
   return name == "X" || (name.size() > 2 && name.compare(name.size() - 2, 2, "_X") == 0);
@@ -216,7 +217,12 @@ bool Soak::Leave(const std::string& button) {
     // The first way that answers, but not the same one forever if it leads nowhere.
     const int attempt = frame / 20;
     engine::Button* way = ways.empty() ? nullptr : ways[attempt < 3 ? 0 : attempt % ways.size()];
-    if (!way || !rt_->ClickObject(way->gameObject())) rt_->PressKey(engine::KeyCode::Escape);
+    // With no way out in sight a child plays on (a match-3 level ends when its moves do).
+    if (!way) {
+      RandomAction();
+    } else if (!rt_->ClickObject(way->gameObject())) {
+      rt_->PressKey(engine::KeyCode::Escape);
+    }
     Step(20);
     if (rt_->runtime().quitRequested()) {
       StartHub();
@@ -225,8 +231,13 @@ bool Soak::Leave(const std::string& button) {
     }
   }
   if (InHub()) return true;
+  // What the player could still press, to tell a game without a way out from one whose
+  // way out does nothing.
+  std::string pressable;
+  for (engine::Button* b : engine::FindObjectsOfType<engine::Button>())
+    if (b->IsInteractable()) pressable += (pressable.empty() ? "" : ", ") + b->gameObject()->name;
   Fault("soft-lock: " + button + " did not bring the hub back within " + std::to_string(options_.leaveFrames) +
-        " frames of pressing its way out");
+        " frames of pressing its way out; pressable: " + (pressable.empty() ? "nothing" : pressable));
   StartHub();
   ++restarts_;
   return false;

@@ -18,7 +18,7 @@ struct SoakOptions {
   unsigned seed = 1;
   long frames = 50000;
   // Frames a game may take, once its way out is pressed, to bring the hub back.
-  int leaveFrames = 900;
+  int leaveFrames = 1800;
 };
 
 struct SoakVisit {
