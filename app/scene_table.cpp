@@ -7,6 +7,7 @@
 #include "game/line_puzzle/line_puzzle_scene.h"
 #include "game/match3_core/m3_game_scene.h"
 #include "game/shared/game_scenes.h"
+#include "game/small_games/basketball/basketball_scene.h"
 #include "game/small_games/racing/racing_scene.h"
 
 namespace app {
@@ -22,7 +23,6 @@ struct SceneEntry {
 // Scenes whose game is not built yet stand in as placeholders that return to the hub.
 const SceneEntry PLACEHOLDERS[] = {
     {GameScenes::SCENE_SNAKE, "Snake"},
-    {GameScenes::SCENE_BASKETBALL, "Basketball"},
     {GameScenes::SCENE_MATCH_3_CANDOREL, "Match_3_Candorel"},
 };
 
@@ -35,6 +35,7 @@ void RegisterScenes() {
   engine::SceneManager::RegisterScene(GameScenes::SCENE_BONUS_ROOM, "Bonus_Room", game::BuildBonusRoomScene);
   engine::SceneManager::RegisterScene(GameScenes::SCENE_DIAPER_ROOM, "Diaper_Room", game::BuildDiaperRoomScene);
   engine::SceneManager::RegisterScene(GameScenes::SCENE_DOTS, "Dots", game::BuildLinePuzzleScene);
+  engine::SceneManager::RegisterScene(GameScenes::SCENE_BASKETBALL, "Basketball", game::basketball::BuildBasketballScene);
   engine::SceneManager::RegisterScene(GameScenes::SCENE_RACING, "Racing", game::BuildRacingScene);
   for (const SceneEntry& entry : PLACEHOLDERS) {
     const char* name = entry.name;

@@ -41,20 +41,20 @@ TEST_F(GameSwitcherTest, OpeningASceneGameShowsLoadingSavesThenLoadsItNextToTheH
 
 TEST_F(GameSwitcherTest, ClosingASceneGameUnloadsItCreditsCoinsAndAsksForAnInterstitial) {
   StartHub();
-  switcher().OpenTheGame(GameSwitcher::SCENE_BASKETBALL, true);
+  switcher().OpenTheGame(GameSwitcher::SCENE_SNAKE, true);
   rt().Step(2);
   const int coins = values().Coins;
   main().m_ValuesSceneGame->UpdateCoinsCount(12);
   EXPECT_EQ(main().m_ValuesSceneGame->CoinsTemp, 12);
 
-  rt().Find("Basketball")->GetComponent<PlaceholderGame>()->CloseGame();
+  rt().Find("Snake")->GetComponent<PlaceholderGame>()->CloseGame();
   EXPECT_TRUE(MainGame(switcher())->activeSelf());
   EXPECT_FALSE(switcher().IsSmallGameOpened);
   EXPECT_EQ(values().Coins, coins + 12) << "CloseTheGame(0) leaves the purse unchanged";
   EXPECT_EQ(main().m_ValuesSceneGame->CoinsTemp, 0) << "reset after every close";
 
   rt().Step();
-  EXPECT_EQ(SceneManager::GetSceneByBuildIndex(GameSwitcher::SCENE_BASKETBALL), nullptr);
+  EXPECT_EQ(SceneManager::GetSceneByBuildIndex(GameSwitcher::SCENE_SNAKE), nullptr);
   rt().Advance(1.1);
   EXPECT_EQ(platform::SimulatedFirstAds::Current().callLog().Count("ShowInterstitial"), 1)
       << "the interstitial a second after the way back";

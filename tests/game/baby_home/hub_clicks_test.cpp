@@ -125,7 +125,6 @@ TEST_P(SceneGameClicksTest, OpensThroughItsButtonAndComesBackThroughItsClose) {
 INSTANTIATE_TEST_SUITE_P(
     Hub, SceneGameClicksTest,
     ::testing::Values(SceneGameCase{MainPrefs::BUTTON_GAME_SNAKE, GameSwitcher::SCENE_SNAKE, "Snake"},
-                      SceneGameCase{MainPrefs::BUTTON_GAME_BASKETBALL, GameSwitcher::SCENE_BASKETBALL, "Basketball"},
                       SceneGameCase{MainPrefs::BUTTON_GAME_DOTS, GameSwitcher::SCENE_DOTS, "Dots"},
                       SceneGameCase{MainPrefs::BUTTON_GAME_MATCH_3_CANDOREL, GameSwitcher::SCENE_MATCH_3_CANDOREL,
                                     "Match_3_Candorel"}),
