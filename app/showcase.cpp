@@ -10,6 +10,7 @@
 #include "engine/render/particle_system.h"
 #include "engine/render/render_settings.h"
 #include "engine/render/sprite_renderer.h"
+#include "engine/render/text_mesh.h"
 #include "engine/ui/button.h"
 #include "engine/ui/canvas.h"
 #include "engine/ui/canvas_scaler.h"
@@ -51,6 +52,12 @@ void Build(Scene&) {
   Solid("Cube", Mesh::Cube(), {-1.2f, 0.5f, 0}, Color::Rgb(230, 70, 60));
   Solid("Sphere", Mesh::Sphere(), {1.2f, 0.5f, 0}, Color::Rgb(70, 110, 230));
   Solid("Floor", Mesh::Plane(), {0, 0, 0}, Color::Rgb(120, 190, 110));
+
+  GameObject* number = GameObject::Create("Number");
+  number->transform()->localPosition = {-1.2f, 0.5f, -0.55f};
+  auto* label3d = number->AddComponent<TextMesh>();
+  label3d->text = "7";
+  label3d->characterSize = 0.7f;
 
   GameObject* star = GameObject::Create("Sprite");
   star->transform()->localPosition = {0, 2.6f, 0};

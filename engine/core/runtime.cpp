@@ -228,6 +228,7 @@ void Runtime::RunFixedSteps() {
     ForEachLive([](Behaviour* b) { b->FixedUpdate(); });
     RunHooks(Phase::Physics);
     scheduler_->RunFixedStep();
+    input_->EndFixedStep();
     clock_.inFixedStep = false;
     ++steps;
   }

@@ -54,6 +54,7 @@ void InputState::BeginFrame(int screenWidth, int screenHeight) {
         pointer = e.p;
         if (e.a >= 0 && e.a < 3) {
           buttonDown[e.a] = true;
+          buttonDownSinceStep[e.a] = true;
           buttonHeld[e.a] = true;
         }
         // The primary pointer is also touch 0, as on a phone.
@@ -72,6 +73,7 @@ void InputState::BeginFrame(int screenWidth, int screenHeight) {
         pointer = e.p;
         if (e.a >= 0 && e.a < 3) {
           buttonUp[e.a] = true;
+          buttonUpSinceStep[e.a] = true;
           buttonHeld[e.a] = false;
         }
         if (e.a == 0) setTouch(0, TouchPhase::Ended, e.p);
@@ -101,6 +103,11 @@ void InputState::BeginFrame(int screenWidth, int screenHeight) {
   queue_.clear();
 }
 
+void InputState::EndFixedStep() {
+  std::fill(std::begin(buttonDownSinceStep), std::end(buttonDownSinceStep), false);
+  std::fill(std::begin(buttonUpSinceStep), std::end(buttonUpSinceStep), false);
+}
+
 void InputState::DetectSwipe(float minDistance) {
   if (swipe_reported_) return;
   Vector2 d = pointer - drag_start_;
@@ -120,6 +127,8 @@ bool Valid(int b) { return b >= 0 && b < 3; }
 bool Input::GetMouseButtonDown(int b) { return Valid(b) && S().buttonDown[b]; }
 bool Input::GetMouseButton(int b) { return Valid(b) && S().buttonHeld[b]; }
 bool Input::GetMouseButtonUp(int b) { return Valid(b) && S().buttonUp[b]; }
+bool Input::GetMouseButtonDownSinceFixedStep(int b) { return Valid(b) && S().buttonDownSinceStep[b]; }
+bool Input::GetMouseButtonUpSinceFixedStep(int b) { return Valid(b) && S().buttonUpSinceStep[b]; }
 Vector2 Input::mousePosition() { return S().pointer; }
 int Input::touchCount() { return static_cast<int>(S().touches.size()); }
 Touch Input::GetTouch(int i) {

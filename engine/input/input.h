@@ -1,7 +1,8 @@
 #pragma once
 // The pointer (mouse button or first touch), further touches, keys and typed text.
 // Back-ends and tests inject events; they take effect at the start of the next frame,
-// and the edges (down or up this frame) hold for that whole frame, fixed steps included.
+// and the edges (down or up this frame) hold for that whole frame, fixed steps included;
+// the "since the last physics step" edges hold until a physics step has ended.
 #include <string>
 #include <vector>
 
@@ -45,7 +46,13 @@ class InputState {
   void KeyUp(KeyCode k);
   void Text(const std::string& utf8);
 
+  // Ends a physics step: the "since the last physics step" edges start again.
+  void EndFixedStep();
+
   bool buttonDown[3] = {}, buttonHeld[3] = {}, buttonUp[3] = {};
+  // Pressed or released since the last physics step: a press in a frame that had no
+  // step is still seen by the next one.
+  bool buttonDownSinceStep[3] = {}, buttonUpSinceStep[3] = {};
   Vector2 pointer{0, 0};
   std::vector<Touch> touches;
   bool keyDown[static_cast<int>(KeyCode::Count)] = {};
@@ -77,6 +84,10 @@ class Input {
   static bool GetMouseButtonDown(int button);
   static bool GetMouseButton(int button);
   static bool GetMouseButtonUp(int button);
+  // For physics-step readers: inside a step, true in the first step after the press (or
+  // release), also when it came in an earlier frame without a step; false in later ones.
+  static bool GetMouseButtonDownSinceFixedStep(int button);
+  static bool GetMouseButtonUpSinceFixedStep(int button);
   static Vector2 mousePosition();
   static int touchCount();
   static Touch GetTouch(int index);

@@ -35,6 +35,10 @@ class Material {
   std::shared_ptr<Texture2D> mainTexture;
   // Draw order among materials (geometry 2000, transparent 3000).
   int renderQueue = 2000;
+  // Bends the world down away from the camera by "_Curvature" (this when unset) times
+  // the square of the distance along z: the road of an endless racer over a hill.
+  static constexpr const char* CURVED_WORLD_SHADER = "CurvedWorld";
+  static constexpr float DEFAULT_CURVATURE = 0.0005f;
   // Queues from here on are transparent, as in Unity (2450 is alpha-tested geometry).
   static constexpr int TRANSPARENT_QUEUE_START = 2501;
 

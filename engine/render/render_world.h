@@ -18,6 +18,7 @@ class SpriteRenderer;
 class LineRenderer;
 class TrailRenderer;
 class ParticleSystem;
+class TextMesh;
 
 class RenderWorld : public Service {
  public:
@@ -67,7 +68,7 @@ class RenderWorld : public Service {
   std::uint32_t seeds_handed_ = 0;
   std::tuple<std::vector<Camera*>, std::vector<Light*>, std::vector<MeshRenderer*>,
              std::vector<SkinnedMeshRenderer*>, std::vector<SpriteRenderer*>, std::vector<LineRenderer*>,
-             std::vector<TrailRenderer*>, std::vector<ParticleSystem*>>
+             std::vector<TrailRenderer*>, std::vector<ParticleSystem*>, std::vector<TextMesh*>>
       lists_;
 };
 

@@ -29,6 +29,7 @@ TestRuntime::TestRuntime(Options options) : options_(std::move(options)) {
   ro.cacheDir = data_dir_ / "cache";
   ro.screenWidth = options_.width;
   ro.screenHeight = options_.height;
+  if (options_.makeBackend) ro.backend = options_.makeBackend();
   runtime_ = std::make_unique<Runtime>(std::move(ro));
   Clock::SetFixed(options_.clockStart);
   Random::InitState(options_.seed);

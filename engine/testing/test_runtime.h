@@ -8,6 +8,7 @@
 #include <string>
 #include <vector>
 
+#include "engine/core/backend.h"
 #include "engine/core/runtime.h"
 #include "engine/input/input.h"
 #include "engine/log/log.h"
@@ -33,6 +34,8 @@ class TestRuntime {
     double frameSeconds = 1.0 / 60.0;
     // Also write captured lines to stderr.
     bool echoLogs = false;
+    // Empty: headless. A window back-end here draws every stepped frame for real.
+    std::function<std::unique_ptr<Backend>()> makeBackend;
   };
 
   TestRuntime();

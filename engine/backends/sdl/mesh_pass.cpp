@@ -10,7 +10,7 @@ namespace engine::sdl {
 namespace {
 
 // A shader variant's key: what its draws need.
-constexpr unsigned LIT = 1, TEXTURED = 2, FOG = 4;
+constexpr unsigned LIT = 1, TEXTURED = 2, FOG = 4, CURVED = 8;
 constexpr unsigned DIRECTIONAL_SHIFT = 4, POINT_SHIFT = 8;  // light counts, 0 to MAX_LIGHTS
 
 const char* kVertex = R"(
@@ -20,6 +20,10 @@ layout(location = 2) in vec2 aUv;
 uniform mat4 uModel;
 uniform mat3 uNormalMatrix;
 uniform mat4 uViewProj;
+#if CURVED
+uniform float uCurvature;
+uniform vec3 uCurveFrom;  // the camera: what is near it stays flat
+#endif
 #if NEEDS_WORLD
 out vec3 vWorld;
 #endif
@@ -39,6 +43,10 @@ out vec2 vUv;
 #endif
 void main() {
   vec4 w = uModel * vec4(aPos, 1.0);
+#if CURVED
+  float along = w.z - uCurveFrom.z;
+  w.y -= uCurvature * along * along;
+#endif
 #if NEEDS_WORLD
   vWorld = w.xyz;
 #endif
@@ -119,6 +127,7 @@ std::string Defines(unsigned key) {
   d += "#define LIT " + std::to_string(lit ? 1 : 0) + "\n";
   d += "#define TEXTURED " + std::to_string((key & TEXTURED) ? 1 : 0) + "\n";
   d += "#define FOG " + std::to_string(fog ? 1 : 0) + "\n";
+  d += "#define CURVED " + std::to_string((key & CURVED) ? 1 : 0) + "\n";
   d += "#define DIRECTIONAL_LIGHTS " + std::to_string(directional) + "\n";
   d += "#define POINT_LIGHTS " + std::to_string(points) + "\n";
   d += "#define NEEDS_WORLD " + std::to_string(fog || (lit && points > 0) ? 1 : 0) + "\n";
@@ -150,6 +159,8 @@ struct MeshPass::Program {
     fogColor = gl.Uniform("uFogColor");
     fogDensity = gl.Uniform("uFogDensity");
     camera = gl.Uniform("uCamera");
+    curvature = gl.Uniform("uCurvature");
+    curveFrom = gl.Uniform("uCurveFrom");
     gl.Use();
     glUniform1i(gl.Uniform("uTex"), 0);
   }
@@ -158,7 +169,7 @@ struct MeshPass::Program {
   GLint model = -1, normalMatrix = -1, viewProj = -1, color = -1, sky = -1, equator = -1, ground = -1;
   GLint dirToLight[MAX_LIGHTS], dirColor[MAX_LIGHTS], pointPosition[MAX_LIGHTS], pointColor[MAX_LIGHTS],
       pointRange[MAX_LIGHTS];
-  GLint fogColor = -1, fogDensity = -1, camera = -1;
+  GLint fogColor = -1, fogDensity = -1, camera = -1, curvature = -1, curveFrom = -1;
   // The pass whose shared values (camera, lights, fog) it holds.
   std::uint64_t pass = 0;
 };
@@ -259,6 +270,7 @@ void MeshPass::DrawOne(const Queued& q, bool& frontIsClockwise) {
     key |= static_cast<unsigned>(points_) << POINT_SHIFT;
   }
   if (frame_.fog) key |= FOG;
+  if (d.curvature != 0) key |= CURVED;
   Program& p = ProgramFor(key);
   if (!p.gl.ok()) return;
   if (&p != current_) {
@@ -292,7 +304,9 @@ void MeshPass::DrawOne(const Queued& q, bool& frontIsClockwise) {
       glUniform1f(p.fogDensity, f.fogDensity);
       glUniform3f(p.camera, f.cameraPosition.x, f.cameraPosition.y, f.cameraPosition.z);
     }
+    if (key & CURVED) glUniform3f(p.curveFrom, f.cameraPosition.x, f.cameraPosition.y, f.cameraPosition.z);
   }
+  if (key & CURVED) glUniform1f(p.curvature, d.curvature);
   glUniformMatrix4fv(p.model, 1, GL_FALSE, glm::value_ptr(d.model));
   if (key & LIT) {
     const glm::mat3 normal = glm::transpose(glm::inverse(glm::mat3(d.model)));

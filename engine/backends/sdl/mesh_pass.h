@@ -9,7 +9,7 @@
 // (mesh.h), which the engine's left-handed camera shows clockwise on the screen; a
 // mirroring transform turns that round. Each draw uses a shader made for what it needs:
 // only the scene's lights and fog, no texture fetch without a texture, no lighting when
-// unlit. The ambient and the directional lights are worked out at the corners and
+// unlit, no bend unless curved. The ambient and the directional lights are worked out at the corners and
 // blended across each triangle, which on the primitives' smooth normals looks as lighting
 // every pixel did; point lights and fog, which change within a triangle, are per pixel.
 #include <cstdint>
@@ -69,6 +69,9 @@ struct MeshDraw {
   bool transparent = false;
   // The material's render queue: lower queues draw first.
   int queue = 2000;
+  // Not 0: the world bends down away from the camera, y - curvature * (z - camera z)^2,
+  // as a road over the brow of a hill (the "CurvedWorld" shader).
+  float curvature = 0;
 };
 
 class MeshPass {

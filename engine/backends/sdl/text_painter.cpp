@@ -98,35 +98,43 @@ std::vector<LaidLine> LayOutText(Fonts& font, const std::vector<TextRun>& runs, 
   return lines;
 }
 
-void DrawText(Fonts& font, TextureCache& textures, QuadBatch& batch, const Text& label, const Rect& r, float scale,
-              float alpha) {
-  auto lines = LayOutText(font, label.Runs(), r.width, label.horizontalOverflow == HorizontalWrapMode::Wrap, scale,
-                          label.lineSpacing);
+void DrawText(Fonts& font, TextureCache& textures, QuadBatch& batch, const TextBlock& label, const Rect& r,
+              float scale, float alpha) {
+  auto lines = LayOutText(font, label.runs, r.width, label.wrap, scale, label.lineSpacing);
   float total = 0;
   for (auto& l : lines) total += l.height;
   const int a = static_cast<int>(label.alignment);
   const int column = a % 3, row = a / 3;  // UpperLeft .. LowerRight
   float top = row == 0 ? r.yMax() : row == 1 ? r.y + (r.height + total) / 2 : r.y + total;
-  const bool truncate = label.verticalOverflow == VerticalWrapMode::Truncate;
+  const bool truncate = label.truncate;
   float y = top;
   for (const LaidLine& l : lines) {
     if (truncate && y - l.height < r.y - 0.5f && &l != &lines.front()) break;
     float x = column == 0 ? r.x : column == 1 ? r.x + (r.width - l.width) / 2 : r.xMax() - l.width;
     float baseline = y - l.ascent;
     if (label.outlineWidth > 0) {
-      Color c = label.outlineColor * label.transitionTint;
+      Color c = label.outlineColor * label.tint;
       c.a *= alpha;
       for (const LaidPiece& p : l.pieces)
         DrawPiece(font, textures, batch, p.text, x + p.x, baseline, p.style.size * scale, p.style.bold, c,
                   label.outlineWidth * scale);
     }
     for (const LaidPiece& p : l.pieces) {
-      Color c = p.style.color * label.transitionTint;
+      Color c = p.style.color * label.tint;
       c.a *= alpha;
       DrawPiece(font, textures, batch, p.text, x + p.x, baseline, p.style.size * scale, p.style.bold, c, 0);
     }
     y -= l.height;
   }
+}
+
+void DrawText(Fonts& font, TextureCache& textures, QuadBatch& batch, const Text& label, const Rect& r, float scale,
+              float alpha) {
+  DrawText(font, textures, batch,
+           TextBlock{label.Runs(), label.alignment, label.horizontalOverflow == HorizontalWrapMode::Wrap,
+                     label.verticalOverflow == VerticalWrapMode::Truncate, label.lineSpacing, label.outlineWidth,
+                     label.outlineColor, label.transitionTint},
+           r, scale, alpha);
 }
 
 }  // namespace engine::sdl

@@ -31,6 +31,21 @@ struct LaidLine {
 std::vector<LaidLine> LayOutText(Fonts& fonts, const std::vector<TextRun>& runs, float maxWidth, bool wrap,
                                  float scale, float lineSpacing);
 
+// What is drawn of a piece of text, wherever it comes from.
+struct TextBlock {
+  std::vector<TextRun> runs;
+  TextAnchor alignment = TextAnchor::UpperLeft;
+  bool wrap = true;
+  bool truncate = true;
+  float lineSpacing = 1;
+  float outlineWidth = 0;
+  Color outlineColor = Color::Black();
+  Color tint = Color::White();
+};
+
+// Aligned inside `screenRect`; a rectangle of no size aligns the text on its corner point.
+void DrawText(Fonts& fonts, TextureCache& textures, QuadBatch& batch, const TextBlock& text, const Rect& screenRect,
+              float scale, float alpha);
 void DrawText(Fonts& fonts, TextureCache& textures, QuadBatch& batch, const Text& label, const Rect& screenRect,
               float scale, float alpha);
 

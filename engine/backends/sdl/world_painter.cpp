@@ -6,6 +6,7 @@
 
 #include <glm/gtc/type_ptr.hpp>
 
+#include "engine/backends/sdl/text_painter.h"
 #include "engine/core/transform.h"
 #include "engine/render/camera.h"
 #include "engine/render/light.h"
@@ -18,6 +19,7 @@
 #include "engine/render/render_world.h"
 #include "engine/render/skinned_mesh_renderer.h"
 #include "engine/render/sprite_renderer.h"
+#include "engine/render/text_mesh.h"
 #include "engine/render/trail_renderer.h"
 
 namespace engine::sdl {
@@ -37,6 +39,8 @@ MeshDraw MaterialDraw(const Renderer& r, TextureCache& textures) {
   d.texture = m->mainTexture ? textures.Get(m->mainTexture) : 0;
   d.transparent = m->isTransparent();
   d.queue = m->renderQueue;
+  if (m->shader == Material::CURVED_WORLD_SHADER)
+    d.curvature = m->HasProperty("_Curvature") ? m->GetFloat("_Curvature") : Material::DEFAULT_CURVATURE;
   return d;
 }
 
@@ -190,6 +194,8 @@ bool WorldPainter::HasFlat(const Camera& camera) const {
     if (Visible(camera, *r) && r->points().size() >= 2) return true;
   for (ParticleSystem* ps : world.List<ParticleSystem>())
     if (Visible(camera, *ps) && !ps->particles().empty()) return true;
+  for (TextMesh* t : world.List<TextMesh>())
+    if (Visible(camera, *t) && !t->text.empty()) return true;
   return false;
 }
 
@@ -236,7 +242,7 @@ std::vector<std::uint32_t> WorldPainter::Signature(int width, int height,
       addMatrix(d.model);
       addColor(d.color);
       add({static_cast<float>(d.texture), d.unlit ? 1.0f : 0.0f, d.transparent ? 1.0f : 0.0f,
-           static_cast<float>(d.queue)});
+           static_cast<float>(d.queue), d.curvature});
     }
   }
   return s;
@@ -357,6 +363,18 @@ void WorldPainter::DrawFlat(const Camera& camera, QuadBatch& batch, int width, i
                          batch.Rect(textures_.Get(dot_), {c.x - half, c.y - half, half * 2, half * 2}, {0, 0, 1, 1},
                                     p.color * tint);
                        }
+                     }});
+  }
+  for (TextMesh* r : world.List<TextMesh>()) {
+    if (!Visible(camera, *r) || r->text.empty()) continue;
+    Vector3 at = r->transform()->position();
+    auto [point, depth] = toScreen(at);
+    // Whole pixel sizes, so that the glyph atlas keeps one size per label.
+    int px = static_cast<int>(std::lround(r->characterSize * std::fabs(r->transform()->lossyScale().y) * pixelsPerUnit(at)));
+    if (depth < 0 || px < 1) continue;
+    items.push_back({r->sortingLayerID, r->sortingOrder, depth, [=, &batch, this] {
+                       TextBlock block{{TextRun{r->text, TextStyle{r->color, px}}}, r->anchor, false, false};
+                       DrawText(Fonts::Current(), textures_, batch, block, {point.x, point.y, 0, 0}, 1, 1);
                      }});
   }
   std::stable_sort(items.begin(), items.end(), [](const Flat& a, const Flat& b) {

@@ -19,17 +19,24 @@ using engine::Color;
 using engine::GameObject;
 using engine::Mesh;
 using engine::Vector3;
-using room_kit::Shape;
 
 const Color ROAD = Color::Rgb(90, 92, 105);
 const Color GRASS = Color::Rgb(120, 200, 110);
 const Color WHITE = Color::Rgb(250, 250, 245);
 const Color STRIPE_RED = Color::Rgb(235, 80, 80);
 
+// Everything on and by the road bends with it over the brow of the hill.
 std::shared_ptr<engine::Material> Paint(const Color& color) {
-  auto material = std::make_shared<engine::Material>();
+  auto material = std::make_shared<engine::Material>(engine::Material::CURVED_WORLD_SHADER);
   material->color = color;
   return material;
+}
+
+engine::MeshRenderer* Shape(const std::string& name, GameObject* parent, std::shared_ptr<Mesh> mesh, const Color& color,
+                            Vector3 position, Vector3 scale) {
+  engine::MeshRenderer* renderer = room_kit::Shape(name, parent, std::move(mesh), color, position, scale);
+  renderer->sharedMaterial()->shader = engine::Material::CURVED_WORLD_SHADER;
+  return renderer;
 }
 
 // A marker object at a local position carrying a tag.

@@ -30,6 +30,31 @@ TEST(InputTest, EdgesHoldForOneFrameInUpdateAndFixedSteps) {
   EXPECT_EQ(w->escapes, 1);
 }
 
+// Frames of 1/120 s against steps of 1/50 s: most frames have no physics step.
+TEST(InputTest, APressInAFrameWithoutAStepReachesTheNextStepOnce) {
+  struct StepWatcher : Behaviour {
+    int downSteps = 0, upSteps = 0, plainDownSteps = 0;
+    void FixedUpdate() override {
+      downSteps += Input::GetMouseButtonDownSinceFixedStep(0);
+      upSteps += Input::GetMouseButtonUpSinceFixedStep(0);
+      plainDownSteps += Input::GetMouseButtonDown(0);
+    }
+  };
+  TestRuntime rt(TestRuntime::Options{.frameSeconds = 1.0 / 120});
+  auto* w = GameObject::Create("W")->AddComponent<StepWatcher>();
+  rt.Step(3);
+  int pressesSeen = 0;
+  for (int i = 0; i < 10; ++i) {
+    rt.Tap({100, 100});
+    rt.Step(5);
+    pressesSeen = w->plainDownSteps;
+  }
+  EXPECT_EQ(w->downSteps, 10);
+  EXPECT_EQ(w->upSteps, 10);
+  EXPECT_LT(pressesSeen, 10) << "the frame edges alone should miss some presses at this rate";
+  EXPECT_FALSE(Input::GetMouseButtonDownSinceFixedStep(0));
+}
+
 TEST(InputTest, PressAndReleaseInOneFrameBothShow) {
   TestRuntime rt;
   rt.runtime().input().PointerDown({5, 5});

@@ -8,6 +8,7 @@
 #include "engine/render/mesh_renderer.h"
 #include "engine/render/particle_system.h"
 #include "engine/render/sprite_renderer.h"
+#include "engine/render/text_mesh.h"
 #include "engine/resources/resources.h"
 #include "engine/testing/test_runtime.h"
 
@@ -37,6 +38,13 @@ TEST(RenderWorldTest, ListsHoldLiveComponentsInCreationOrder) {
   GameObject::Create("Sun")->AddComponent<Light>()->type = LightType::Directional;
   EXPECT_EQ(world.List<Light>().size(), 1u);
   EXPECT_EQ(world.List<Light>()[0]->type, LightType::Directional);
+
+  auto* label = GameObject::Create("Label")->AddComponent<TextMesh>();
+  label->text = "3";
+  GameObject* labelCopy = Instantiate(label->gameObject());
+  ASSERT_EQ(world.List<TextMesh>().size(), 2u);
+  EXPECT_EQ(world.List<TextMesh>()[1]->GetInstanceID(), labelCopy->GetComponent<TextMesh>()->GetInstanceID());
+  EXPECT_EQ(world.List<TextMesh>()[1]->text, "3");
 }
 
 // Prefab templates outlive the scenes and die with the resource cache, after or before
