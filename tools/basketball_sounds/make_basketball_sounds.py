@@ -4,20 +4,11 @@ launched, the swish of a ball through the net and the soft buzzer at the end of 
 Mono, 16-bit, 22050 Hz, like the other sounds."""
 import math
 import random
-import struct
 import sys
-import wave
 from pathlib import Path
 
-RATE = 22050
-
-
-def write(path, samples):
-    with wave.open(str(path), "wb") as out:
-        out.setnchannels(1)
-        out.setsampwidth(2)
-        out.setframerate(RATE)
-        out.writeframes(b"".join(struct.pack("<h", int(max(-1, min(1, s)) * 32000)) for s in samples))
+sys.path.insert(0, str(Path(__file__).resolve().parents[1]))
+from wav_writer import RATE, write  # noqa: E402
 
 
 def bounce():

@@ -124,7 +124,7 @@ void Court() {
   Shape("Court_Floor", nullptr, Mesh::Cube(), Color::Rgb(235, 180, 110), {0, -0.05f, 2}, {14, 0.1f, 14});
   Shape("Court_Line", nullptr, Mesh::Cube(), Color::Rgb(255, 255, 255), {0, 0.01f, -1.5f}, {14, 0.02f, 0.08f});
   Shape("Court_Circle", nullptr, Mesh::Cylinder(), Color::Rgb(250, 140, 60), {0, 0.005f, 0.3f}, {3, 0.01f, 3});
-  Shape("Back_Wall", nullptr, Mesh::Cube(), Color::Rgb(120, 190, 240), {0, 4, 5}, {14, 8, 0.2f});
+  Shape("Back_Wall", nullptr, Mesh::Cube(), Color::Rgb(170, 215, 250), {0, 4, 5}, {14, 8, 0.2f});
   for (int i = 0; i < 6; ++i)
     Shape("Wall_Stripe", nullptr, Mesh::Cube(), i % 2 ? Color::Rgb(255, 230, 120) : Color::Rgb(160, 220, 140),
           {-5 + 2.0f * i, 0.6f, 4.85f}, {2, 1.2f, 0.05f});
@@ -168,7 +168,7 @@ GameObject* Floor() {
 
 std::vector<GameObject*> SpawnPoints() {
   std::vector<GameObject*> points;
-  for (float x : {-1.4f, -0.7f, 0.0f, 0.7f, 1.4f}) {
+  for (float x : {-1.2f, -0.6f, 0.0f, 0.6f, 1.2f}) {
     GameObject* point = GameObject::Create("Spawn_Point");
     point->transform()->localPosition = {x, 0.5f, -3};
     points.push_back(point);

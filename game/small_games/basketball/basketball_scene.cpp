@@ -53,7 +53,7 @@ void Pool(const court::Basket& basket, const GameManager& game) {
 }  // namespace
 
 void BuildBasketballScene(engine::Scene&) {
-  room_kit::CameraAndLight({0, 2.6f, -8.5f}, {0, 2.3f, 0}, engine::Color::Rgb(150, 205, 250));
+  room_kit::CameraAndLight({0, 2.5f, -6.5f}, {0, 2.3f, 0}, engine::Color::Rgb(150, 205, 250));
   court::Court();
   court::Floor();
   auto* game = GameObject::Create("Game_Manager")->AddComponent<GameManager>();

@@ -2,6 +2,7 @@
 
 #include <functional>
 #include <string>
+#include <utility>
 
 #include "engine/core/game_object.h"
 #include "game/shared/ui_factory.h"
@@ -44,36 +45,45 @@ void StartMenu(GameObject* canvas, GameManager& game) {
           [&game] { game.QuitGame(); });
 }
 
+// A form over the screen: a dim backdrop and a board with its picture at the top and a
+// pair of controls at the bottom, left and right. Returns the board.
+struct FormControl {
+  const char* name;
+  const char* word;
+  const char* picture;
+  Color color;
+  std::function<void()> action;
+};
+GameObject* Form(GameObject* form, const char* board, float height, const char* picture, GameManager& game,
+                 FormControl left, FormControl right) {
+  ui::CreateBackdrop("Dim", form, Color::Rgb(0, 0, 0, 110));
+  GameObject* panel = ui::CreateCard(board, form, ui::PANEL_COLOR, {ui::CENTER, {0, 0}, {560, height}})->gameObject();
+  ui::CreatePicture("Picture", panel, picture, {ui::TOP, {0, -85}, {120, 120}});
+  for (auto [control, x] : {std::pair{&left, -130.0f}, std::pair{&right, 130.0f}})
+    Control(control->name, panel, control->word, control->picture, control->color,
+            {ui::BOTTOM, {x, 130}, {240, 200}}, game, control->action);
+  return panel;
+}
+
 void GameOverForm(GameObject* canvas, GameManager& game) {
   GameObject* form = ui::CreateStretched("Game_Over_Form", canvas);
   game.GameOverForm = form;
-  ui::CreateBackdrop("Dim", form, Color::Rgb(0, 0, 0, 110));
-  GameObject* panel = ui::CreateCard("Game_Over_Board", form, ui::PANEL_COLOR, {ui::CENTER, {0, 40}, {560, 660}})
-                          ->gameObject();
-  ui::CreatePicture("Trophy", panel, "🏆", {ui::TOP, {0, -85}, {120, 120}});
+  GameObject* panel = Form(form, "Game_Over_Board", 660, "🏆", game,
+                           {Names::BUTTON_AGAIN, "Again", "🔄", GREEN, [&game] { game.ReturnToMainMenu(); }},
+                           {Names::BUTTON_HOME_GAME_OVER, "Home", "🏠", HOME, [&game] { game.QuitGame(); }});
   game.textFormScore = ui::CreateLabel("Form_Score", panel, "", 40, {ui::TOP, {0, -190}, {500, 60}});
   game.textFormBestScore = ui::CreateLabel("Form_Best_Score", panel, "", 30, {ui::TOP, {0, -250}, {500, 50}});
-  game.textFormMilkCount =
-      ui::CreateCounter("Form_Coins", panel, "🪙", "Coins", {ui::TOP, {0, -345}, {260, 100}});
-  Control(Names::BUTTON_AGAIN, panel, "Again", "🔄", GREEN, {ui::BOTTOM, {-130, 130}, {240, 200}}, game,
-          [&game] { game.ReturnToMainMenu(); });
-  Control(Names::BUTTON_HOME_GAME_OVER, panel, "Home", "🏠", HOME, {ui::BOTTOM, {130, 130}, {240, 200}}, game,
-          [&game] { game.QuitGame(); });
+  game.textFormMilkCount = ui::CreateCounter("Form_Coins", panel, "🪙", "Coins", {ui::TOP, {0, -345}, {260, 100}});
 }
 
 void PauseForm(GameObject* hud, GameManager& game) {
   GameObject* form = ui::CreateStretched("Pause_Form", hud);
   game.PauseForm = form;
-  ui::CreateBackdrop("Dim", form, Color::Rgb(0, 0, 0, 120));
-  GameObject* panel = ui::CreateCard("Pause_Board", form, ui::PANEL_COLOR, {ui::CENTER, {0, 0}, {560, 520}})
-                          ->gameObject();
-  ui::CreatePicture("Pause_Picture", panel, "⏸️", {ui::TOP, {0, -80}, {110, 110}});
+  GameObject* panel = Form(form, "Pause_Board", 520, "⏸️", game,
+                           {Names::BUTTON_CONTINUE, "Play", "▶️", GREEN, [&game] { game.UnPauseGame(); }},
+                           {Names::BUTTON_QUIT_PAUSE, "Home", "🏠", HOME, [&game] { game.QuitTheGameFromPause(); }});
   game.textFormMilkCountPause =
       ui::CreateCounter("Pause_Coins", panel, "🪙", "Coins", {ui::TOP, {0, -200}, {260, 100}});
-  Control(Names::BUTTON_CONTINUE, panel, "Play", "▶️", GREEN, {ui::BOTTOM, {-130, 130}, {240, 200}}, game,
-          [&game] { game.UnPauseGame(); });
-  Control(Names::BUTTON_QUIT_PAUSE, panel, "Home", "🏠", HOME, {ui::BOTTOM, {130, 130}, {240, 200}}, game,
-          [&game] { game.QuitTheGameFromPause(); });
   form->SetActive(false);
 }
 
@@ -93,8 +103,8 @@ void FloatingTexts(GameObject* hud, Hoop& hoop) {
 
 void PlayLayer(GameObject* canvas, GameManager& game, Hoop& hoop) {
   game.HUDCanvas = canvas;
-  game.Score = ui::CreateCounter("Score", canvas, "🏀", "Score", {ui::TOP, {0, -80}, {240, 110}});
-  game.timeObject = ui::CreateCounter("Time", canvas, "⏱️", "Time", {ui::TOP_RIGHT, {-135, -80}, {240, 110}});
+  game.Score = ui::CreateCounter("Score", canvas, "🏀", "Score", {ui::TOP_LEFT, {335, -80}, {230, 110}});
+  game.timeObject = ui::CreateCounter("Time", canvas, "⏱️", "Time", {ui::TOP_RIGHT, {-125, -80}, {230, 110}});
   engine::Button* pause = ui::CreateControl(Names::BUTTON_PAUSE, canvas, "Pause", ORANGE,
                                             {ui::TOP_LEFT, {110, -80}, {190, 110}}, "⏸️");
   pause->onClick.Add(game, [&game](GameObject*) { game.PauseGame(); });

@@ -62,10 +62,7 @@ void GameManager::Start() {
   maxDifficulty = MainGameSettings.MaxDifficulty;
   difficultyLevel = 0;
   ShowBestScore();
-  Show(HUDCanvas, false);
-  Show(MAINCanvas, true);
-  Show(StartMenu, true);
-  Show(GameOverForm, false);
+  ShowMenuLayer(true);
   inStartMenu = true;
   gameOver = false;
   if (mouseDrag) mouseDrag->CanDragTheBasket = true;
@@ -143,9 +140,7 @@ engine::Routine GameManager::ShowGameOver(float seconds) {
   Write(textFormScore, "Score: " + std::to_string(score.value()));
   Write(textFormBestScore, "Best Score: " + std::to_string(BestStored()));
   ClosePause();
-  Show(HUDCanvas, false);
-  Show(MAINCanvas, true);
-  Show(GameOverForm, true);
+  ShowMenuLayer(false);
   Show(IconBallMissed, false);
   if (audioSource) audioSource->Play();
 }
@@ -192,12 +187,16 @@ void GameManager::QuitGame() {
 
 void GameManager::ReturnToMainMenu() {
   PlayClick();
-  Show(HUDCanvas, false);
-  Show(MAINCanvas, true);
-  Show(GameOverForm, false);
-  Show(StartMenu, true);
+  ShowMenuLayer(true);
   ShowBestScore();
   engine::Resources::UnloadUnusedAssets();
+}
+
+void GameManager::ShowMenuLayer(bool startMenu) {
+  Show(HUDCanvas, false);
+  Show(MAINCanvas, true);
+  Show(StartMenu, startMenu);
+  Show(GameOverForm, !startMenu);
 }
 
 void GameManager::ShowBestScore() { Write(BestScore, "BEST:" + std::to_string(BestStored())); }

@@ -84,6 +84,8 @@ class GameManager : public engine::Behaviour {
   engine::Routine ShowGameOver(float seconds);
   // Credits this game's pay to the baby, at most once per game.
   int PayOnce();
+  // The menu layer with the start menu, or with the game-over form.
+  void ShowMenuLayer(bool startMenu);
   void ShowBestScore();
   void ClosePause();
   void PlayClick();

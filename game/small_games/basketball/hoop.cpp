@@ -75,22 +75,21 @@ void Hoop::GameOverCalled() {
   engine::GameObject* basket = gameObject()->parent();
   if (!effectIncreaseIsOn || !basket) return;
   StopRoutine(growth_);
-  growth_ = StartRoutine(DecreaseSize(basket, SHRINK_TIME, origSize));
+  growth_ = StartRoutine(ShrinkBack(basket, origSize));
 }
 
 engine::Routine Hoop::IncreaseSize(engine::WeakRef<engine::GameObject> go, float increaseSizeTime,
                                    engine::Vector3 targetSize) {
   const engine::Vector3 from = go->transform()->localScale;
   effectIncreaseIsOn = true;
-  float t = 0;
-  while (t <= increaseSizeTime) {
-    co_await engine::EndOfFrame();
-    if (!go) co_return;
-    t += engine::Time::deltaTime();
-    go->transform()->localScale = SlerpVector(from, targetSize, t / increaseSizeTime);
-  }
+  co_await DecreaseSize(go, increaseSizeTime, targetSize);
   co_await engine::Seconds(GROWN_SECONDS);
-  co_await DecreaseSize(go, SHRINK_TIME, from);
+  co_await ShrinkBack(go, from);
+}
+
+engine::Routine Hoop::ShrinkBack(engine::WeakRef<engine::GameObject> go, engine::Vector3 size) {
+  co_await DecreaseSize(go, SHRINK_TIME, size);
+  effectIncreaseIsOn = false;
 }
 
 engine::Routine Hoop::DecreaseSize(engine::WeakRef<engine::GameObject> go, float sizeTime, engine::Vector3 targetSize) {
@@ -103,7 +102,6 @@ engine::Routine Hoop::DecreaseSize(engine::WeakRef<engine::GameObject> go, float
     t += engine::Time::deltaTime();
     go->transform()->localScale = SlerpVector(from, targetSize, t / sizeTime);
   }
-  effectIncreaseIsOn = false;
 }
 
 }  // namespace game::basketball

@@ -51,7 +51,11 @@ class Hoop : public engine::Behaviour, public engine::ITriggerListener {
  private:
   void ShowFloatingText();
   engine::Routine IncreaseSize(engine::WeakRef<engine::GameObject> go, float increaseSizeTime, engine::Vector3 targetSize);
+  // Scales `go` from its scale now to `targetSize` over `sizeTime`, a step at the end of
+  // each frame; growing runs it too.
   engine::Routine DecreaseSize(engine::WeakRef<engine::GameObject> go, float sizeTime, engine::Vector3 targetSize);
+  // Back to `size` in SHRINK_TIME, ending the growth.
+  engine::Routine ShrinkBack(engine::WeakRef<engine::GameObject> go, engine::Vector3 size);
 
   engine::RoutineHandle growth_;
   engine::ResetOnCopy<engine::Subscription> game_over_;
