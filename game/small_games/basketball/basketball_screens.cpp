@@ -105,6 +105,7 @@ void PlayLayer(GameObject* canvas, GameManager& game, Hoop& hoop) {
   game.HUDCanvas = canvas;
   game.Score = ui::CreateCounter("Score", canvas, "🏀", "Score", {ui::TOP_LEFT, {335, -80}, {230, 110}});
   game.timeObject = ui::CreateCounter("Time", canvas, "⏱️", "Time", {ui::TOP_RIGHT, {-125, -80}, {230, 110}});
+  game.timePanel = game.timeObject->gameObject()->parent();
   engine::Button* pause = ui::CreateControl(Names::BUTTON_PAUSE, canvas, "Pause", ORANGE,
                                             {ui::TOP_LEFT, {110, -80}, {190, 110}}, "⏸️");
   pause->onClick.Add(game, [&game](GameObject*) { game.PauseGame(); });

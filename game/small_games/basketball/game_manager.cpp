@@ -78,6 +78,7 @@ void GameManager::startGame(const std::string& modus) {
   scoreToNextLevel = MainGameSettings.ScoreToNextLevel;
   gameTypeModus = TagContains(modus, MainGameSettings.TimeModusName) ? GameType::TimeMode : GameType::ScoreMode;
   if (gameTypeModus == GameType::ScoreMode) Write(timeObject, "");
+  Show(timePanel, gameTypeModus == GameType::TimeMode);
   // A game that ended while paused leaves its pause behind; each game starts unpaused.
   ClosePause();
   Show(IconBallMissed, false);

@@ -44,6 +44,8 @@ class GameManager : public engine::Behaviour {
   engine::WeakRef<AudioPlayer> audioPlayer;
   engine::WeakRef<engine::GameObject> MAINCanvas, StartMenu, GameOverForm, HUDCanvas, pauseButton, PauseForm,
       IconBallMissed;
+  // The card that holds `timeObject`, shown in the time mode only.
+  engine::WeakRef<engine::GameObject> timePanel;
   engine::WeakRef<engine::Text> Score, BestScore, timeObject, textFormScore, textFormBestScore, textFormMilkCount,
       textFormMilkCountPause;
   engine::WeakRef<AutoShoot> autoShoot;

@@ -33,6 +33,7 @@ TEST_F(BasketballGameTest, TheTimeModeCountsDownFromSixtyAndItsFormFollowsThreeS
 
   ASSERT_TRUE(rt().Click(Names::BUTTON_TIME_MODE));
   EXPECT_TRUE(Shown(game().HUDCanvas));
+  EXPECT_TRUE(Shown(game().timePanel));
   EXPECT_FALSE(Shown(game().MAINCanvas));
   rt().Step();
   EXPECT_EQ(TextOf(game().timeObject), "60.0");
@@ -83,6 +84,7 @@ TEST_F(BasketballGameTest, ScoreModeLevelsComeAtTenThirtyNinetyAndOnByOnePerBall
   }
   EXPECT_TRUE(rt().LogContains("Min Shooting Intervall reached: "));
   EXPECT_EQ(TextOf(game().timeObject), "") << "no clock in the score mode";
+  EXPECT_FALSE(Shown(game().timePanel));
 
   // A new game starts again from the first level.
   Miss();
