@@ -49,9 +49,8 @@ void Hoop::OnTriggerEnter(engine::Collider& other) {
     copy->SetActive(true);
   }
   const ShotScore shot = ScoreShot(flags->touchedRing, scoreToGive);
-  if (flags->touchedRing) scoreToGive = shot.nextStreak;
+  scoreToGive = shot.nextStreak;
   OnScore->Raise(shot.points);
-  if (!flags->touchedRing) scoreToGive = shot.nextStreak;
   if (engine::Text* text = floTxtText.get()) text->text = "+" + std::to_string(scoreToGive);
 
   engine::GameObject* basket = gameObject()->parent();

@@ -97,6 +97,18 @@ TEST_F(BasketballGameTest, ScoreModeLevelsComeAtTenThirtyNinetyAndOnByOnePerBall
   EXPECT_FLOAT_EQ(launcher().intervall, 3);
 }
 
+TEST_F(BasketballGameTest, TheLaunchIntervalNeverFallsBelowItsMinimum) {
+  LoadAlone();
+  QuietCourt();
+  ASSERT_TRUE(rt().Click(Names::BUTTON_SCORE_MODE));
+  launcher().intervall = 1.5f;
+  Score(10);
+  EXPECT_FLOAT_EQ(launcher().intervall, 1) << "not half a second";
+  Score(20);
+  EXPECT_FLOAT_EQ(launcher().intervall, 1);
+  EXPECT_TRUE(rt().LogContains("Min Shooting Intervall reached: "));
+}
+
 TEST_F(BasketballGameTest, AMissEndsTheScoreModeAndTheGameOverPaysTheBabyOnce) {
   OpenFromHub();
   QuietCourt();
