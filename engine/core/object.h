@@ -24,6 +24,9 @@ class Object {
   int GetInstanceID() const { return id_; }
   const std::shared_ptr<Life>& life() const { return life_; }
   bool IsAlive() const { return life_->object != nullptr; }
+  // Objects and components alive in the process, templates and services' too: what a
+  // leak check compares between two calm moments.
+  static long liveCount();
 
  protected:
   // From now on every weak reference to this object reads absent.

@@ -50,6 +50,13 @@ void CanvasPainter::DrawImage(QuadBatch& batch, const Image& image, const Vector
   auto quad = [&](float s0, float t0, float s1, float t1, float us0, float ut0, float us1, float ut1) {
     const Vector2 q[4] = {at(s0, t0), at(s1, t0), at(s1, t1), at(s0, t1)};
     const Vector2 u[4] = {uvAt(us0, ut0), uvAt(us1, ut0), uvAt(us1, ut1), uvAt(us0, ut1)};
+    // One colour under the quad (a card's middle and edges): no texture to sample.
+    if (sp && sp->texture) {
+      if (auto plain = textures_.UniformColor(sp->texture, {u[0].x, u[2].y, u[2].x - u[0].x, u[0].y - u[2].y})) {
+        batch.Quad(textures_.white(), q, u, color * *plain);
+        return;
+      }
+    }
     batch.Quad(tex, q, u, color);
   };
   const float fill = image.shownFillAmount();

@@ -1,5 +1,7 @@
 #include "engine/backends/sdl/quad_batch.h"
 
+#include <algorithm>
+
 namespace engine::sdl {
 namespace {
 const char* kVertex = R"(#version 330 core
@@ -49,24 +51,48 @@ QuadBatch::~QuadBatch() {
 void QuadBatch::Begin(int w, int h) {
   width_ = w > 0 ? w : 1;
   height_ = h > 0 ? h : 1;
-  vertices_.clear();
-  texture_ = 0;
+  queued_.clear();
+  keys_.clear();
   clip_.reset();
 }
 
-void QuadBatch::SetClip(const std::optional<engine::Rect>& clip) {
-  if (clip == clip_) return;
-  Flush();
-  clip_ = clip;
+void QuadBatch::SetClip(const std::optional<engine::Rect>& clip) { clip_ = clip; }
+
+int QuadBatch::KeyOf(GLuint texture) {
+  for (int i = static_cast<int>(keys_.size()) - 1; i >= 0; --i)
+    if (keys_[i].texture == texture && keys_[i].clip == clip_) return i;
+  keys_.push_back({texture, clip_});
+  return static_cast<int>(keys_.size()) - 1;
+}
+
+// Above every earlier quad it overlaps that another draw holds; with those of its own draw.
+int QuadBatch::LayerFor(const Queued& q) const {
+  int layer = 0, top = 0;
+  for (const Queued& p : queued_) top = std::max(top, p.layer);
+  for (auto it = queued_.rbegin(); it != queued_.rend() && layer <= top; ++it) {
+    const Queued& p = *it;
+    if (p.x0 >= q.x1 || q.x0 >= p.x1 || p.y0 >= q.y1 || q.y0 >= p.y1) continue;
+    layer = std::max(layer, p.layer + (p.key == q.key ? 0 : 1));
+  }
+  return layer;
 }
 
 void QuadBatch::Quad(GLuint texture, const Vector2 c[4], const Vector2 uv[4], const Color& col) {
-  if (texture != texture_) {
-    Flush();
-    texture_ = texture;
-  }
+  Queued q;
+  q.key = KeyOf(texture);
+  q.order = static_cast<int>(queued_.size());
+  q.x0 = std::min({c[0].x, c[1].x, c[2].x, c[3].x});
+  q.x1 = std::max({c[0].x, c[1].x, c[2].x, c[3].x});
+  q.y0 = std::min({c[0].y, c[1].y, c[2].y, c[3].y});
+  q.y1 = std::max({c[0].y, c[1].y, c[2].y, c[3].y});
+  if (clip_ && (q.x0 >= clip_->xMax() || q.x1 <= clip_->x || q.y0 >= clip_->yMax() || q.y1 <= clip_->y)) return;
   const int order[6] = {0, 1, 2, 0, 2, 3};
-  for (int i : order) vertices_.push_back({c[i].x, c[i].y, uv[i].x, uv[i].y, col.r, col.g, col.b, col.a});
+  for (int i = 0; i < 6; ++i) {
+    const int k = order[i];
+    q.v[i] = {c[k].x, c[k].y, uv[k].x, uv[k].y, col.r, col.g, col.b, col.a};
+  }
+  q.layer = LayerFor(q);
+  queued_.push_back(q);
 }
 
 void QuadBatch::Rect(GLuint texture, const engine::Rect& r, const engine::Rect& uv, const Color& color) {
@@ -75,38 +101,52 @@ void QuadBatch::Rect(GLuint texture, const engine::Rect& r, const engine::Rect& 
   Quad(texture, c, t, color);
 }
 
-void QuadBatch::Flush() {
-  if (vertices_.empty()) return;
-  const bool plain = texture_ == plain_texture_ && plain_texture_ != 0 && plain_program_.ok();
+void QuadBatch::Draw(const Key& key, int first, int count) {
+  const bool plain = key.texture == plain_texture_ && plain_texture_ != 0 && plain_program_.ok();
   const GlProgram& program = plain ? plain_program_ : program_;
   program.Use();
   glUniform2f(program.Uniform("uScreen"), static_cast<float>(width_), static_cast<float>(height_));
   if (!plain) {
     glUniform1i(program.Uniform("uTex"), 0);
     glActiveTexture(GL_TEXTURE0);
-    glBindTexture(GL_TEXTURE_2D, texture_);
+    glBindTexture(GL_TEXTURE_2D, key.texture);
   }
+  if (key.clip) {
+    glEnable(GL_SCISSOR_TEST);
+    glScissor(static_cast<GLint>(key.clip->x), static_cast<GLint>(key.clip->y),
+              static_cast<GLsizei>(key.clip->width), static_cast<GLsizei>(key.clip->height));
+  } else {
+    glDisable(GL_SCISSOR_TEST);
+  }
+  glDrawArrays(GL_TRIANGLES, first, count);
+}
+
+void QuadBatch::End() {
+  if (queued_.empty()) return;
+  std::stable_sort(queued_.begin(), queued_.end(), [](const Queued& a, const Queued& b) {
+    if (a.layer != b.layer) return a.layer < b.layer;
+    return a.key < b.key;
+  });
+  vertices_.clear();
+  for (const Queued& q : queued_) vertices_.insert(vertices_.end(), std::begin(q.v), std::end(q.v));
   glDisable(GL_DEPTH_TEST);
   glDisable(GL_CULL_FACE);
   glEnable(GL_BLEND);
   glBlendFunc(GL_SRC_ALPHA, GL_ONE_MINUS_SRC_ALPHA);
-  if (clip_) {
-    glEnable(GL_SCISSOR_TEST);
-    glScissor(static_cast<GLint>(clip_->x), static_cast<GLint>(clip_->y), static_cast<GLsizei>(clip_->width),
-              static_cast<GLsizei>(clip_->height));
-  } else {
-    glDisable(GL_SCISSOR_TEST);
-  }
   glBindVertexArray(vao_);
   glBindBuffer(GL_ARRAY_BUFFER, vbo_);
   glBufferData(GL_ARRAY_BUFFER, static_cast<GLsizeiptr>(vertices_.size() * sizeof(Vertex)), vertices_.data(),
                GL_STREAM_DRAW);
-  glDrawArrays(GL_TRIANGLES, 0, static_cast<GLsizei>(vertices_.size()));
+  std::size_t run = 0;
+  for (std::size_t i = 1; i <= queued_.size(); ++i) {
+    if (i < queued_.size() && queued_[i].key == queued_[run].key && queued_[i].layer == queued_[run].layer) continue;
+    Draw(keys_[queued_[run].key], static_cast<int>(run * 6), static_cast<int>((i - run) * 6));
+    run = i;
+  }
   glBindVertexArray(0);
   glDisable(GL_SCISSOR_TEST);
-  vertices_.clear();
+  queued_.clear();
+  keys_.clear();
 }
-
-void QuadBatch::End() { Flush(); }
 
 }  // namespace engine::sdl

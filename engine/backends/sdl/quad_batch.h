@@ -1,6 +1,8 @@
 #pragma once
-// Textured, tinted quads in screen pixels (origin bottom-left), batched by texture and
-// clip rectangle.
+// Textured, tinted quads in screen pixels (origin bottom-left). They are drawn at End, as
+// few draws as the picture allows: a quad may move ahead of earlier quads it does not
+// overlap to join others of its texture and clip rectangle, so cards of a picture, a word
+// and a background cost three draws, not three per card. Overlapping quads keep their order.
 #include <optional>
 #include <vector>
 
@@ -29,13 +31,27 @@ class QuadBatch {
   struct Vertex {
     float x, y, u, v, r, g, b, a;
   };
-  void Flush();
+  struct Queued {
+    int key;  // index into keys_: texture and clip
+    int layer = 0;  // drawn after every lower layer
+    int order = 0;
+    float x0, y0, x1, y1;  // bounding box
+    Vertex v[6];
+  };
+  struct Key {
+    GLuint texture;
+    std::optional<engine::Rect> clip;
+  };
+  int KeyOf(GLuint texture);
+  int LayerFor(const Queued& q) const;
+  void Draw(const Key& key, int first, int count);
   GlProgram program_;
   GlProgram plain_program_;
   GLuint plain_texture_ = 0;
   GLuint vao_ = 0, vbo_ = 0;
+  std::vector<Queued> queued_;
+  std::vector<Key> keys_;
   std::vector<Vertex> vertices_;
-  GLuint texture_ = 0;
   std::optional<engine::Rect> clip_;
   int width_ = 1, height_ = 1;
 };

@@ -1,5 +1,8 @@
 #include "engine/backends/sdl/texture_cache.h"
 
+#include <algorithm>
+#include <cmath>
+#include <cstring>
 #include <vector>
 
 namespace engine::sdl {
@@ -49,6 +52,33 @@ GLuint TextureCache::Get(const std::shared_ptr<Texture2D>& t) {
     it->second.version = t->version();
   }
   return it->second.id;
+}
+
+std::optional<Color> TextureCache::UniformColor(const std::shared_ptr<Texture2D>& t, const Rect& uv) {
+  if (!t || t->width() <= 0 || t->height() <= 0) return std::nullopt;
+  const int w = t->width(), h = t->height();
+  const int x0 = std::clamp(static_cast<int>(std::floor(std::min(uv.x, uv.xMax()) * w)) - 1, 0, w - 1);
+  const int x1 = std::clamp(static_cast<int>(std::ceil(std::max(uv.x, uv.xMax()) * w)), 1, w);
+  const int y0 = std::clamp(static_cast<int>(std::floor(std::min(uv.y, uv.yMax()) * h)) - 1, 0, h - 1);
+  const int y1 = std::clamp(static_cast<int>(std::ceil(std::max(uv.y, uv.yMax()) * h)), 1, h);
+  auto key = std::make_tuple(t.get(), t->version(), x0, y0, x1, y1);
+  auto found = uniform_.find(key);
+  if (found != uniform_.end() && found->second.source.lock() == t) return found->second.color;
+  // A box one texel wider on the far sides too.
+  const int xe = std::min(x1 + 1, w), ye = std::min(y1 + 1, h);
+  const std::uint8_t* px = t->rgba().data();
+  const std::uint8_t* first = px + (static_cast<std::size_t>(y0) * w + x0) * 4;
+  std::optional<Color> result = Color::Rgb(first[0], first[1], first[2], first[3]);
+  for (int y = y0; y < ye && result; ++y)
+    for (int x = x0; x < xe; ++x)
+      if (std::memcmp(px + (static_cast<std::size_t>(y) * w + x) * 4, first, 4) != 0) {
+        result.reset();
+        break;
+      }
+  // Pictures that change all the time (a camera's) would fill the map.
+  if (uniform_.size() > 4096) uniform_.clear();
+  uniform_[key] = {t, result};
+  return result;
 }
 
 void TextureCache::Sweep() {

@@ -3,6 +3,8 @@
 // freed once the texture is gone.
 #include <map>
 #include <memory>
+#include <optional>
+#include <tuple>
 
 #include "engine/backends/sdl/gl.h"
 #include "engine/render/texture.h"
@@ -18,6 +20,10 @@ class TextureCache {
   GLuint white() const { return white_; }
   // Counts the uploads so far: what the GL textures hold changed when it moved on.
   std::uint64_t uploads() const { return uploads_; }
+  // The one colour the texture has under `uv` (GL coordinates, v = 0 at the first row)
+  // and in the texel around it, which filtering may blend in; empty when there is more
+  // than one. What is one colour is drawn without sampling the texture at all.
+  std::optional<Color> UniformColor(const std::shared_ptr<Texture2D>& texture, const Rect& uv);
   // Frees textures whose engine texture no longer exists.
   void Sweep();
 
@@ -28,6 +34,12 @@ class TextureCache {
     std::uint64_t version;
   };
   std::map<const Texture2D*, Entry> entries_;
+  struct Uniform {
+    std::weak_ptr<Texture2D> source;  // a new texture may take a dead one's address
+    std::optional<Color> color;
+  };
+  // By texture, version and texel box.
+  std::map<std::tuple<const Texture2D*, std::uint64_t, int, int, int, int>, Uniform> uniform_;
   GLuint white_ = 0;
   std::uint64_t uploads_ = 0;
 };

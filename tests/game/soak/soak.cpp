@@ -1,0 +1,317 @@
+#include "soak.h"
+
+#include <unistd.h>
+
+#include <algorithm>
+#include <cstddef>
+#include <set>
+
+#if defined(__SANITIZE_ADDRESS__)
+// From the sanitizer runtime; its header is not installed with g++.
+extern "C" std::size_t __sanitizer_get_current_allocated_bytes();
+#else
+#include <malloc.h>
+#endif
+
+#include "app/scene_table.h"
+#include "engine/core/scene.h"
+#include "engine/time/clock.h"
+#include "engine/ui/button.h"
+#include "game/baby_home/character_values.h"
+#include "game/baby_home/main.h"
+#include "game/shared/game_scenes.h"
+#include "game/shared/main_prefs.h"
+
+namespace game::testing {
+namespace {
+
+using engine::GameObject;
+
+// How the games and dialogs are left, by the names their controls share: the scenes'
+// ways home and the ad's close first, then any "…_X" close of a window or dialog.
+const char* const WAYS_HOME[] = {"Button_Close_Game", "Button_Go_Home", "Button_Go_Home_OK", "Button_Ad_Close"};
+
+bool IsClose(const std::string& name) {
+  return name == "X" || (name.size() > 2 && name.compare(name.size() - 2, 2, "_X") == 0);
+}
+
+bool IsUnder(const GameObject* object, const std::string& ancestor) {
+  for (const engine::Transform* t = object->transform(); t; t = t->parent())
+    if (t->gameObject()->name == ancestor) return true;
+  return false;
+}
+
+// Error lines a child's play may cause and the game handles.
+bool Expected(const std::string& line) {
+  static const char* const known[] = {
+      "The game isn't called from main scene!",
+  };
+  return std::any_of(std::begin(known), std::end(known),
+                     [&](const char* k) { return line.find(k) != std::string::npos; });
+}
+
+}  // namespace
+
+long HeapInUse() {
+#if defined(__SANITIZE_ADDRESS__)
+  return static_cast<long>(__sanitizer_get_current_allocated_bytes());
+#else
+  return static_cast<long>(mallinfo2().uordblks);
+#endif
+}
+
+Soak::Soak(SoakOptions options) : options_(options), random_(options.seed) {
+  data_ = std::filesystem::temp_directory_path() /
+          ("bimbly-soak-" + std::to_string(::getpid()) + "-" + std::to_string(options.seed));
+  std::error_code ec;
+  std::filesystem::remove_all(data_, ec);
+  app::RegisterScenes();
+}
+
+Soak::~Soak() {
+  rt_.reset();
+  std::error_code ec;
+  std::filesystem::remove_all(data_, ec);
+}
+
+void Soak::StartHub() {
+  if (rt_) frames_ += rt_->runtime().clock().frameCount;
+  rt_.reset();
+  engine::TestRuntime::Options o;
+  o.dataDir = data_;
+  o.seed = options_.seed + static_cast<unsigned>(restarts_);
+  rt_ = std::make_unique<engine::TestRuntime>(o);
+  logs_seen_ = 0;
+  window_.clear();
+  rt_->LoadScene(GameScenes::SCENE_MAIN);
+  Step(120);
+  CloseHubDialogs();
+}
+
+void Soak::Run() {
+  StartHub();
+  const std::vector<std::string> games = GameButtons();
+  if (games.empty()) {
+    Fault("the games dialog shows no games");
+    return;
+  }
+  // At least two rounds, so that every game is measured after a second visit.
+  const long perVisit = std::max(300L, options_.frames / static_cast<long>(games.size() * 2));
+  auto played = [this] { return frames_ + rt_->runtime().clock().frameCount; };
+  while (played() < options_.frames && faults_.size() < 20) {
+    for (const std::string& game : games) {
+      if (played() >= options_.frames || faults_.size() >= 20) break;
+      if (!OpenGame(game)) continue;
+      Play(game, perVisit);
+      if (!Leave(game)) continue;
+      Measure(game);
+    }
+  }
+  frames_ = played();
+  rt_->Step();
+  Check("at the end");
+}
+
+bool Soak::InHub() const {
+  engine::Scene* scene = engine::SceneManager::GetActiveScene();
+  if (!scene || scene->buildIndex() != GameScenes::SCENE_MAIN || !rt_->Find(MainPrefs::CLASS_OBJECT)) return false;
+  return window_.empty() || !rt_->Find(window_);
+}
+
+std::vector<std::string> Soak::GameButtons() {
+  std::vector<std::string> names;
+  if (!rt_->Click(MainPrefs::BUTTON_GAMES)) return names;
+  Step(30);
+  for (engine::Button* b : engine::FindObjectsOfType<engine::Button>()) {
+    const std::string& name = b->gameObject()->name;
+    if (IsUnder(b->gameObject(), "Form_Games") && !IsClose(name)) names.push_back(name);
+  }
+  CloseHubDialogs();
+  return names;
+}
+
+bool Soak::OpenGame(const std::string& button) {
+  CloseHubDialogs();
+  if (!rt_->Click(MainPrefs::BUTTON_GAMES)) {
+    Fault("the games button cannot be tapped in the hub");
+    StartHub();
+    return false;
+  }
+  Step(30);
+  std::set<int> shown;
+  for (engine::Button* b : engine::FindObjectsOfType<engine::Button>()) shown.insert(b->GetInstanceID());
+  if (!rt_->Click(button)) return false;
+  for (int i = 0; i < 240; ++i) {
+    Step();
+    engine::Scene* scene = engine::SceneManager::GetActiveScene();
+    if (scene && scene->buildIndex() != GameScenes::SCENE_MAIN) {
+      window_.clear();
+      visits_[button].visits++;
+      return true;
+    }
+    // An in-hub game: a "Game_…" window came up.
+    for (engine::Button* b : engine::FindObjectsOfType<engine::Button>()) {
+      if (shown.count(b->GetInstanceID())) continue;
+      for (const engine::Transform* t = b->transform(); t; t = t->parent()) {
+        const std::string& name = t->gameObject()->name;
+        if (name.rfind("Game_", 0) == 0) {
+          window_ = name;
+          visits_[button].visits++;
+          return true;
+        }
+      }
+    }
+  }
+  // Refused (a sleeping baby, no diaper, the bonus room's hour): the hub says why.
+  CloseHubDialogs();
+  return false;
+}
+
+void Soak::Play(const std::string& button, long frames) {
+  const long end = rt_->runtime().clock().frameCount + frames;
+  long nextCheck = 0;
+  while (rt_->runtime().clock().frameCount < end) {
+    RandomAction();
+    if (rt_->runtime().clock().frameCount >= nextCheck) {
+      Check("playing " + button);
+      nextCheck = rt_->runtime().clock().frameCount + 30;
+    }
+    if (faults_.size() >= 20) return;
+    // A tap found the way home, or the game ended by itself.
+    if (InHub()) return;
+  }
+}
+
+bool Soak::Leave(const std::string& button) {
+  for (int frame = 0; frame < options_.leaveFrames; frame += 20) {
+    if (InHub()) {
+      Step(30);
+      CloseHubDialogs();
+      return true;
+    }
+    std::vector<engine::Button*> candidates;
+    for (engine::Button* b : engine::FindObjectsOfType<engine::Button>())
+      if (b->IsInteractable()) candidates.push_back(b);
+    engine::Button* way = nullptr;
+    for (const char* name : WAYS_HOME)
+      for (engine::Button* b : candidates)
+        if (!way && b->gameObject()->name == name) way = b;
+    for (engine::Button* b : candidates)
+      if (!way && IsClose(b->gameObject()->name)) way = b;
+    if (!way || !rt_->ClickObject(way->gameObject())) rt_->PressKey(engine::KeyCode::Escape);
+    Step(20);
+    if (rt_->runtime().quitRequested()) {
+      StartHub();
+      ++restarts_;
+      return false;
+    }
+  }
+  if (InHub()) return true;
+  Fault("soft-lock: " + button + " did not bring the hub back within " + std::to_string(options_.leaveFrames) +
+        " frames of pressing its way out");
+  StartHub();
+  ++restarts_;
+  return false;
+}
+
+void Soak::CloseHubDialogs() {
+  for (int round = 0; round < 6; ++round) {
+    engine::Button* close = nullptr;
+    for (engine::Button* b : engine::FindObjectsOfType<engine::Button>())
+      if (!close && b->IsInteractable() && IsClose(b->gameObject()->name) && !IsUnder(b->gameObject(), "Game_"))
+        close = b;
+    if (!close) return;
+    rt_->ClickObject(close->gameObject());
+    Step(30);
+  }
+}
+
+void Soak::RandomAction() {
+  engine::TestRuntime& t = *rt_;
+  auto point = [&] {
+    std::uniform_real_distribution<float> x(0, 720), y(0, 1280);
+    return engine::Vector2{x(random_), y(random_)};
+  };
+  const int roll = std::uniform_int_distribution<int>(0, 99)(random_);
+  if (roll < 35) {
+    std::vector<engine::Button*> controls;
+    for (engine::Button* b : engine::FindObjectsOfType<engine::Button>())
+      if (b->IsInteractable()) controls.push_back(b);
+    if (!controls.empty())
+      t.ClickObject(controls[std::uniform_int_distribution<std::size_t>(0, controls.size() - 1)(random_)]->gameObject());
+  } else if (roll < 55) {
+    t.Tap(point());
+  } else if (roll < 70) {
+    t.Drag(point(), point(), std::uniform_int_distribution<int>(3, 12)(random_));
+  } else if (roll < 76) {
+    engine::Vector2 from = point();
+    const engine::Vector2 ways[] = {{0, 500}, {0, -500}, {400, 0}, {-400, 0}};
+    t.Drag(from, from + ways[std::uniform_int_distribution<int>(0, 3)(random_)], 3);
+  } else if (roll < 80) {
+    t.PressKey(engine::KeyCode::Escape);
+  } else if (roll < 83) {
+    t.runtime().SetApplicationFocus(false);
+    t.runtime().SetApplicationPause(true);
+    Step(5);
+    t.runtime().SetApplicationPause(false);
+    t.runtime().SetApplicationFocus(true);
+  } else if (roll < 86) {
+    const double hours = std::uniform_real_distribution<double>(-30, 50)(random_);
+    engine::Clock::Advance(engine::TimeSpan::FromHours(hours));
+  } else {
+    Step(std::uniform_int_distribution<int>(5, 60)(random_));
+  }
+  if (t.runtime().quitRequested()) {
+    StartHub();
+    ++restarts_;
+  }
+}
+
+void Soak::Step(int frames) { rt_->Step(frames); }
+
+void Soak::Check(const std::string& where) {
+  const auto& logs = rt_->logs();
+  for (std::size_t i = logs_seen_; i < logs.size(); ++i)
+    if (logs[i].level == engine::LogLevel::Error && !Expected(logs[i].text))
+      Fault("error logged " + where + ": " + logs[i].text);
+  logs_seen_ = logs.size();
+  if (logs.size() > 2000) {
+    rt_->ClearLogs();
+    logs_seen_ = 0;
+  }
+  GameObject* object = rt_->Find(MainPrefs::CLASS_OBJECT);
+  Main* main = object ? object->GetComponent<Main>() : nullptr;
+  CharacterValues* v = main ? main->m_CharacterValues.get() : nullptr;
+  if (!v) return;
+  const std::pair<const char*, int> needs[] = {{"food", v->EatPercent},     {"cleanliness", v->BathroomPercent},
+                                               {"diaper", v->DiaperPercent}, {"fun", v->FunPercent},
+                                               {"sleep", v->SleepPercent}};
+  for (const auto& [name, value] : needs)
+    if (value < 0 || value > CharacterValues::MAX_PERCENT)
+      Fault(std::string("the baby's ") + name + " is " + std::to_string(value) + " " + where);
+  const std::pair<const char*, int> counts[] = {
+      {"coins", v->Coins}, {"milk", v->MilkCount}, {"diapers", v->DiaperCount}};
+  for (const auto& [name, value] : counts)
+    if (value < 0) Fault(std::string(name) + " went negative (" + std::to_string(value) + ") " + where);
+}
+
+void Soak::Fault(const std::string& what) {
+  const long frame = frames_ + (rt_ ? rt_->runtime().clock().frameCount : 0);
+  faults_.push_back(what + " (seed " + std::to_string(options_.seed) + ", frame " + std::to_string(frame) + ")");
+}
+
+void Soak::Measure(const std::string& button) {
+  Step(60);
+  rt_->ClearLogs();
+  logs_seen_ = 0;
+  SoakVisit& v = visits_[button];
+  const long objects = engine::Object::liveCount(), heap = HeapInUse();
+  if (v.firstObjects == 0) {
+    v.firstObjects = objects;
+    v.firstHeap = heap;
+  }
+  v.lastObjects = objects;
+  v.lastHeap = heap;
+}
+
+}  // namespace game::testing
