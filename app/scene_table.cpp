@@ -9,6 +9,7 @@
 #include "game/shared/game_scenes.h"
 #include "game/small_games/basketball/basketball_scene.h"
 #include "game/small_games/racing/racing_scene.h"
+#include "game/small_games/runner/runner_scene.h"
 
 namespace app {
 namespace {
@@ -22,7 +23,6 @@ struct SceneEntry {
 
 // Scenes whose game is not built yet stand in as placeholders that return to the hub.
 const SceneEntry PLACEHOLDERS[] = {
-    {GameScenes::SCENE_SNAKE, "Snake"},
     {GameScenes::SCENE_MATCH_3_CANDOREL, "Match_3_Candorel"},
 };
 
@@ -37,6 +37,7 @@ void RegisterScenes() {
   engine::SceneManager::RegisterScene(GameScenes::SCENE_DOTS, "Dots", game::BuildLinePuzzleScene);
   engine::SceneManager::RegisterScene(GameScenes::SCENE_BASKETBALL, "Basketball", game::basketball::BuildBasketballScene);
   engine::SceneManager::RegisterScene(GameScenes::SCENE_RACING, "Racing", game::BuildRacingScene);
+  engine::SceneManager::RegisterScene(GameScenes::SCENE_SNAKE, "Snake", game::BuildRunnerScene);
   for (const SceneEntry& entry : PLACEHOLDERS) {
     const char* name = entry.name;
     engine::SceneManager::RegisterScene(

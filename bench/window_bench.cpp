@@ -6,6 +6,7 @@
 // BM_HubWindowCapped: the same frames at the game's 60 fps cap; fps is what it holds.
 // BM_HubWindowMoving: the uncapped frames with the baby turning a little every frame, so
 // that its 3D picture is drawn anew each time (a still one is kept and copied back).
+// BM_RunnerWindowFrame: the runner climbing, cpu_ms_per_frame as for the hub.
 // Mesa's llvmpipe raster threads follow LP_NUM_THREADS.
 #include <benchmark/benchmark.h>
 #include <sys/resource.h>
@@ -24,6 +25,8 @@
 #include "game/shared/main_prefs.h"
 #include "app/scene_table.h"
 #include "game/shared/game_scenes.h"
+#include "game/small_games/runner/ball_snake.h"
+#include "game/small_games/runner/game_controller.h"
 
 namespace {
 
@@ -114,5 +117,28 @@ BENCHMARK(BM_HubWindowCapped)->Iterations(600)->Unit(benchmark::kMillisecond)->U
 
 void BM_HubWindowMoving(benchmark::State& state) { HubInWindow(state, false, true); }
 BENCHMARK(BM_HubWindowMoving)->Iterations(600)->Unit(benchmark::kMillisecond)->UseRealTime();
+
+// The runner mid-game: the view climbs every frame, so the field's meshes and numbers are
+// drawn anew each time.
+void BM_RunnerWindowFrame(benchmark::State& state) {
+  TempData data;
+  auto runtime = WindowRuntime(state, data);
+  if (!runtime) return;
+  app::RegisterScenes();
+  engine::SceneManager::LoadScene(game::GameScenes::SCENE_SNAKE);
+  for (int i = 0; i < 2; ++i) runtime->Frame(1.0 / 60);
+  game::runner::BallSnake& snake = *game::runner::BallSnake::Instance.get();
+  game::runner::GameController::Instance->StartGame();
+  for (int i = 0; i < 120; ++i) runtime->Frame(1.0 / 60);
+  const double cpu0 = CpuSeconds();
+  long frames = 0;
+  for (auto _ : state) {
+    if (snake.BallCount() < 20) snake.CreateBalls(10);
+    runtime->Frame(1.0 / 60);
+    ++frames;
+  }
+  state.counters["cpu_ms_per_frame"] = (CpuSeconds() - cpu0) * 1000 / static_cast<double>(frames);
+}
+BENCHMARK(BM_RunnerWindowFrame)->Iterations(600)->Unit(benchmark::kMillisecond)->UseRealTime();
 
 }  // namespace

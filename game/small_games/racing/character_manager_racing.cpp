@@ -9,10 +9,19 @@ namespace game::Kestrum {
 
 int CharacterManagerRacing::CurrentCharacterIndex() const { return engine::Prefs::GetInt(CURRENT_CHARACTER_KEY, 0); }
 
+void CharacterManagerRacing::SetCurrentCharacterIndex(int index) {
+  engine::Prefs::SetInt(CURRENT_CHARACTER_KEY, index);
+  engine::Prefs::Save();
+}
+
+int CharacterManagerRacing::SelectedIndex() const {
+  if (characters.empty()) return 0;
+  return std::clamp(CurrentCharacterIndex(), 0, static_cast<int>(characters.size()) - 1);
+}
+
 engine::GameObject* CharacterManagerRacing::SelectedCharacter() const {
   if (characters.empty()) return nullptr;
-  const int last = static_cast<int>(characters.size()) - 1;
-  return characters[static_cast<std::size_t>(std::clamp(CurrentCharacterIndex(), 0, last))].get();
+  return characters[static_cast<std::size_t>(SelectedIndex())].get();
 }
 
 void CharacterManagerRacing::Awake() { BecomeAppInstance(Instance, this); }

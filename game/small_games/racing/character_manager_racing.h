@@ -1,7 +1,6 @@
 #pragma once
-// Least form of the racing car list until the car selection is built: the car templates
-// (children of its app-lifetime object, so they outlive the racing scene) and the stored
-// choice among them.
+// The car list of the car selection and the stored choice among them, kept for the app
+// run. The car models are children of its object, so they outlive the racing scene.
 #include <vector>
 
 #include "engine/core/component.h"
@@ -15,11 +14,16 @@ class CharacterManagerRacing : public engine::Behaviour {
   static constexpr const char* CURRENT_CHARACTER_KEY = "KESTRUM_RACING_CURRENT_CHARACTER";
   static inline engine::RuntimeRef<CharacterManagerRacing> Instance;
 
+  // Each model carries a mesh filter, a mesh renderer and a CharacterRacing.
   std::vector<engine::WeakRef<engine::GameObject>> characters;
 
   // The stored index, unlimited as stored.
   int CurrentCharacterIndex() const;
-  // The selected template, the stored index limited to the list; nullptr for an empty list.
+  // Stored and saved at once.
+  void SetCurrentCharacterIndex(int index);
+  // The stored index limited to the list; 0 for an empty list.
+  int SelectedIndex() const;
+  // The selected model; nullptr for an empty list.
   engine::GameObject* SelectedCharacter() const;
 
   void Awake() override;

@@ -9,21 +9,25 @@
 #include "engine/render/light.h"
 #include "engine/render/mesh_filter.h"
 #include "engine/render/mesh_renderer.h"
+#include "engine/resources/settings.h"
 #include "game/ads_services/game_switcher_operations.h"
 #include "game/baby_home/care_rooms/care_room_scene_kit.h"
-#include "game/shared/ui_factory.h"
+#include "game/small_games/racing/app_info_racing.h"
 #include "game/small_games/racing/bender_camera.h"
 #include "game/small_games/racing/camera_controller_racing.h"
 #include "game/small_games/racing/car_controller.h"
 #include "game/small_games/racing/character_manager_racing.h"
+#include "game/small_games/racing/character_scroller_racing.h"
 #include "game/small_games/racing/coin_manager_racing.h"
+#include "game/small_games/racing/daily_reward_controller_racing.h"
 #include "game/small_games/racing/game_manager_racing.h"
 #include "game/small_games/racing/player_controller_racing.h"
+#include "game/small_games/racing/racing_screens.h"
 #include "game/small_games/racing/racing_tags.h"
 #include "game/small_games/racing/racing_templates.h"
 #include "game/small_games/racing/score_manager_racing.h"
+#include "game/small_games/racing/share_ui_controller_racing.h"
 #include "game/small_games/racing/sound_manager_racing.h"
-#include "game/small_games/racing/ui_manager_racing.h"
 
 namespace game {
 namespace {
@@ -32,6 +36,25 @@ using engine::Color;
 using engine::GameObject;
 using engine::Vector3;
 namespace templates = racing_templates;
+
+// The links are the deployer's: prefixes and ids from the settings.
+void BuildAppInfo(Kestrum::AppInfoRacing& info) {
+  auto setting = [](const char* key, std::string& field) { field = engine::Settings::GetString(key, field); };
+  setting("racing.appName", info.APP_NAME);
+  setting("racing.appStoreId", info.APPSTORE_ID);
+  setting("store.appId", info.BUNDLE_ID);
+  setting("racing.appStoreLink", info.APPSTORE_LINK);
+  setting("racing.playStoreLink", info.PLAYSTORE_LINK);
+  setting("racing.appStoreShareLink", info.APPSTORE_SHARE_LINK);
+  setting("racing.playStoreShareLink", info.PLAYSTORE_SHARE_LINK);
+  setting("racing.appStoreHomepage", info.APPSTORE_HOMEPAGE);
+  setting("racing.playStoreHomepage", info.PLAYSTORE_HOMEPAGE);
+  setting("racing.facebookId", info.FACEBOOK_ID);
+  setting("racing.twitterName", info.TWITTER_NAME);
+  setting("racing.facebookLink", info.FACEBOOK_LINK);
+  setting("racing.twitterLink", info.TWITTER_LINK);
+  setting("racing.supportEmail", info.SUPPORT_EMAIL);
+}
 
 void BuildServices() {
   GameObject::Create("Score_Manager_Racing")->AddComponent<Kestrum::ScoreManagerRacing>();
@@ -56,6 +79,10 @@ void BuildServices() {
   GameObject* cars = GameObject::Create("Character_Manager_Racing");
   auto* characters = cars->AddComponent<Kestrum::CharacterManagerRacing>();
   for (GameObject* look : templates::CarLooks(cars)) characters->characters.emplace_back(look);
+
+  GameObject::Create("Daily_Reward_Controller_Racing")->AddComponent<Kestrum::DailyRewardControllerRacing>();
+  GameObject::Create("Screenshot_Sharer")->AddComponent<Kestrum::ScreenshotSharer>();
+  BuildAppInfo(*GameObject::Create("App_Info_Racing")->AddComponent<Kestrum::AppInfoRacing>());
 }
 
 PlayerControllerRacing* BuildPlayer() {
@@ -87,6 +114,7 @@ CameraControllerRacing* BuildCamera(PlayerControllerRacing* player) {
   object->transform()->SetPosition({0, 8, -12});
   object->transform()->SetEulerAngles({18, 0, 0});
   auto* camera = object->AddComponent<engine::Camera>();
+  camera->cullingMask = ~(1 << Kestrum::CharacterScrollerRacing::CHARACTER_SELECTION_LAYER);
   camera->clearFlags = engine::CameraClearFlags::SolidColor;
   camera->backgroundColor = Color::Rgb(150, 205, 250);
   camera->farClipPlane = 400;
@@ -126,31 +154,13 @@ void BuildRoad(GameManagerRacing& race) {
   race.goldFrequency = 0.6f;
 }
 
-void BuildScreens() {
-  GameObject* canvas = ui::CreateCanvas("Racing_Canvas", nullptr, 0);
-  auto* screens = canvas->AddComponent<UIManagerRacing>();
-  engine::Button* home = ui::CreateControl(UIManagerRacing::BUTTON_CLOSE_GAME, canvas, "Home",
-                                           Color::Rgb(255, 190, 80), {{0, 1}, {120, -80}, {200, 100}});
-  home->onClick.Add(*screens, [screens](GameObject*) { screens->GoHome(); });
-
-  engine::Button* play = ui::CreateControl(UIManagerRacing::BUTTON_PLAY, canvas, "Play",
-                                           Color::Rgb(120, 210, 110), {ui::CENTER, {0, 160}, {360, 150}});
-  play->onClick.Add(*screens, [screens](GameObject*) { screens->StartGame(); });
-  screens->playBtn = play->gameObject();
-
-  engine::Button* again = ui::CreateControl(UIManagerRacing::BUTTON_RESTART, canvas, "Again",
-                                            Color::Rgb(120, 210, 110), {ui::CENTER, {0, 160}, {360, 150}});
-  again->onClick.Add(*screens, [screens](GameObject*) { screens->RestartGame(); });
-  screens->restartBtn = again->gameObject();
-
-  engine::Image* board = ui::CreatePanel("Score_Board", canvas, Color::Rgb(255, 245, 200), {ui::TOP, {0, -80}, {220, 100}});
-  screens->score = ui::CreateLabel("Text_Score", board->gameObject(), "0", 56, {ui::CENTER, {0, 0}, {200, 90}});
-}
-
 }  // namespace
 
 void BuildRacingScene(engine::Scene&) {
   BuildServices();
+  // The screens first: their first frame sets up the start screen before the race
+  // manager's start-up, which may start a race at once.
+  UIManagerRacing* screens = BuildRacingScreens();
   GameObject* manager = GameObject::Create("Game_Manager_Racing");
   auto* race = manager->AddComponent<GameManagerRacing>();
   race->gameSwitcherOperations = manager->AddComponent<GameSwitcherOperations>();
@@ -158,7 +168,9 @@ void BuildRacingScene(engine::Scene&) {
   PlayerControllerRacing* player = BuildPlayer();
   race->playerController = player;
   player->cameraController = BuildCamera(player);
-  BuildScreens();
+  screens->playerController = player;
+  race->pauseBtn = screens->pauseBtn;
+  race->homeBtn = screens->homeBtn;
 }
 
 }  // namespace game

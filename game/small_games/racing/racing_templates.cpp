@@ -9,6 +9,7 @@
 #include "engine/render/mesh_renderer.h"
 #include "game/baby_home/care_rooms/care_room_scene_kit.h"
 #include "game/small_games/racing/car_controller.h"
+#include "game/small_games/racing/character_racing.h"
 #include "game/small_games/racing/coin_controller_racing.h"
 #include "game/small_games/racing/racing_tags.h"
 
@@ -193,17 +194,31 @@ std::vector<GameObject*> TrafficCars(GameObject* parent) {
 }
 
 std::vector<GameObject*> CarLooks(GameObject* parent) {
-  std::vector<GameObject*> looks;
-  const Color colors[] = {Color::Rgb(255, 210, 40), Color::Rgb(255, 140, 40), Color::Rgb(250, 130, 200)};
-  const char* names[] = {"Sunny", "Tiger", "Candy"};
-  for (int i = 0; i < 3; ++i) {
-    GameObject* look = GameObject::Create(names[i], parent);
-    look->AddComponent<engine::MeshFilter>()->sharedMesh = CarBodyMesh();
-    look->AddComponent<engine::MeshRenderer>()->SetSharedMaterial(Paint(colors[i]));
-    look->SetActive(false);
-    looks.push_back(look);
+  struct Look {
+    const char* name;
+    Color color;
+    int price;
+    bool isFree;
+  };
+  const Look looks[] = {{"Sunny", Color::Rgb(255, 210, 40), 0, true},
+                        {"Tiger", Color::Rgb(255, 140, 40), 30, false},
+                        {"Candy", Color::Rgb(250, 130, 200), 60, false},
+                        {"Frog", Color::Rgb(110, 200, 90), 100, false},
+                        {"Bubble", Color::Rgb(90, 170, 250), 150, false}};
+  std::vector<GameObject*> made;
+  for (const Look& look : looks) {
+    GameObject* car = GameObject::Create(look.name, parent);
+    car->SetActive(false);
+    car->AddComponent<engine::MeshFilter>()->sharedMesh = CarBodyMesh();
+    car->AddComponent<engine::MeshRenderer>()->SetSharedMaterial(Paint(look.color));
+    CarDetails(car);
+    auto* model = car->AddComponent<Kestrum::CharacterRacing>();
+    model->characterName = look.name;
+    model->price = look.price;
+    model->isFree = look.isFree;
+    made.push_back(car);
   }
-  return looks;
+  return made;
 }
 
 }  // namespace game::racing_templates

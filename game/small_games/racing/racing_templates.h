@@ -27,7 +27,8 @@ engine::GameObject* Lamp(engine::GameObject* parent, int side);
 std::vector<engine::GameObject*> TreesAndRocks(engine::GameObject* parent);
 engine::GameObject* Gold(engine::GameObject* parent);
 std::vector<engine::GameObject*> TrafficCars(engine::GameObject* parent);
-// Car looks for the player: a mesh and a material each.
+// The car models of the car selection: a mesh, a material, wheels and windows, and
+// their name, price and free flag.
 std::vector<engine::GameObject*> CarLooks(engine::GameObject* parent);
 // Wheels and windows of a car body under `car`.
 void CarDetails(engine::GameObject* car);

@@ -88,8 +88,10 @@ engine::Routine SoundManagerRacing::CRPlaySound(SoundRacing* sound, bool isSpeci
   sound->simultaneousPlayCount -= 1;
 }
 
-void ButtonClickSound() {
-  if (SoundManagerRacing* sounds = SoundManagerRacing::Instance.get()) sounds->PlaySound(sounds->button);
+void PlayRacingSound(SoundRacing SoundManagerRacing::*sound) {
+  if (SoundManagerRacing* sounds = SoundManagerRacing::Instance.get()) sounds->PlaySound(sounds->*sound);
 }
+
+void ButtonClickSound() { PlayRacingSound(&SoundManagerRacing::button); }
 
 }  // namespace game::Kestrum

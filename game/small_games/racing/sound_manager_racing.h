@@ -62,6 +62,8 @@ class SoundManagerRacing : public engine::Behaviour {
   bool duplicate_ = false;
 };
 
+// Plays one of the sound service's records (&SoundManagerRacing::tick), when there is one.
+void PlayRacingSound(SoundRacing SoundManagerRacing::*sound);
 // Plays the button click through the sound service, when there is one.
 void ButtonClickSound();
 

@@ -41,20 +41,20 @@ TEST_F(GameSwitcherTest, OpeningASceneGameShowsLoadingSavesThenLoadsItNextToTheH
 
 TEST_F(GameSwitcherTest, ClosingASceneGameUnloadsItCreditsCoinsAndAsksForAnInterstitial) {
   StartHub();
-  switcher().OpenTheGame(GameSwitcher::SCENE_SNAKE, true);
+  switcher().OpenTheGame(GameSwitcher::SCENE_MATCH_3_CANDOREL, true);
   rt().Step(2);
   const int coins = values().Coins;
   main().m_ValuesSceneGame->UpdateCoinsCount(12);
   EXPECT_EQ(main().m_ValuesSceneGame->CoinsTemp, 12);
 
-  rt().Find("Snake")->GetComponent<PlaceholderGame>()->CloseGame();
+  rt().Find("Match_3_Candorel")->GetComponent<PlaceholderGame>()->CloseGame();
   EXPECT_TRUE(MainGame(switcher())->activeSelf());
   EXPECT_FALSE(switcher().IsSmallGameOpened);
   EXPECT_EQ(values().Coins, coins + 12) << "CloseTheGame(0) leaves the purse unchanged";
   EXPECT_EQ(main().m_ValuesSceneGame->CoinsTemp, 0) << "reset after every close";
 
   rt().Step();
-  EXPECT_EQ(SceneManager::GetSceneByBuildIndex(GameSwitcher::SCENE_SNAKE), nullptr);
+  EXPECT_EQ(SceneManager::GetSceneByBuildIndex(GameSwitcher::SCENE_MATCH_3_CANDOREL), nullptr);
   rt().Advance(1.1);
   EXPECT_EQ(platform::SimulatedFirstAds::Current().callLog().Count("ShowInterstitial"), 1)
       << "the interstitial a second after the way back";
@@ -80,14 +80,14 @@ TEST_F(GameSwitcherTest, InHubGamesSwitchWhileTheHubStaysVisible) {
 
 TEST_F(GameSwitcherTest, ReloadLoadsTheSameSceneAgain) {
   StartHub();
-  switcher().OpenTheGame(GameSwitcher::SCENE_SNAKE, true);
+  switcher().OpenTheGame(GameSwitcher::SCENE_MATCH_3_CANDOREL, true);
   rt().Step(2);
-  engine::GameObject* first = rt().Find("Snake");
+  engine::GameObject* first = rt().Find("Match_3_Candorel");
   ASSERT_NE(first, nullptr);
   const int firstId = first->GetInstanceID();
   switcher().ReloadCurrentGame();
   rt().Step();
-  engine::GameObject* second = rt().Find("Snake");
+  engine::GameObject* second = rt().Find("Match_3_Candorel");
   ASSERT_NE(second, nullptr);
   EXPECT_NE(second->GetInstanceID(), firstId) << "a new object, whatever address it got";
   EXPECT_EQ(SceneManager::sceneCount(), 2) << "one hub, one game";

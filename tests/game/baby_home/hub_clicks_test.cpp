@@ -124,8 +124,7 @@ TEST_P(SceneGameClicksTest, OpensThroughItsButtonAndComesBackThroughItsClose) {
 // tests/game/baby_home/care_rooms/.
 INSTANTIATE_TEST_SUITE_P(
     Hub, SceneGameClicksTest,
-    ::testing::Values(SceneGameCase{MainPrefs::BUTTON_GAME_SNAKE, GameSwitcher::SCENE_SNAKE, "Snake"},
-                      SceneGameCase{MainPrefs::BUTTON_GAME_DOTS, GameSwitcher::SCENE_DOTS, "Dots"},
+    ::testing::Values(SceneGameCase{MainPrefs::BUTTON_GAME_DOTS, GameSwitcher::SCENE_DOTS, "Dots"},
                       SceneGameCase{MainPrefs::BUTTON_GAME_MATCH_3_CANDOREL, GameSwitcher::SCENE_MATCH_3_CANDOREL,
                                     "Match_3_Candorel"}),
     [](const auto& info) { return std::string(info.param.root); });

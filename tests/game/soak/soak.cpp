@@ -15,6 +15,7 @@ extern "C" std::size_t __sanitizer_get_current_allocated_bytes();
 
 #include "app/scene_table.h"
 #include "engine/core/scene.h"
+#include "engine/core/transform.h"
 #include "engine/time/clock.h"
 #include "engine/ui/button.h"
 #include "game/baby_home/character_values.h"
@@ -27,9 +28,10 @@ namespace {
 
 using engine::GameObject;
 
-// How the games and dialogs are left, by the names their controls share: the scenes'
-// ways home and the ad's close first, then any "…_X" close of a window or dialog.
-const char* const WAYS_HOME[] = {"Button_Close_Game", "Button_Go_Home", "Button_Go_Home_OK", "Button_Ad_Close"};
+// How the games and dialogs are left, by the names their controls share: a confirmation
+// and the ad's close first, then the scenes' ways home, then any "…_X" close of a window
+// or dialog.
+const char* const WAYS_HOME[] = {"Button_Go_Home_OK", "Button_Ad_Close", "Button_Close_Game", "Button_Go_Home"};
 
 bool IsClose(const std::string& name) {
   return name == "X" || (name.size() > 2 && name.compare(name.size() - 2, 2, "_X") == 0);
@@ -39,6 +41,13 @@ bool IsUnder(const GameObject* object, const std::string& ancestor) {
   for (const engine::Transform* t = object->transform(); t; t = t->parent())
     if (t->gameObject()->name == ancestor) return true;
   return false;
+}
+
+// The in-hub game window ("Game_…") an object is in; empty when none.
+std::string WindowOf(const GameObject* object) {
+  for (const engine::Transform* t = object->transform(); t; t = t->parent())
+    if (t->gameObject()->name.rfind("Game_", 0) == 0) return t->gameObject()->name;
+  return "";
 }
 
 // Error lines a child's play may cause and the game handles.
@@ -112,9 +121,12 @@ void Soak::Run() {
   Check("at the end");
 }
 
+// Games open over the hub, which is switched off meanwhile: a scene game is a second
+// scene, an in-hub game a window.
 bool Soak::InHub() const {
   engine::Scene* scene = engine::SceneManager::GetActiveScene();
-  if (!scene || scene->buildIndex() != GameScenes::SCENE_MAIN || !rt_->Find(MainPrefs::CLASS_OBJECT)) return false;
+  if (!scene || scene->buildIndex() != GameScenes::SCENE_MAIN || engine::SceneManager::sceneCount() != 1) return false;
+  if (!rt_->Find(MainPrefs::CLASS_OBJECT) || !rt_->Find(MainPrefs::BUTTON_GAMES)) return false;
   return window_.empty() || !rt_->Find(window_);
 }
 
@@ -133,7 +145,10 @@ std::vector<std::string> Soak::GameButtons() {
 bool Soak::OpenGame(const std::string& button) {
   CloseHubDialogs();
   if (!rt_->Click(MainPrefs::BUTTON_GAMES)) {
-    Fault("the games button cannot be tapped in the hub");
+    std::string why;
+    for (const auto& l : rt_->logs())
+      if (l.text.rfind("Click:", 0) == 0) why = l.text;
+    Fault("the games button cannot be tapped in the hub: " + why);
     StartHub();
     return false;
   }
@@ -141,10 +156,9 @@ bool Soak::OpenGame(const std::string& button) {
   std::set<int> shown;
   for (engine::Button* b : engine::FindObjectsOfType<engine::Button>()) shown.insert(b->GetInstanceID());
   if (!rt_->Click(button)) return false;
-  for (int i = 0; i < 240; ++i) {
+  for (int i = 0; i < options_.leaveFrames; ++i) {
     Step();
-    engine::Scene* scene = engine::SceneManager::GetActiveScene();
-    if (scene && scene->buildIndex() != GameScenes::SCENE_MAIN) {
+    if (engine::SceneManager::sceneCount() > 1) {
       window_.clear();
       visits_[button].visits++;
       return true;
@@ -152,13 +166,11 @@ bool Soak::OpenGame(const std::string& button) {
     // An in-hub game: a "Game_…" window came up.
     for (engine::Button* b : engine::FindObjectsOfType<engine::Button>()) {
       if (shown.count(b->GetInstanceID())) continue;
-      for (const engine::Transform* t = b->transform(); t; t = t->parent()) {
-        const std::string& name = t->gameObject()->name;
-        if (name.rfind("Game_", 0) == 0) {
-          window_ = name;
-          visits_[button].visits++;
-          return true;
-        }
+      std::string window = WindowOf(b->gameObject());
+      if (!window.empty()) {
+        window_ = window;
+        visits_[button].visits++;
+        return true;
       }
     }
   }
@@ -189,15 +201,16 @@ bool Soak::Leave(const std::string& button) {
       CloseHubDialogs();
       return true;
     }
-    std::vector<engine::Button*> candidates;
-    for (engine::Button* b : engine::FindObjectsOfType<engine::Button>())
-      if (b->IsInteractable()) candidates.push_back(b);
-    engine::Button* way = nullptr;
+    std::vector<engine::Button*> ways;
+    const std::vector<engine::Button*> buttons = engine::FindObjectsOfType<engine::Button>();
     for (const char* name : WAYS_HOME)
-      for (engine::Button* b : candidates)
-        if (!way && b->gameObject()->name == name) way = b;
-    for (engine::Button* b : candidates)
-      if (!way && IsClose(b->gameObject()->name)) way = b;
+      for (engine::Button* b : buttons)
+        if (b->IsInteractable() && b->gameObject()->name == name) ways.push_back(b);
+    for (engine::Button* b : buttons)
+      if (b->IsInteractable() && IsClose(b->gameObject()->name)) ways.push_back(b);
+    // The first way that answers, but not the same one forever if it leads nowhere.
+    const int attempt = frame / 20;
+    engine::Button* way = ways.empty() ? nullptr : ways[attempt < 3 ? 0 : attempt % ways.size()];
     if (!way || !rt_->ClickObject(way->gameObject())) rt_->PressKey(engine::KeyCode::Escape);
     Step(20);
     if (rt_->runtime().quitRequested()) {
@@ -218,7 +231,7 @@ void Soak::CloseHubDialogs() {
   for (int round = 0; round < 6; ++round) {
     engine::Button* close = nullptr;
     for (engine::Button* b : engine::FindObjectsOfType<engine::Button>())
-      if (!close && b->IsInteractable() && IsClose(b->gameObject()->name) && !IsUnder(b->gameObject(), "Game_"))
+      if (!close && b->IsInteractable() && IsClose(b->gameObject()->name) && WindowOf(b->gameObject()).empty())
         close = b;
     if (!close) return;
     rt_->ClickObject(close->gameObject());
@@ -306,7 +319,9 @@ void Soak::Measure(const std::string& button) {
   logs_seen_ = 0;
   SoakVisit& v = visits_[button];
   const long objects = engine::Object::liveCount(), heap = HeapInUse();
-  if (v.firstObjects == 0) {
+  // The first visit fills caches and builds what is built on first use: the second one is
+  // where counting starts.
+  if (++v.measured == 2) {
     v.firstObjects = objects;
     v.firstHeap = heap;
   }

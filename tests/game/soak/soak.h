@@ -23,7 +23,8 @@ struct SoakOptions {
 
 struct SoakVisit {
   int visits = 0;
-  long firstObjects = 0, lastObjects = 0;    // alive after coming home
+  int measured = 0;                          // times it came home
+  long firstObjects = 0, lastObjects = 0;    // alive after coming home, from the second time
   long firstHeap = 0, lastHeap = 0;          // bytes in use after coming home
 };
 

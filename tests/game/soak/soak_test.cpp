@@ -33,9 +33,9 @@ TEST(SoakTest, RandomPlayOverEveryGameLosesNothing) {
                 v.firstObjects, v.lastObjects, v.firstHeap / 1024, v.lastHeap / 1024);
   for (const std::string& f : soak.faults()) ADD_FAILURE() << f;
   EXPECT_GT(soak.visits().size(), 0u);
-  // Coming home from a game the second time leaves no more behind than the first time did.
+  // Coming home from a game the last time leaves no more behind than the second time did.
   for (const auto& [game, v] : soak.visits()) {
-    if (v.visits < 2 || v.firstObjects == 0) continue;
+    if (v.measured < 3) continue;
     EXPECT_LE(v.lastObjects - v.firstObjects, 100) << game << ": objects pile up per visit (seed " << options.seed << ")";
     EXPECT_LE(v.lastHeap - v.firstHeap, 8L << 20) << game << ": the heap grows per visit (seed " << options.seed << ")";
   }

@@ -165,10 +165,11 @@ TEST_F(RacingTest, LeavingForTheHubGivesBackItsGravityFrameRateAndClock) {
   EXPECT_TRUE(engine::RenderSettings::fog()) << "racing fog while the hub is open";
   PressPlay();
   rt().Advance(0.5);
-  race().SetGameState(GameState::Paused);
+  ASSERT_TRUE(rt().Click(UIManagerRacing::BUTTON_PAUSE));
+  ASSERT_EQ(race().gameState(), GameState::Paused);
   ASSERT_EQ(engine::Physics::gravity(), Vector3(0, -40, 0));
 
-  ASSERT_TRUE(rt().Click(UIManagerRacing::BUTTON_CLOSE_GAME)) << rt().logs().back().text;
+  ASSERT_TRUE(rt().Click(UIManagerRacing::BUTTON_LEAVE)) << rt().logs().back().text;
   rt().Step(2);
   EXPECT_FALSE(switcher().IsSmallGameOpened);
   EXPECT_EQ(GameManagerRacing::Instance.get(), nullptr);

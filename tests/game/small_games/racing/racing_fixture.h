@@ -27,15 +27,35 @@ class RacingTest : public HubTest {
     rt().LoadScene(GameScenes::SCENE_RACING);
     rt().Step();
   }
+  // The hub, then racing opened from its games dialog, its first frames run.
+  void OpenRacingFromHub() {
+    StartHub();
+    ASSERT_TRUE(OpenGamesDialog());
+    ASSERT_TRUE(ClickUntil(MainPrefs::BUTTON_GAME_RACING, [] { return GameManagerRacing::Instance.get() != nullptr; }));
+    rt().Step(2);
+  }
+  // The first visit's swipe tutorial, closed as a player does: OK, OK.
+  void DismissTutorial() {
+    if (!screens().tutorial->activeSelf()) return;
+    ASSERT_TRUE(rt().Click(UIManagerRacing::BUTTON_TUTORIAL_NEXT));
+    ASSERT_TRUE(rt().Click(UIManagerRacing::BUTTON_TUTORIAL_DONE));
+  }
   void PressPlay() {
+    DismissTutorial();
     ASSERT_TRUE(rt().Click(UIManagerRacing::BUTTON_PLAY));
     ASSERT_EQ(race().gameState(), GameState::Playing);
   }
 
   GameManagerRacing& race() { return *GameManagerRacing::Instance.get(); }
+  UIManagerRacing& screens() { return *rt().Find("UI_Manager_Racing")->GetComponent<UIManagerRacing>(); }
   PlayerControllerRacing& player() { return *race().playerController.get(); }
   engine::Transform& camera() { return *engine::Camera::main()->transform(); }
   int Score() { return Kestrum::ScoreManagerRacing::Instance->Score; }
+  void SetScore(int score) { Kestrum::ScoreManagerRacing::Instance->Score = score; }
+  bool Shown(const char* name) {
+    engine::GameObject* object = rt().Find(name);
+    return object && object->activeInHierarchy();
+  }
   engine::GameObject& goldPool() { return *race().GoldPool(); }
 
   // Every object tagged `tag` that the road holds: in its pool and placed on the tiles.
