@@ -70,7 +70,7 @@ void GameOverForm(GameObject* canvas, GameManager& game) {
   game.GameOverForm = form;
   GameObject* panel = Form(form, "Game_Over_Board", 660, "🏆", game,
                            {Names::BUTTON_AGAIN, "Again", "🔄", GREEN, [&game] { game.ReturnToMainMenu(); }},
-                           {Names::BUTTON_HOME_GAME_OVER, "Home", "🏠", HOME, [&game] { game.QuitGame(); }});
+                           {Names::BUTTON_CLOSE_GAME, "Home", "🏠", HOME, [&game] { game.QuitGame(); }});
   game.textFormScore = ui::CreateLabel("Form_Score", panel, "", 40, {ui::TOP, {0, -190}, {500, 60}});
   game.textFormBestScore = ui::CreateLabel("Form_Best_Score", panel, "", 30, {ui::TOP, {0, -250}, {500, 50}});
   game.textFormMilkCount = ui::CreateCounter("Form_Coins", panel, "🪙", "Coins", {ui::TOP, {0, -345}, {260, 100}});
@@ -81,7 +81,7 @@ void PauseForm(GameObject* hud, GameManager& game) {
   game.PauseForm = form;
   GameObject* panel = Form(form, "Pause_Board", 520, "⏸️", game,
                            {Names::BUTTON_CONTINUE, "Play", "▶️", GREEN, [&game] { game.UnPauseGame(); }},
-                           {Names::BUTTON_QUIT_PAUSE, "Home", "🏠", HOME, [&game] { game.QuitTheGameFromPause(); }});
+                           {Names::BUTTON_CLOSE_GAME, "Home", "🏠", HOME, [&game] { game.QuitTheGameFromPause(); }});
   game.textFormMilkCountPause =
       ui::CreateCounter("Pause_Coins", panel, "🪙", "Coins", {ui::TOP, {0, -200}, {260, 100}});
   form->SetActive(false);

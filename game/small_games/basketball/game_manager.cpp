@@ -3,6 +3,7 @@
 #include <string>
 
 #include "engine/core/game_object.h"
+#include "engine/input/input.h"
 #include "engine/prefs/prefs.h"
 #include "engine/resources/resources.h"
 #include "engine/time/time.h"
@@ -93,6 +94,9 @@ void GameManager::startGame(const std::string& modus) {
 }
 
 void GameManager::Update() {
+  // The back key pauses, as the pause button does; the pause form leads home.
+  if (engine::Input::GetKeyDown(engine::KeyCode::Escape) && pauseButton && pauseButton->activeInHierarchy())
+    PauseGame();
   if (gameTypeModus != GameType::TimeMode || gameOver || !autoShoot || !autoShoot->startShooting) return;
   if (!inStartMenu) {
     Write(timeObject, TimeText(time));

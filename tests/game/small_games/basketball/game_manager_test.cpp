@@ -143,7 +143,7 @@ TEST_F(BasketballGameTest, AMissEndsTheScoreModeAndTheGameOverPaysTheBabyOnce) {
   EXPECT_EQ(TextOf(game().textFormBestScore), "Best Score: 13");
 
   // Home from the form pays nothing more.
-  ASSERT_TRUE(rt().Click(Names::BUTTON_HOME_GAME_OVER));
+  ASSERT_TRUE(rt().Click(Names::BUTTON_CLOSE_GAME));
   EXPECT_FALSE(switcher().IsSmallGameOpened);
   EXPECT_EQ(values().Coins, coins + 3);
 }
@@ -154,11 +154,12 @@ TEST_F(BasketballGameTest, QuittingFromPausePaysForTheScoreSoFarEvenDuringTheEnd
   ASSERT_TRUE(rt().Click(Names::BUTTON_SCORE_MODE));
   const int coins = values().Coins;
   Score(20);
-  ASSERT_TRUE(rt().Click(Names::BUTTON_PAUSE));
+  rt().PressKey(engine::KeyCode::Escape);  // the back key pauses too
+  ASSERT_TRUE(Shown(game().PauseForm));
   EXPECT_EQ(TextOf(game().textFormMilkCountPause), "4");
   Miss();  // a ball missed while paused still ends the game
   EXPECT_TRUE(game().GameOver());
-  ASSERT_TRUE(rt().Click(Names::BUTTON_QUIT_PAUSE));
+  ASSERT_TRUE(rt().Click(Names::BUTTON_CLOSE_GAME));
   EXPECT_EQ(values().Coins, coins + 4);
   EXPECT_FALSE(switcher().IsSmallGameOpened);
   rt().Advance(3);
