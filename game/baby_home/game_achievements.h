@@ -1,9 +1,31 @@
 #pragma once
-// The platform's leaderboards. Least form, to be completed with the device services.
+// The platform's leaderboards, on "Class_Object": signs the player in when it is made and
+// reports scores while signed in; otherwise each call only logs why nothing happened.
+#include <cstdint>
+#include <string>
+
 #include "engine/core/component.h"
 
 namespace game {
 
-class GameAchievements : public engine::Behaviour {};
+class GameAchievements : public engine::Behaviour {
+ public:
+  static constexpr const char* LOG_NOT_AUTHENTICATED = "==iOS GC can't report score, not authenticated\n";
+
+  // The app's leaderboard ids, deployer settings ("leaderboards.level" ...).
+  static std::string LEADERBOARD_LEVEL_RANKING();
+  static std::string LEADERBOARD_RACING_RANKING();
+  static std::string LEADERBOARD_M3_CANDOREL_RANKING();
+
+  void Awake() override { Login(); }
+  void Login();
+  void ReportScore(std::int32_t score, const std::string& id);
+  // Opens no view: it only says when the player is not signed in.
+  void ShowLeaderboard(const std::string& id);
+  void ReportScoreAndShowLeaderboard(std::int32_t score, const std::string& id) { ReportScore(score, id); }
+  void ShowAchievements();
+  void UpdateGooglePlayButton() {}
+  void LoginOrSignOut() {}
+};
 
 }  // namespace game

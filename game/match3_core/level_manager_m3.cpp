@@ -21,6 +21,7 @@
 #include "game/match3_meta/boost_icon_m3.h"
 #include "game/match3_meta/crossscene_data.h"
 #include "game/match3_meta/init_script_m3.h"
+#include "game/match3_meta/levels_map.h"
 #include "game/match3_meta/menu_reference_m3.h"
 #include "game/match3_meta/orientation_game_camera_handle.h"
 #include "game/match3_meta/pre_failed_m3.h"
@@ -82,9 +83,10 @@ void LevelManagerM3::Start() {
   if (levelData) return;
   engine::Tween::Init(TWEEN_CAPACITY);
   SetGameStatus(GameStateM3::Map);
-  // Until the levels map exists, the scene goes straight into the stored level as the
-  // map's Play would; after a reload the restart marker starts it instead.
-  if (GameStatus == GameStateM3::Map && !RestartPending()) SetGameStatus(GameStateM3::PrepareGame);
+  // A scene without a levels map (the board alone) goes straight into the stored level as
+  // the map's Play would; after a reload the restart marker starts it instead.
+  const bool hasMap = LevelsMap && LevelsMap->GetComponent<::LevelsMap>();
+  if (GameStatus == GameStateM3::Map && !RestartPending() && !hasMap) SetGameStatus(GameStateM3::PrepareGame);
 }
 
 void LevelManagerM3::SetGameStatus(GameStateM3 state) {

@@ -46,10 +46,12 @@ void BoostIconM3::ActivateBoost() {
   if (IsLocked() || (state != GameStateM3::Map && state != GameStateM3::Playing)) return;
   // An empty stock opens the boost shop, which comes with the menus.
   if (BoostCount() <= 0) return;
-  if (IsPreLevel(type) || manager->dragBlocked)
+  if (IsPreLevel(type)) {
     Check(true);
-  else
+  } else if (!manager->dragBlocked) {
+    // While the board is busy the tap is let go: a tick would arm nothing.
     manager->SetActivatedBoost(this);
+  }
 }
 
 void BoostIconM3::Check(bool checkIt) {
@@ -72,6 +74,12 @@ void BoostIconM3::Check(bool checkIt) {
     default:
       break;
   }
+}
+
+void BoostIconM3::InitBoost() {
+  checkOn = false;
+  if (LevelManagerM3* manager = LevelManagerM3::THIS.get())
+    manager->BoostColorfullBomb = manager->BoostPackage = manager->BoostStriped = manager->BoostMarmalade = 0;
 }
 
 void BoostIconM3::UnCheckBoost() {

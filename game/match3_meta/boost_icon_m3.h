@@ -16,6 +16,8 @@ class BoostIconM3 : public engine::Behaviour {
   void ActivateBoost();
   // Ticks or unticks a pre-level boost: the board's count of items to convert.
   void Check(bool checkIt);
+  // The pre-level popup has opened: unticked, and the board's four pre-level counts cleared.
+  void InitBoost();
   // Disarms the button without spending its boost.
   void UnCheckBoost();
   bool IsLocked() const;

@@ -1,5 +1,7 @@
 #pragma once
 // Values of the match-3 game that outlive a reload of its scene, for the whole run.
+#include <string>
+
 #include "engine/core/runtime_value.h"
 
 struct CrosssceneData {
@@ -11,4 +13,6 @@ struct CrosssceneData {
   static inline engine::RuntimeValue<int> totalLevels;
   // Levels started in this run.
   static inline engine::RuntimeValue<int> passLevelCounter;
+  // The language the player chose in this run; empty for the desktop's.
+  static inline engine::RuntimeValue<std::string> selectedLanguage;
 };

@@ -1,6 +1,6 @@
 #pragma once
-// The Play step that turns a life into a level start. Least form: the step and the
-// request for the life shop, which opens with the shops' own code.
+// The Play step that turns a life into a level start, or opens the life shop when no
+// life is left.
 #include "engine/core/runtime_value.h"
 #include "engine/core/component.h"
 #include "game/match3_core/debug_settings_m3.h"

@@ -1,33 +1,38 @@
 #pragma once
-// The continue offer on the popup "PreFailed": its variant (out of moves or time, or a
-// time bomb at 0), the continuation and giving up. Least form: the panels switch and the
-// answers act at once; the banner's animation, the time picture and the bombs' failure
-// bursts come with the menus' and the bomb's own code.
+// The continue offer on the banner "PreFailed": its variant (out of moves or time, or a
+// time bomb at 0), the continuation and giving up. Either answer lets the banner play out
+// and close first; one answer per opening counts.
 #include <array>
 #include <functional>
 
 #include "engine/core/component.h"
+#include "engine/routine/routine.h"
 
 class PreFailedM3 : public engine::Behaviour {
  public:
   // 0: the failed panel (out of moves or time); 1: the bomb panel.
   std::array<engine::WeakRef<engine::GameObject>, 2> objects;
+  // The failed panel's picture on a time-limited level.
+  std::string spriteTime = "⏰";
 
   void SetFailed();
   void SetBombFailed();
-  // The offer was opened by SetFailed.
   bool IsFail() const;
-  // More moves or seconds when out of them, 5 more turns on every time bomb, then play
-  // on. Once per opening: a second answer to the same offer does nothing.
+  // More moves or seconds when out of them, 5 more turns on every time bomb, then play on.
   void Continue();
-  // Gives up: the level is lost. Once per opening.
+  // Gives up: the level is lost once the banner has closed.
   void Close();
   void ContinueFailed();
   void ContinueBomb();
+  // Lets the banner play out, then hides it and runs `action`.
+  void AnimAction(std::function<void()> action);
 
   // Turns every time bomb gets from a continue.
   static constexpr int BOMB_EXTRA_TURNS = 5;
 
+  void OnEnable() override;
+
  private:
-  void AnimAction(const std::function<void()>& action);
+  engine::Routine PlayOut(std::function<void()> action);
+  bool answered_ = false;
 };

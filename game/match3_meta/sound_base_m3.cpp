@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "engine/core/transform.h"
+#include "engine/prefs/prefs.h"
 #include "engine/render/camera.h"
 
 void SoundBaseM3::Awake() {
@@ -12,12 +13,17 @@ void SoundBaseM3::Awake() {
   }
   Instance = this;
   _audioSource = GetComponent<engine::AudioSource>();
+  if (_audioSource) audioMixer = _audioSource->output.mixer;
   if (!gameObject()->parent()) {
     if (engine::Camera* camera = engine::Camera::main()) {
       gameObject()->SetParent(camera->gameObject(), false);
       transform()->localPosition = {0, 0, 0};
     }
   }
+}
+
+void SoundBaseM3::Start() {
+  if (audioMixer) audioMixer->SetFloat("SoundVolume", static_cast<float>(engine::Prefs::GetInt("Sound", 0)));
 }
 
 void SoundBaseM3::OnDestroy() {

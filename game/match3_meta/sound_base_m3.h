@@ -1,12 +1,12 @@
 #pragma once
 // The match-3 sound-effect player: one source and the named clips the board and the
-// screens play. One per load of the match-3 scene. Least form: the board's clips and
-// plays; the sound switch and its mixer level come with the screens' own code.
+// screens play, under the stored "Sound" level. One per load of the match-3 scene.
 #include <memory>
 #include <vector>
 
 #include "engine/core/runtime_value.h"
 #include "engine/audio/audio_clip.h"
+#include "engine/audio/audio_mixer.h"
 #include "engine/audio/audio_source.h"
 #include "engine/core/component.h"
 #include "engine/routine/routine.h"
@@ -18,6 +18,7 @@ class SoundBaseM3 : public engine::Behaviour {
   static inline engine::RuntimeRef<SoundBaseM3> Instance;
 
   engine::WeakRef<engine::AudioSource> _audioSource;
+  std::shared_ptr<engine::AudioMixer> audioMixer;
   // Clips started through PlayLimitSound and not yet released, oldest first.
   std::vector<Clip> clipsPlaying;
 
@@ -54,6 +55,8 @@ class SoundBaseM3 : public engine::Behaviour {
   static constexpr double LIMIT_SECONDS = 0.2;
 
   void Awake() override;
+  // Sets the mixer's "SoundVolume" to the stored "Sound" level.
+  void Start() override;
   void OnDestroy() override;
 
  private:

@@ -7,8 +7,8 @@ import random
 import sys
 from pathlib import Path
 
-sys.path.insert(0, str(Path(__file__).resolve().parents[1]))
-from wav_writer import RATE, write  # noqa: E402
+sys.path.insert(0, str(Path(__file__).resolve().parents[1] / "sound_common"))
+from wav_synth import RATE, write  # noqa: E402
 
 
 def bounce():

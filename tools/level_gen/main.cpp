@@ -9,22 +9,13 @@
 #include "game/match3_core/level_file_loader.h"
 #include "game/match3_core/level_validator.h"
 #include "tools/level_gen/level_builder.h"
+#include "tools/common/write_file.h"
 
 namespace fs = std::filesystem;
 
-namespace {
+using tools::WriteFile;
 
-bool WriteFile(const fs::path& path, const std::string& text) {
-  fs::create_directories(path.parent_path());
-  const fs::path temporary = path.string() + ".tmp";
-  {
-    std::ofstream out(temporary, std::ios::binary);
-    out << text;
-    if (!out) return false;
-  }
-  fs::rename(temporary, path);
-  return true;
-}
+namespace {
 
 // The written text must load back and pass the validator on its own.
 bool Check(int n, const std::string& levelText, const std::string& goalsText, const TargetEditorScriptable& shared) {

@@ -6,21 +6,13 @@ import random
 import sys
 from pathlib import Path
 
-sys.path.insert(0, str(Path(__file__).resolve().parents[1]))
-from wav_writer import RATE, write  # noqa: E402
+sys.path.insert(0, str(Path(__file__).resolve().parents[1] / "sound_common"))
+from wav_synth import RATE, mix, write  # noqa: E402
 
 
 def tone(freq, seconds, volume=0.4, decay=6.0):
     n = int(RATE * seconds)
     return [volume * math.sin(2 * math.pi * freq * i / RATE) * math.exp(-decay * i / n) for i in range(n)]
-
-
-def mix(*parts):
-    out = [0.0] * max(len(p) for p in parts)
-    for p in parts:
-        for i, s in enumerate(p):
-            out[i] += s
-    return out
 
 
 def music():

@@ -1,9 +1,17 @@
 #include "game/line_puzzle/framework/progress_bar_zm.h"
 
+#include "engine/ui/clone_remap.h"
 #include "engine/ui/rect_transform.h"
 #include "game/line_puzzle/framework/ui_animation_zm.h"
 
 namespace game {
+
+void ProgressBarZM::Awake() {
+  if (const engine::GameObject* original = copiedFrom()) {
+    barFillArea = engine::RemapIntoCopy(barFillArea, original, gameObject());
+    bar = engine::RemapIntoCopy(bar, original, gameObject());
+  }
+}
 
 float ProgressBarZM::WidthFor(float progress) const {
   engine::RectTransform* area = barFillArea.get();

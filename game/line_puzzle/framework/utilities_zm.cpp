@@ -13,6 +13,8 @@
 #include "engine/ui/graphic.h"
 #include "engine/ui/rect_transform.h"
 
+#include <nettle/md5.h>
+
 namespace game::UtilitiesZM {
 namespace {
 
@@ -143,6 +145,32 @@ std::vector<fs::path> GetFilesRecursively(const fs::path& path, const std::strin
     }
   }
   return out;
+}
+
+std::string CalculateMD5Hash(const std::string& text) {
+  // The text as ASCII: each character outside it one '?' (two for one beyond 16 bits,
+  // as a UTF-16 text would have it).
+  std::string ascii;
+  for (std::size_t i = 0; i < text.size(); ++i) {
+    const auto byte = static_cast<unsigned char>(text[i]);
+    if (byte < 0x80) {
+      ascii += static_cast<char>(byte);
+    } else if (byte >= 0xC0) {
+      ascii += byte >= 0xF0 ? "??" : "?";
+    }
+  }
+  md5_ctx context;
+  md5_init(&context);
+  md5_update(&context, ascii.size(), reinterpret_cast<const std::uint8_t*>(ascii.data()));
+  std::uint8_t digest[MD5_DIGEST_SIZE];
+  md5_digest(&context, MD5_DIGEST_SIZE, digest);
+  static constexpr char HEX[] = "0123456789abcdef";
+  std::string hex;
+  for (std::uint8_t b : digest) {
+    hex += HEX[b >> 4];
+    hex += HEX[b & 15];
+  }
+  return hex;
 }
 
 engine::Vector2 Rotate(engine::Vector2 v, float degrees) {

@@ -55,6 +55,8 @@ void DestroyAllChildren(engine::GameObject* parent);
 std::optional<std::filesystem::path> FindFile(const std::string& name, const std::filesystem::path& directory);
 // Every file matching the wildcard pattern ("*" and "?") under the path, breadth first.
 std::vector<std::filesystem::path> GetFilesRecursively(const std::filesystem::path& path, const std::string& pattern);
+// MD5 of the text's ASCII bytes (a character outside ASCII counts as '?'), as lower-case hex.
+std::string CalculateMD5Hash(const std::string& text);
 // Counter-clockwise by `degrees`.
 engine::Vector2 Rotate(engine::Vector2 v, float degrees);
 // `from`'s position, through the screen, as a point of `to`'s local space.

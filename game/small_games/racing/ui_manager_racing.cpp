@@ -9,6 +9,8 @@
 #include "engine/time/time.h"
 #include "game/baby_home/care_rooms/care_room_hub.h"
 #include "game/baby_home/character_values.h"
+#include "game/baby_home/game_achievements.h"
+#include "game/baby_home/main.h"
 #include "game/shared/main_prefs.h"
 #include "game/small_games/racing/coin_manager_racing.h"
 #include "game/small_games/racing/game_manager_racing.h"
@@ -243,6 +245,16 @@ void UIManagerRacing::QuitGame() {
   if (!GameObject::Find(MainPrefs::CLASS_OBJECT)) return;
   engine::Physics::SetGravity(defaultGravity);
   game::GoHome(0);
+}
+
+void UIManagerRacing::ShowLeaderboardUI() {
+  GameObject* hub = GameObject::Find(MainPrefs::CLASS_OBJECT);
+  Main* main = hub ? hub->GetComponent<Main>() : nullptr;
+  GameAchievements* achievements = main ? main->m_GameAchievements.get() : nullptr;
+  ScoreManagerRacing* scores = ScoreManagerRacing::Instance.get();
+  if (!achievements || !scores) return;
+  achievements->ReportScore(scores->HighScore, GameAchievements::LEADERBOARD_RACING_RANKING());
+  achievements->ShowLeaderboard(GameAchievements::LEADERBOARD_RACING_RANKING());
 }
 
 void UIManagerRacing::ButtonClickSound() { Kestrum::ButtonClickSound(); }

@@ -90,6 +90,8 @@ class UIManagerRacing : public engine::Behaviour {
   // Stops the music and goes back to the hub.
   void GoHome();
   void QuitGame();
+  // Reports the best score to the racing leaderboard and shows it, through the hub.
+  void ShowLeaderboardUI();
   void ShowSettingsUI();
   void HideSettingsUI();
   void ToggleSound();

@@ -4,7 +4,6 @@
 #include "engine/prefs/prefs.h"
 #include "game/baby_home/character_controller.h"
 #include "game/baby_home/indicator_system.h"
-#include "game/baby_home/placeholder_game.h"
 #include "game/baby_home/values_scene_game.h"
 #include "hub_fixture.h"
 #include "platform/ads_first/simulated_first_ads.h"
@@ -41,20 +40,20 @@ TEST_F(GameSwitcherTest, OpeningASceneGameShowsLoadingSavesThenLoadsItNextToTheH
 
 TEST_F(GameSwitcherTest, ClosingASceneGameUnloadsItCreditsCoinsAndAsksForAnInterstitial) {
   StartHub();
-  switcher().OpenTheGame(GameSwitcher::SCENE_MATCH_3_CANDOREL, true);
+  switcher().OpenTheGame(GameSwitcher::SCENE_BASKETBALL, true);
   rt().Step(2);
   const int coins = values().Coins;
   main().m_ValuesSceneGame->UpdateCoinsCount(12);
   EXPECT_EQ(main().m_ValuesSceneGame->CoinsTemp, 12);
 
-  rt().Find("Match_3_Candorel")->GetComponent<PlaceholderGame>()->CloseGame();
+  switcher().CloseTheGame(0);  // as the game's way home does
   EXPECT_TRUE(MainGame(switcher())->activeSelf());
   EXPECT_FALSE(switcher().IsSmallGameOpened);
   EXPECT_EQ(values().Coins, coins + 12) << "CloseTheGame(0) leaves the purse unchanged";
   EXPECT_EQ(main().m_ValuesSceneGame->CoinsTemp, 0) << "reset after every close";
 
   rt().Step();
-  EXPECT_EQ(SceneManager::GetSceneByBuildIndex(GameSwitcher::SCENE_MATCH_3_CANDOREL), nullptr);
+  EXPECT_EQ(SceneManager::GetSceneByBuildIndex(GameSwitcher::SCENE_BASKETBALL), nullptr);
   rt().Advance(1.1);
   EXPECT_EQ(platform::SimulatedFirstAds::Current().callLog().Count("ShowInterstitial"), 1)
       << "the interstitial a second after the way back";
@@ -80,14 +79,14 @@ TEST_F(GameSwitcherTest, InHubGamesSwitchWhileTheHubStaysVisible) {
 
 TEST_F(GameSwitcherTest, ReloadLoadsTheSameSceneAgain) {
   StartHub();
-  switcher().OpenTheGame(GameSwitcher::SCENE_MATCH_3_CANDOREL, true);
+  switcher().OpenTheGame(GameSwitcher::SCENE_BASKETBALL, true);
   rt().Step(2);
-  engine::GameObject* first = rt().Find("Match_3_Candorel");
+  engine::GameObject* first = rt().Find("Game_Manager");
   ASSERT_NE(first, nullptr);
   const int firstId = first->GetInstanceID();
   switcher().ReloadCurrentGame();
   rt().Step();
-  engine::GameObject* second = rt().Find("Match_3_Candorel");
+  engine::GameObject* second = rt().Find("Game_Manager");
   ASSERT_NE(second, nullptr);
   EXPECT_NE(second->GetInstanceID(), firstId) << "a new object, whatever address it got";
   EXPECT_EQ(SceneManager::sceneCount(), 2) << "one hub, one game";

@@ -14,7 +14,8 @@ TEST_F(HintRewardTest, AWatchedHintVideoAddsOneHintAndRefreshesTheCounter) {
   auto* counter = engine::GameObject::Create("Text_Hints")->AddComponent<engine::Text>();
   manager->hintAmountText = counter;
   StartAds();
-  for (int expected : {1, 2}) {
+  const int start = manager->HintAmount;  // the starting hints
+  for (int expected : {start + 1, start + 2}) {
     video->RequestRewardAd();
     rt.Advance(0.5);
     video->PlayVideoAd(VideoAd::AD_TYPE_FREE_ZM_HINT);
@@ -22,7 +23,7 @@ TEST_F(HintRewardTest, AWatchedHintVideoAddsOneHintAndRefreshesTheCounter) {
     EXPECT_EQ(manager->HintAmount, expected);
     EXPECT_EQ(counter->text, std::to_string(expected));
   }
-  manager->GiveHints(-2);
+  manager->GiveHints(-(start + 2));
   EXPECT_EQ(counter->text, "+");
 }
 

@@ -42,6 +42,9 @@ TEST(UtilitiesTest, NumbersAndText) {
   EXPECT_EQ(U::CharToLower('Q'), 'q');
   EXPECT_EQ(U::CharToLower('7'), '7');
   EXPECT_EQ(U::CharToLower('\xC4'), '\xC4') << "only ASCII capitals";
+  EXPECT_EQ(U::CalculateMD5Hash(""), "d41d8cd98f00b204e9800998ecf8427e");
+  EXPECT_EQ(U::CalculateMD5Hash("The quick brown fox jumps over the lazy dog"), "9e107d9d372bb6826bd81d3542a419d6");
+  EXPECT_EQ(U::CalculateMD5Hash("a\xC3\xA4" "b"), U::CalculateMD5Hash("a?b")) << "a letter outside ASCII hashes as '?'";
   using Rows = std::vector<std::vector<std::string>>;
   EXPECT_EQ(U::ParseCSVFile("a,,b\nc", ','), (Rows{{"a", "", "b"}, {"c"}}));
   const engine::Vector2 turned = U::Rotate({1, 0}, 90);

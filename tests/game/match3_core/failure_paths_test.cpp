@@ -61,6 +61,8 @@ TEST_P(FailurePathTest, TheOfferComesAfterItsDelayAndIsAnsweredOnce) {
       popup->GoOnFailed();
     }
   }
+  // The answer takes effect once the banner has played out.
+  world.rt.Advance(AnimationEventManagerM3::OPEN_SECONDS + 0.1);
   EXPECT_EQ(world.manager->gameStatus(), c.stateAfter);
   EXPECT_EQ(level.limit, c.limitAfter);
   EXPECT_EQ(bomb->timer, c.bombTimerAfter);
@@ -83,6 +85,7 @@ TEST(FailurePathTest, AWatchedVideoContinuesOnlyAnOpenOffer) {
   auto* menus = engine::FindObjectOfType<game::Match3MenusRewardTarget>();
   ASSERT_NE(menus, nullptr);
   menus->GoOnFailed();
+  world.rt.Advance(AnimationEventManagerM3::OPEN_SECONDS + 0.1);
   EXPECT_EQ(world.manager->gameStatus(), GameStateM3::Playing);
   EXPECT_EQ(level.limit, 5);
   // A second reward arriving for the answered offer grants nothing.

@@ -86,6 +86,7 @@ class SceneWorld {
   explicit SceneWorld(int level, int lives = 0) {
     engine::SceneManager::RegisterScene(M3_GAME_BUILD_INDEX, "M3_Game", BuildM3GameScene);
     engine::Prefs::SetInt("OpenLevel", level);
+    engine::Prefs::SetInt("Lauched", 1);
     engine::Prefs::SetInt("Lifes", lives);
     rt.LoadScene(M3_GAME_BUILD_INDEX);
   }

@@ -46,10 +46,11 @@ const FlowCase FLOW_CASES[] = {
     {"ToWin", true, [](SceneWorld& world) { ASSERT_TRUE(world.RunUntilState(GameStateM3::Win, 10)); },
      Then(START_STATES, {"PreWinAnimations", "Win"}),
      Then(START_EVENTS, {"OnMenuComplete@Win", "OnWin@Win"}),
-     {"PrePlay", "CompleteWord", "PreCompleteBanner", "MenuComplete"}},
+     // The reward popup is switched on and off once as the scene starts, then shows the win's gems.
+     {"Reward", "PrePlay", "CompleteWord", "PreCompleteBanner", "MenuComplete", "Reward"}},
     {"ToGameOverAndTheMap", false, GiveUp, Then(START_STATES, {"PreFailed", "GameOver", "Map"}),
      Then(START_EVENTS, {"OnLose@GameOver", "OnMapState@Map"}),
-     {"PrePlay", "FailedWord", "PreFailed", "MenuFailed"}},
+     {"Reward", "PrePlay", "FailedWord", "PreFailed", "MenuFailed"}},
 };
 
 class LevelFlowTest : public testing::TestWithParam<FlowCase> {};
@@ -117,6 +118,7 @@ TEST(LevelFlowTest, ARestartInsideTheAppKeepsTheHubsScene) {
                                       [](engine::Scene&) { engine::GameObject::Create("Values_Scene_Game"); });
   engine::SceneManager::RegisterScene(M3_GAME_BUILD_INDEX, "M3_Game", BuildM3GameScene);
   engine::Prefs::SetInt("OpenLevel", 4);
+  engine::Prefs::SetInt("Lauched", 1);
   engine::Prefs::SetInt("Lifes", 3);
   rt.LoadScene(HUB_INDEX);
   engine::SceneManager::LoadScene(M3_GAME_BUILD_INDEX, engine::LoadSceneMode::Additive);

@@ -16,6 +16,9 @@ TEST(MenuReferenceM3Test, AContinueVideoContinuesTheOpenOffer) {
   auto* ads = engine::GameObject::Create("Ads")->AddComponent<game::VideoAd>();
   ads->RewardType = game::VideoAd::AD_TYPE_FREE_M3_PRE_FAILED;
   ads->GiveReward();
+  // Play goes on once the banner has played out.
+  EXPECT_EQ(world.manager->gameStatus(), GameStateM3::PreFailed);
+  world.rt.Advance(0.6);
   EXPECT_EQ(world.manager->gameStatus(), GameStateM3::Playing);
   EXPECT_EQ(world.manager->levelData->limit, world.manager->ExtraFailedMoves);
   EXPECT_FALSE(world.menus->PreFailed->activeSelf());

@@ -14,6 +14,7 @@ extern "C" std::size_t __sanitizer_get_current_allocated_bytes();
 #endif
 
 #include "app/scene_table.h"
+#include "engine/audio/audio_system.h"
 #include "engine/core/scene.h"
 #include "engine/core/transform.h"
 #include "engine/time/clock.h"
@@ -315,8 +316,10 @@ void Soak::Fault(const std::string& what) {
 
 void Soak::Measure(const std::string& button) {
   Step(60);
+  // The test runtime's own records of what was logged and played grow up to a cap.
   rt_->ClearLogs();
   logs_seen_ = 0;
+  engine::AudioSystem::Current().ClearPlays();
   SoakVisit& v = visits_[button];
   const long objects = engine::Object::liveCount(), heap = HeapInUse();
   // The first visit fills caches and builds what is built on first use: the second one is

@@ -37,7 +37,7 @@ TEST(SoakTest, RandomPlayOverEveryGameLosesNothing) {
   for (const auto& [game, v] : soak.visits()) {
     if (v.measured < 3) continue;
     EXPECT_LE(v.lastObjects - v.firstObjects, 100) << game << ": objects pile up per visit (seed " << options.seed << ")";
-    EXPECT_LE(v.lastHeap - v.firstHeap, 8L << 20) << game << ": the heap grows per visit (seed " << options.seed << ")";
+    EXPECT_LE(v.lastHeap - v.firstHeap, 256L << 10) << game << ": the heap grows per visit (seed " << options.seed << ")";
   }
 }
 

@@ -5,6 +5,8 @@
 #include <vector>
 
 #include "engine/prefs/prefs.h"
+#include "game/baby_home/game_achievements.h"
+#include "platform/social/simulated_social.h"
 #include "game/small_games/racing/racing_pay.h"
 #include "game/small_games/racing/sound_manager_racing.h"
 #include "racing_fixture.h"
@@ -200,6 +202,21 @@ TEST_F(RacingScreensTest, TheSettingsShowTheSwitchesAsTheyAreAndFlipThemOnATap) 
   EXPECT_EQ(engine::Prefs::GetInt(Kestrum::SoundManagerRacing::MUSIC_PREF_KEY), 0);
   ASSERT_TRUE(rt().Click(UIManagerRacing::BUTTON_SETTINGS_CLOSE));
   EXPECT_FALSE(Shown("Settings_UI"));
+}
+
+}  // namespace
+}  // namespace game::testing
+
+namespace game::testing {
+namespace {
+
+TEST_F(RacingTest, TheLeaderboardControlReportsTheBestScoreThroughTheHub) {
+  OpenRacingFromHub();
+  rt().Advance(0.5);  // signed in at launch
+  Kestrum::ScoreManagerRacing::Instance->HighScore = 77;
+  screens().ShowLeaderboardUI();
+  rt().Advance(0.5);
+  EXPECT_EQ(platform::SimulatedSocial::Current().BestScore(GameAchievements::LEADERBOARD_RACING_RANKING()), 77);
 }
 
 }  // namespace

@@ -1,0 +1,96 @@
+#include "game/match3_meta/m3_scene.h"
+
+#include "engine/audio/audio_source.h"
+#include "engine/ui/button.h"
+#include "game/match3_core/level_manager_m3.h"
+#include "game/match3_core/m3_game_scene.h"
+#include "game/match3_meta/ads_manager_m3.h"
+#include "game/match3_meta/gui_events_m3.h"
+#include "game/match3_meta/levels_map.h"
+#include "game/match3_meta/lifes_add_counter_m3.h"
+#include "game/match3_meta/localization_manager_m3.h"
+#include "game/match3_meta/main_m3.h"
+#include "game/match3_meta/map_counters_m3.h"
+#include "game/match3_meta/music_base_m3.h"
+#include "game/match3_meta/server_time_m3.h"
+#include "game/match3_meta/sound_base_m3.h"
+#include "game/shared/ui_factory.h"
+
+namespace {
+
+namespace ui = game::ui;
+
+std::shared_ptr<const engine::AudioClip> Clip(const std::string& name) { return engine::AudioClip::Load(name); }
+
+void AddMusic() {
+  engine::GameObject* object = engine::GameObject::Create(MusicBaseM3::OBJECT_NAME);
+  auto* source = object->AddComponent<engine::AudioSource>();
+  source->output = {Match3Mixer(), "MusicVolume"};
+  source->volume = 0.6f;
+  auto* music = object->AddComponent<MusicBaseM3>();
+  music->music = {Clip("m3_music_map"), Clip("m3_music_level_1"), Clip("m3_music_level_2")};
+}
+
+// The screens' clips on the board's effect player, routed to the mixer's "SoundVolume".
+void AddScreenSounds() {
+  SoundBaseM3* sound = SoundBaseM3::Instance.get();
+  if (!sound) return;
+  if (sound->_audioSource) sound->_audioSource->output = {Match3Mixer(), "SoundVolume"};
+  sound->audioMixer = Match3Mixer();
+  sound->click = Clip("m3_click");
+  sound->swish = {Clip("m3_swish_0"), Clip("m3_swish_1")};
+  sound->cash = Clip("m3_cash");
+  sound->star = {Clip("m3_star_0"), Clip("m3_star_1"), Clip("m3_star_2")};
+  sound->gameOver = {Clip("m3_game_over_0"), Clip("m3_game_over_1")};
+  sound->alert = Clip("m3_alert");
+  sound->timeOut = Clip("m3_time_out");
+  sound->complete = {Clip("m3_complete_0"), Clip("m3_complete_1")};
+}
+
+// The round buttons over the map or the level: settings, or pause.
+void AddCornerButton(engine::GameObject* canvas, const char* name, const char* picture, void (GUIEventsM3::*act)()) {
+  engine::Button* button =
+      ui::CreateControl(name, canvas, "", engine::Color::Rgb(150, 200, 255), {ui::TOP_RIGHT, {-70, -70}, {110, 110}}, picture);
+  auto* events = button->gameObject()->AddComponent<GUIEventsM3>();
+  button->onClick.Add(*events, [events, act](engine::GameObject*) { (events->*act)(); });
+}
+
+void AddMapBar(engine::GameObject* map) {
+  engine::GameObject* canvas = map->FindChild("Canvas");
+  if (!canvas) return;
+  engine::Text* lives = ui::CreateCounter("Lifes", canvas, "💖", "", {ui::TOP_LEFT, {130, -70}, {230, 100}});
+  engine::Text* timer = ui::CreateLabel("LifeTimer", canvas, "", 24, {ui::TOP_LEFT, {130, -140}, {230, 36}});
+  timer->gameObject()->AddComponent<LIFESAddCounterM3>();
+  engine::Text* gems = ui::CreateCounter("Gems", canvas, "🪙", "", {ui::TOP_LEFT, {380, -70}, {230, 100}});
+  auto* counters = canvas->AddComponent<MapCountersM3>();
+  counters->lifes = lives;
+  counters->gems = gems;
+  AddCornerButton(canvas, "SettingsButton", "🔧", &GUIEventsM3::Settings);
+}
+
+}  // namespace
+
+void BuildM3CandorelScene(engine::Scene&) { engine::GameObject::Create("M3CandorelLoader")->AddComponent<M3CandorelLoader>(); }
+
+void BuildM3Scene(engine::Scene& scene) {
+  // The texts before any label, the server date before the economy.
+  engine::GameObject::Create("LocalizationManager")->AddComponent<LocalizationManagerM3>();
+  engine::GameObject::Create("ServerTime")->AddComponent<ServerTimeM3>();
+  AddKitHooks();
+  BuildM3GameScene(scene);
+  AddMusic();
+  AddScreenSounds();
+  auto* link = engine::GameObject::Create("MainM3")->AddComponent<MainM3>();
+  LevelManagerM3* board = LevelManagerM3::THIS.get();
+  if (!board) return;
+  if (engine::GameObject* map = board->LevelsMap.get()) {
+    BuildLevelsMap(map);
+    AddMapBar(map);
+    link->textBabyCoins =
+        ui::CreateCounter("BabyCoins", map->FindChild("Canvas"), "👶", "", {ui::BOTTOM, {0, 80}, {260, 100}});
+  }
+  if (engine::GameObject* level = board->Level.get()) {
+    engine::GameObject* hud = ui::CreateCanvas("LevelButtons", level, 5);
+    AddCornerButton(hud, "PauseButton", "⏸️", &GUIEventsM3::Pause);
+  }
+}

@@ -1,0 +1,48 @@
+#include "game/match3_meta/main_m3.h"
+
+#include "engine/core/scene.h"
+#include "game/ads_services/ad_mob_interstitial_ad.h"
+#include "game/baby_home/game_switcher.h"
+#include "game/baby_home/main.h"
+#include "game/baby_home/values_scene_game.h"
+#include "game/shared/game_scenes.h"
+#include "game/shared/main_prefs.h"
+
+namespace {
+
+game::ValuesSceneGame* Values() {
+  engine::GameObject* object = engine::GameObject::Find(game::MainPrefs::VALUES_SCENE_GAME);
+  return object ? object->GetComponent<game::ValuesSceneGame>() : nullptr;
+}
+
+}  // namespace
+
+void MainM3::Start() {
+  HideLoading();
+  if (game::ValuesSceneGame* values = Values()) {
+    if (values->IsFirstTimeLoadGame) ShowAds();
+    values->IsFirstTimeLoadGame = true;
+  }
+  UpdateTextBabyCoins();
+}
+
+void MainM3::HideLoading() {
+  engine::GameObject* hub = engine::GameObject::Find(game::MainPrefs::CLASS_OBJECT);
+  game::Main* main = hub ? hub->GetComponent<game::Main>() : nullptr;
+  if (main && main->m_GameSwitcher) main->m_GameSwitcher->HideLoading();
+}
+
+void MainM3::ShowAds() {
+  engine::GameObject* badge = engine::GameObject::Find(game::MainPrefs::BADGE_IMAGES);
+  if (auto* interstitial = badge ? badge->GetComponent<game::AdMobInterstitialAd>() : nullptr)
+    interstitial->ShowInterstitialAfterWhile(1);
+}
+
+void MainM3::UpdateTextBabyCoins() {
+  game::ValuesSceneGame* values = Values();
+  if (values && textBabyCoins) textBabyCoins->text = std::to_string(values->CoinsTemp);
+}
+
+void M3CandorelLoader::Awake() {
+  engine::SceneManager::LoadScene(game::GameScenes::SCENE_LEVELS_M3_CANDOREL, engine::LoadSceneMode::Additive);
+}

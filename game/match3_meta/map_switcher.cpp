@@ -1,0 +1,16 @@
+#include "game/match3_meta/map_switcher.h"
+
+#include <nlohmann/json.hpp>
+
+#include "engine/resources/resources.h"
+#include "game/shared/game_scenes.h"
+
+MapSwitcher MapSwitcher::Load() {
+  MapSwitcher switcher;
+  if (auto json = engine::Resources::LoadJson("Scriptable/MapSwitcher")) switcher.staticMap = json->value("staticMap", false);
+  return switcher;
+}
+
+std::string MapSwitcher::GetSceneName() {
+  return Load().staticMap ? game::GameScenes::SCENE_STATIC_M3_CANDOREL : game::GameScenes::SCENE_LEVELS_M3_CANDOREL;
+}
