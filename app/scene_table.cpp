@@ -3,30 +3,17 @@
 #include "engine/core/scene.h"
 #include "game/baby_home/care_rooms/care_room_scenes.h"
 #include "game/baby_home/hub_scene.h"
-#include "game/baby_home/placeholder_game.h"
 #include "game/line_puzzle/line_puzzle_scene.h"
 #include "game/match3_core/m3_game_scene.h"
 #include "game/match3_meta/m3_scene.h"
 #include "game/shared/game_scenes.h"
+#include "game/small_games/basketball/basketball_scene.h"
 #include "game/small_games/racing/racing_scene.h"
 #include "game/small_games/runner/runner_scene.h"
 
 namespace app {
-namespace {
 
 using game::GameScenes;
-
-struct SceneEntry {
-  int buildIndex;
-  const char* name;
-};
-
-// Scenes whose game is not built yet stand in as placeholders that return to the hub.
-const SceneEntry PLACEHOLDERS[] = {
-    {GameScenes::SCENE_BASKETBALL, "Basketball"},
-};
-
-}  // namespace
 
 void RegisterScenes() {
   engine::SceneManager::RegisterScene(GameScenes::SCENE_MAIN, "Main", game::BuildHubScene);
@@ -36,13 +23,9 @@ void RegisterScenes() {
   engine::SceneManager::RegisterScene(GameScenes::SCENE_BONUS_ROOM, "Bonus_Room", game::BuildBonusRoomScene);
   engine::SceneManager::RegisterScene(GameScenes::SCENE_DIAPER_ROOM, "Diaper_Room", game::BuildDiaperRoomScene);
   engine::SceneManager::RegisterScene(GameScenes::SCENE_DOTS, "Dots", game::BuildLinePuzzleScene);
+  engine::SceneManager::RegisterScene(GameScenes::SCENE_BASKETBALL, "Basketball", game::basketball::BuildBasketballScene);
   engine::SceneManager::RegisterScene(GameScenes::SCENE_RACING, "Racing", game::BuildRacingScene);
   engine::SceneManager::RegisterScene(GameScenes::SCENE_SNAKE, "Snake", game::BuildRunnerScene);
-  for (const SceneEntry& entry : PLACEHOLDERS) {
-    const char* name = entry.name;
-    engine::SceneManager::RegisterScene(
-        entry.buildIndex, name, [name](engine::Scene& scene) { game::BuildPlaceholderGameScene(scene, name); });
-  }
 }
 
 }  // namespace app

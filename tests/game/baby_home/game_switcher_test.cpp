@@ -4,7 +4,6 @@
 #include "engine/prefs/prefs.h"
 #include "game/baby_home/character_controller.h"
 #include "game/baby_home/indicator_system.h"
-#include "game/baby_home/placeholder_game.h"
 #include "game/baby_home/values_scene_game.h"
 #include "hub_fixture.h"
 #include "platform/ads_first/simulated_first_ads.h"
@@ -47,7 +46,7 @@ TEST_F(GameSwitcherTest, ClosingASceneGameUnloadsItCreditsCoinsAndAsksForAnInter
   main().m_ValuesSceneGame->UpdateCoinsCount(12);
   EXPECT_EQ(main().m_ValuesSceneGame->CoinsTemp, 12);
 
-  rt().Find("Basketball")->GetComponent<PlaceholderGame>()->CloseGame();
+  switcher().CloseTheGame(0);  // as the game's way home does
   EXPECT_TRUE(MainGame(switcher())->activeSelf());
   EXPECT_FALSE(switcher().IsSmallGameOpened);
   EXPECT_EQ(values().Coins, coins + 12) << "CloseTheGame(0) leaves the purse unchanged";
@@ -82,12 +81,12 @@ TEST_F(GameSwitcherTest, ReloadLoadsTheSameSceneAgain) {
   StartHub();
   switcher().OpenTheGame(GameSwitcher::SCENE_BASKETBALL, true);
   rt().Step(2);
-  engine::GameObject* first = rt().Find("Basketball");
+  engine::GameObject* first = rt().Find("Game_Manager");
   ASSERT_NE(first, nullptr);
   const int firstId = first->GetInstanceID();
   switcher().ReloadCurrentGame();
   rt().Step();
-  engine::GameObject* second = rt().Find("Basketball");
+  engine::GameObject* second = rt().Find("Game_Manager");
   ASSERT_NE(second, nullptr);
   EXPECT_NE(second->GetInstanceID(), firstId) << "a new object, whatever address it got";
   EXPECT_EQ(SceneManager::sceneCount(), 2) << "one hub, one game";

@@ -6,7 +6,6 @@
 #include "engine/render/render_settings.h"
 #include "game/ads_services/ad_mob_interstitial_ad.h"
 #include "game/baby_home/events_manager.h"
-#include "game/baby_home/placeholder_game.h"
 #include "hub_fixture.h"
 #include "platform/ads_first/simulated_first_ads.h"
 
@@ -59,16 +58,13 @@ TEST_F(HubClicksTest, TheDiaperRoomButtonPlaysItsNoseWhileTheDiaperNeedsAChange)
   }
 }
 
-struct SceneGameCase {
-  const char* button;
-  int buildIndex;
-  const char* root;
-};
-
-class SceneGameClicksTest : public HubTest, public ::testing::WithParamInterface<SceneGameCase> {};
-
-TEST_P(SceneGameClicksTest, OpensThroughItsButtonAndComesBackThroughItsClose) {
-  const SceneGameCase& c = GetParam();
+// A scene game (basketball here; the others are opened and closed by their own tests, the
+// care rooms by tests/game/baby_home/care_rooms/).
+TEST_F(HubClicksTest, ASceneGameOpensThroughItsButtonAndComesBackThroughItsClose) {
+  const struct {
+    const char* button;
+    int buildIndex;
+  } c{MainPrefs::BUTTON_GAME_BASKETBALL, GameSwitcher::SCENE_BASKETBALL};
   StartHub();
   const Color sky = RenderSettings::ambientSkyColor(), equator = RenderSettings::ambientEquatorColor(),
               ground = RenderSettings::ambientGroundColor();
@@ -90,15 +86,14 @@ TEST_P(SceneGameClicksTest, OpensThroughItsButtonAndComesBackThroughItsClose) {
   EXPECT_NE(SceneManager::GetSceneByBuildIndex(GameSwitcher::SCENE_MAIN), nullptr);
   EXPECT_FALSE(LoadingShown()) << "the game's first frame takes the loading screen down";
 
-  // The game plays with the lighting, as racing and the kids room do, and pays on leaving.
+  // The game plays with the lighting, as racing and the kids room do.
   RenderSettings::SetFog(true);
   RenderSettings::SetFogDensity(0.08f);
   RenderSettings::SetAmbientSkyColor(Color::Rgb(255, 0, 0));
   RenderSettings::SetAmbientEquatorColor(Color::Rgb(0, 255, 0));
   RenderSettings::SetAmbientGroundColor(Color::Rgb(0, 0, 255));
-  rt().Find(c.root)->GetComponent<PlaceholderGame>()->coinsOnLeaving = 9;
   const int coins = values().Coins;
-  ASSERT_TRUE(rt().Click(PlaceholderGame::BUTTON_CLOSE_GAME));
+  ASSERT_TRUE(rt().Click("Button_Close_Game"));
   EXPECT_TRUE(switcher().mainGame->activeSelf());
   EXPECT_FALSE(switcher().IsSmallGameOpened);
   EXPECT_FALSE(RenderSettings::fog());
@@ -106,7 +101,7 @@ TEST_P(SceneGameClicksTest, OpensThroughItsButtonAndComesBackThroughItsClose) {
   EXPECT_EQ(RenderSettings::ambientSkyColor(), sky);
   EXPECT_EQ(RenderSettings::ambientEquatorColor(), equator);
   EXPECT_EQ(RenderSettings::ambientGroundColor(), ground);
-  EXPECT_EQ(values().Coins, coins + 9);
+  EXPECT_EQ(values().Coins, coins) << "basketball pays the baby during play, nothing on leaving";
   rt().Step();
   EXPECT_EQ(SceneManager::GetSceneByBuildIndex(c.buildIndex), nullptr);
   // An interstitial a second after the way back.
@@ -119,14 +114,6 @@ TEST_P(SceneGameClicksTest, OpensThroughItsButtonAndComesBackThroughItsClose) {
   // The hub's controls take presses again.
   EXPECT_TRUE(OpenGamesDialog());
 }
-
-// The placeholder games (match-3 is opened and closed by tests/game/match3_meta/); the
-// care rooms are scenes of their own, opened and closed by
-// tests/game/baby_home/care_rooms/.
-INSTANTIATE_TEST_SUITE_P(
-    Hub, SceneGameClicksTest,
-    ::testing::Values(SceneGameCase{MainPrefs::BUTTON_GAME_BASKETBALL, GameSwitcher::SCENE_BASKETBALL, "Basketball"}),
-    [](const auto& info) { return std::string(info.param.root); });
 
 TEST_F(HubClicksTest, InHubGamesSwitchOnOverTheVisibleHubAndCloseByTheirOwnControl) {
   // The in-hub way back asks for no interstitial; number guessing and the slot machine
