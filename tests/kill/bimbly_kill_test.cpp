@@ -70,6 +70,7 @@ std::string CheckData(const fs::path& dataDir, const std::vector<std::string>& e
     const auto save = nlohmann::json::parse(ReadBytes(entry.path()), nullptr, false);
     if (!save.is_object()) return "not a whole save: " + entry.path().string();
   }
+  // Opening is the check: a store that is not whole is logged and kept aside.
   if (fs::exists(dataDir / "prefs.sqlite")) PrefsStore store(dataDir / "prefs.sqlite");
   if (!errors.empty()) return "opening the store: " + errors.front();
   return "";
@@ -104,9 +105,10 @@ TEST_F(BimblyKillTest, KilledAtRandomMomentsLeavesWholeSavesAndStartsAgain) {
   ASSERT_EQ(CheckData(dataDir, Errors()), "");
   ASSERT_TRUE(fs::exists(dataDir / "prefs.sqlite"));
 
+  std::uniform_int_distribution<long> killAfter(
+      0, std::chrono::duration_cast<std::chrono::microseconds>(wholeRun).count());
   int kills = 0;
   for (int round = 0; round < ROUNDS; ++round) {
-    std::uniform_int_distribution<long> killAfter(0, std::chrono::duration_cast<std::chrono::microseconds>(wholeRun).count());
     const pid_t pid = StartBimbly(dataDir, frames(random), log);
     ASSERT_GT(pid, 0);
     int status = 0;
