@@ -185,8 +185,10 @@ void ReadController(const json& j, AnimatorController& controller) {
     for (const json& p : j.at("parameters")) ReadParameter(p, controller);
   std::map<std::string, std::shared_ptr<AnimationClip>> clips;
   if (j.contains("clips"))
-    for (const auto& [name, c] : j.at("clips").items())
-      InContext("clip '" + name + "'", [&] { clips[name] = ReadClip(c, name); });
+    for (const auto& item : j.at("clips").items()) {
+      const std::string& name = item.key();
+      InContext("clip '" + name + "'", [&] { clips[name] = ReadClip(item.value(), name); });
+    }
   for (const json& l : j.at("layers")) {
     AnimatorControllerLayer& layer = controller.AddLayer(l.value("name", std::string("Base Layer")));
     InContext("layer '" + layer.name + "'", [&] {

@@ -47,7 +47,9 @@ std::string ErrorText(sqlite3* db, int code) {
 // is a property of the moment and must not cost the player the file.
 Inspection Classify(sqlite3* db, int code) {
   const int primary = code & 0xff;
-  const bool damaged = primary == SQLITE_NOTADB || primary == SQLITE_CORRUPT;
+  // Our statements are fixed, so a plain SQLITE_ERROR comes from the file's content (a
+  // header SQLite cannot read, a schema not ours); locks, access and I/O have codes of their own.
+  const bool damaged = primary == SQLITE_NOTADB || primary == SQLITE_CORRUPT || primary == SQLITE_ERROR;
   return {damaged ? Verdict::Broken : Verdict::Unusable, ErrorText(db, code)};
 }
 

@@ -192,13 +192,13 @@ std::shared_ptr<engine::Sprite> BoardLooks::Make(const std::string& name) {
     if (stem == "multicolor") return Named(Draw(ITEM_PX, ITEM_PX, name, Multicolor), ITEM_PPU, centre, name);
     if (stem == "spiral") return Named(Draw(ITEM_PX, ITEM_PX, name, Spiral), ITEM_PPU, centre, name);
     if (stem == "ingredient" && (n == 0 || n == 1)) {
-      return Named(Draw(ITEM_PX, ITEM_PX, name, [n](float u, float v) { return Ingredient(n, u, v); }), ITEM_PPU,
+      return Named(Draw(ITEM_PX, ITEM_PX, name, [n = n](float u, float v) { return Ingredient(n, u, v); }), ITEM_PPU,
                    centre, name);
     }
     const bool kind = stem == "item" || stem == "striped_h" || stem == "striped_v" || stem == "package" ||
                       stem == "marmalade" || stem == "timebomb";
     if (kind && n >= 0 && n < MAX_COLORS) {
-      return Named(Draw(ITEM_PX, ITEM_PX, name, [stem, n](float u, float v) { return ItemLook(stem, n, u, v); }),
+      return Named(Draw(ITEM_PX, ITEM_PX, name, [stem = stem, n = n](float u, float v) { return ItemLook(stem, n, u, v); }),
                    ITEM_PPU, centre, name);
     }
     return nullptr;
@@ -210,7 +210,7 @@ std::shared_ptr<engine::Sprite> BoardLooks::Make(const std::string& name) {
     constexpr std::array<std::string_view, 9> STEMS{"empty", "sugar",  "wire",    "solid", "thriving",
                                                     "jelly", "spiral", "undestr", "big"};
     if (std::find(STEMS.begin(), STEMS.end(), stem) == STEMS.end()) return nullptr;
-    auto tex = Draw(px, px, name, [stem, n](float u, float v) { return BlockLook(stem, n, u, v); });
+    auto tex = Draw(px, px, name, [stem = stem, n = n](float u, float v) { return BlockLook(stem, n, u, v); });
     return Named(tex, SQUARE_PPU, centre, name);
   }
   return nullptr;

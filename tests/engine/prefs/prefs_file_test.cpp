@@ -77,6 +77,13 @@ const BrokenCase BROKEN_CASES[] = {
        std::fill(bytes.begin() + 4096 + 16, bytes.begin() + 2 * 4096, '\xAB');
        WriteBytes(path, bytes);
      }},
+    {"OursWithAnUnknownSchemaFormatInItsHeader",
+     [](const fs::path& path) {
+       SaveOurs(path);
+       std::string bytes = ReadBytes(path);
+       std::fill(bytes.begin() + 44, bytes.begin() + 48, '\xFF');
+       WriteBytes(path, bytes);
+     }},
 };
 
 class PrefsFileBroken : public PrefsTestFolder, public ::testing::WithParamInterface<BrokenCase> {};

@@ -1,0 +1,133 @@
+// The real game, killed at random moments over one data folder, as the system may kill
+// the app at any time: after every kill the preference store and every save file open
+// whole, and the game starts again on what it left.
+#include <fcntl.h>
+#include <signal.h>
+#include <spawn.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <chrono>
+#include <filesystem>
+#include <random>
+#include <string>
+#include <thread>
+#include <vector>
+
+#include <nlohmann/json.hpp>
+
+#include "engine/prefs/prefs_store.h"
+#include "tests/engine/prefs/prefs_test_folder.h"
+
+extern char** environ;
+
+namespace engine {
+namespace {
+
+namespace fs = std::filesystem;
+using Clock = std::chrono::steady_clock;
+
+constexpr int ROUNDS = 40;
+constexpr int MAX_FRAMES = 400;
+
+using BimblyKillTest = PrefsTestFolder;
+
+// The game's output goes to `log`, kept for a failing round.
+pid_t StartBimbly(const fs::path& dataDir, int frames, const fs::path& log) {
+  std::vector<std::string> args = {BIMBLY_EXE, "--headless", "--frames", std::to_string(frames), "--data-dir",
+                                   dataDir.string()};
+  std::vector<char*> argv;
+  for (std::string& arg : args) argv.push_back(arg.data());
+  argv.push_back(nullptr);
+  posix_spawn_file_actions_t output;
+  posix_spawn_file_actions_init(&output);
+  posix_spawn_file_actions_addopen(&output, STDOUT_FILENO, log.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0644);
+  posix_spawn_file_actions_adddup2(&output, STDOUT_FILENO, STDERR_FILENO);
+  pid_t pid = -1;
+  const int failed = posix_spawn(&pid, BIMBLY_EXE, &output, nullptr, argv.data(), environ);
+  posix_spawn_file_actions_destroy(&output);
+  return failed ? -1 : pid;
+}
+
+// Waits up to `limit` for the child; true once it has ended, with its status.
+bool WaitFor(pid_t pid, Clock::duration limit, int& status) {
+  const auto until = Clock::now() + limit;
+  for (;;) {
+    const pid_t done = waitpid(pid, &status, WNOHANG);
+    if (done == pid) return true;
+    if (Clock::now() >= until) return false;
+    std::this_thread::sleep_for(std::chrono::microseconds(200));
+  }
+}
+
+// What is wrong with the folder the game left, or empty: a store or save that had to be
+// kept aside, a store that does not open cleanly, a save that is not one whole JSON object.
+std::string CheckData(const fs::path& dataDir, const std::vector<std::string>& errors) {
+  for (const auto& entry : fs::recursive_directory_iterator(dataDir)) {
+    const std::string name = entry.path().filename().string();
+    if (name.find(".broken-") != std::string::npos) return "kept aside: " + name;
+    if (entry.path().extension() != ".json") continue;
+    const auto save = nlohmann::json::parse(ReadBytes(entry.path()), nullptr, false);
+    if (!save.is_object()) return "not a whole save: " + entry.path().string();
+  }
+  // Opening is the check: a store that is not whole is logged and kept aside.
+  if (fs::exists(dataDir / "prefs.sqlite")) PrefsStore store(dataDir / "prefs.sqlite");
+  if (!errors.empty()) return "opening the store: " + errors.front();
+  return "";
+}
+
+// Runs the game for `frames` to its end; empty when it quit cleanly.
+std::string RunWhole(const fs::path& dataDir, int frames, const fs::path& log) {
+  const pid_t pid = StartBimbly(dataDir, frames, log);
+  if (pid <= 0) return "could not start " BIMBLY_EXE;
+  int status = 0;
+  if (!WaitFor(pid, std::chrono::minutes(2), status)) {
+    kill(pid, SIGKILL);
+    waitpid(pid, &status, 0);
+    return "did not quit within two minutes";
+  }
+  if (WIFEXITED(status) && WEXITSTATUS(status) == 0) return "";
+  return "ended with status " + std::to_string(status) + ":\n" + ReadBytes(log);
+}
+
+TEST_F(BimblyKillTest, KilledAtRandomMomentsLeavesWholeSavesAndStartsAgain) {
+  const unsigned seed = std::random_device{}();
+  SCOPED_TRACE("seed " + std::to_string(seed));
+  std::mt19937 random(seed);
+  std::uniform_int_distribution<int> frames(1, MAX_FRAMES);
+  const fs::path dataDir = folder_ / "data";
+
+  // A whole run of the longest kind shows how long a run lasts on this machine.
+  const fs::path log = folder_ / "bimbly.log";
+  const auto start = Clock::now();
+  ASSERT_EQ(RunWhole(dataDir, MAX_FRAMES, log), "");
+  const auto wholeRun = Clock::now() - start;
+  ASSERT_EQ(CheckData(dataDir, Errors()), "");
+  ASSERT_TRUE(fs::exists(dataDir / "prefs.sqlite"));
+
+  std::uniform_int_distribution<long> killAfter(
+      0, std::chrono::duration_cast<std::chrono::microseconds>(wholeRun).count());
+  int kills = 0;
+  for (int round = 0; round < ROUNDS; ++round) {
+    const pid_t pid = StartBimbly(dataDir, frames(random), log);
+    ASSERT_GT(pid, 0);
+    int status = 0;
+    if (!WaitFor(pid, std::chrono::microseconds(killAfter(random)), status)) {
+      kill(pid, SIGKILL);
+      ASSERT_EQ(waitpid(pid, &status, 0), pid);
+    }
+    if (WIFSIGNALED(status) && WTERMSIG(status) == SIGKILL)
+      ++kills;
+    else
+      ASSERT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0)
+          << "round " << round << ": status " << status << ":\n" << ReadBytes(log);
+    ASSERT_EQ(CheckData(dataDir, Errors()), "") << "round " << round;
+  }
+  EXPECT_EQ(RunWhole(dataDir, 10, log), "");
+  EXPECT_EQ(CheckData(dataDir, Errors()), "");
+  EXPECT_GT(kills, ROUNDS / 4) << "too few rounds were killed to test anything";
+  RecordProperty("kills", kills);
+}
+
+}  // namespace
+}  // namespace engine
