@@ -2,6 +2,7 @@
 // soap with its bubbles, and the markers and buttons that belong to them.
 #include <memory>
 #include <string>
+#include <vector>
 
 #include "engine/audio/audio_clip.h"
 #include "engine/audio/audio_source.h"
@@ -38,8 +39,27 @@ std::shared_ptr<engine::Material> Look(const std::string& path) {
   return material ? material : Paint(path, Color::Rgb(200, 200, 200));
 }
 
+// At `path` under `root`, or else anywhere below it by the path's last name: the baby's
+// parts sit under its bones and poses.
+engine::Transform* PartAt(GameObject* root, const std::string& path) {
+  if (!root) return nullptr;
+  if (engine::Transform* found = root->transform()->Find(path)) return found;
+  const std::string name = path.substr(path.rfind('/') + 1);
+  std::vector<engine::Transform*> open{root->transform()};
+  while (!open.empty()) {
+    engine::Transform* t = open.back();
+    open.pop_back();
+    for (int i = 0; i < t->childCount(); ++i) {
+      engine::Transform* child = t->GetChild(i);
+      if (child->gameObject()->name == name) return child;
+      open.push_back(child);
+    }
+  }
+  return nullptr;
+}
+
 engine::Renderer* RendererAt(GameObject* root, const std::string& path) {
-  engine::Transform* found = root ? root->transform()->Find(path) : nullptr;
+  engine::Transform* found = PartAt(root, path);
   return found ? found->gameObject()->GetComponent<engine::Renderer>() : nullptr;
 }
 
@@ -121,8 +141,8 @@ void WireBaby(const HubRefs& refs, ShopManager* shop, GameObject* baby) {
   shop->eyeLeftMeshRenderer = RendererAt(baby, "Head/Eye_Left");
   shop->eyeRightMeshRenderer = RendererAt(baby, "Head/Eye_Right");
   shop->hairMeshRenderer = RendererAt(baby, "Head/Hair");
-  if (engine::Transform* diaper = baby->transform()->Find("Diaper")) shop->diaperObj = diaper->gameObject();
-  if (engine::Transform* head = baby->transform()->Find("Head")) BuildAccessories(shop, head->gameObject());
+  if (engine::Transform* diaper = PartAt(baby, "Diaper")) shop->diaperObj = diaper->gameObject();
+  if (engine::Transform* head = PartAt(baby, "Head")) BuildAccessories(shop, head->gameObject());
   shop->textCharacterName = refs.values->textInputName;
   // Where the soap foams: the body and the head.
   const std::pair<const char*, std::pair<Vector3, float>> areas[] = {{"Soapable_Body", {{0, 0.08f, 0}, 0.19f}},
