@@ -20,6 +20,7 @@
 #include "game/match3_core/field_topology.h"
 #include "game/match3_core/icolorable_component.h"
 #include "game/match3_core/item_ingredient.h"
+#include "game/match3_core/item_multicolor.h"
 #include "game/match3_core/item_package.h"
 #include "game/match3_core/item_simple.h"
 #include "game/match3_core/item_striped.h"
@@ -164,6 +165,8 @@ void BuildItem(GameObject& g, const ItemTemplate& t) {
     item = g.AddComponent<ItemPackage>();
   else if (t.kind == ItemsTypesM3::INGREDIENT)
     item = g.AddComponent<ItemIngredient>();
+  else if (t.kind == ItemsTypesM3::MULTICOLOR)
+    item = g.AddComponent<ItemMulticolor>();
   else
     item = g.AddComponent<ItemSimple>();
   item->currentType = t.kind;

@@ -22,11 +22,6 @@ bool LetsOut(const SquareM3* square) {
   return sub && sub->CanGoOut();
 }
 
-const engine::Vector3 UP{0, 1, 0};
-const engine::Vector3 DOWN{0, -1, 0};
-const engine::Vector3 LEFT{-1, 0, 0};
-const engine::Vector3 RIGHT{1, 0, 0};
-
 struct Offset {
   int col;
   int row;
@@ -40,18 +35,18 @@ struct LinePattern {
 };
 
 const std::array<LinePattern, 12> LINE_PATTERNS = {{
-    {{0, 1}, {-1, 0}, {-2, 0}, UP},
-    {{0, -1}, {-1, 0}, {-2, 0}, DOWN},
-    {{0, 1}, {1, 0}, {2, 0}, UP},
-    {{0, -1}, {1, 0}, {2, 0}, DOWN},
-    {{1, 0}, {0, -1}, {0, -2}, LEFT},
-    {{1, 0}, {0, 1}, {0, 2}, LEFT},
-    {{-1, 0}, {0, -1}, {0, -2}, RIGHT},
-    {{-1, 0}, {0, 1}, {0, 2}, RIGHT},
-    {{-1, 0}, {1, 0}, {2, 0}, RIGHT},
-    {{1, 0}, {-1, 0}, {-2, 0}, LEFT},
-    {{0, -1}, {0, 1}, {0, 2}, DOWN},
-    {{0, 1}, {0, -1}, {0, -2}, UP},
+    {{0, 1}, {-1, 0}, {-2, 0}, HINT_UP},
+    {{0, -1}, {-1, 0}, {-2, 0}, HINT_DOWN},
+    {{0, 1}, {1, 0}, {2, 0}, HINT_UP},
+    {{0, -1}, {1, 0}, {2, 0}, HINT_DOWN},
+    {{1, 0}, {0, -1}, {0, -2}, HINT_LEFT},
+    {{1, 0}, {0, 1}, {0, 2}, HINT_LEFT},
+    {{-1, 0}, {0, -1}, {0, -2}, HINT_RIGHT},
+    {{-1, 0}, {0, 1}, {0, 2}, HINT_RIGHT},
+    {{-1, 0}, {1, 0}, {2, 0}, HINT_RIGHT},
+    {{1, 0}, {-1, 0}, {-2, 0}, HINT_LEFT},
+    {{0, -1}, {0, 1}, {0, 2}, HINT_DOWN},
+    {{0, 1}, {0, -1}, {0, -2}, HINT_UP},
 }};
 
 // 3 x 3 cells around the tested square, cell k at (k % 3 - 1, k / 3 - 1): 1 an item of
@@ -182,7 +177,7 @@ class Scan {
     };
     static constexpr int SIDES = 4;
     const std::array<Side, SIDES> sides = {
-        {{{0, 1}, UP, true}, {{0, -1}, DOWN, true}, {{-1, 0}, RIGHT, false}, {{1, 0}, LEFT, false}}};
+        {{{0, 1}, HINT_UP, true}, {{0, -1}, HINT_DOWN, true}, {{-1, 0}, HINT_RIGHT, false}, {{1, 0}, HINT_LEFT, false}}};
     std::vector<ItemM3*> items;
     std::vector<const Side*> found;
     int v = 0;

@@ -26,6 +26,12 @@ bool SwapMakesLine(const FieldBoardM3& board, ItemM3* a, ItemM3* b);
 // items can cross and the above-left square takes items), or none.
 std::optional<Combine> GetMarmaladeCombines(const FieldBoardM3& board);
 
+// The directions of a hinted move.
+inline constexpr engine::Vector3 HINT_UP{0, 1, 0};
+inline constexpr engine::Vector3 HINT_DOWN{0, -1, 0};
+inline constexpr engine::Vector3 HINT_LEFT{-1, 0, 0};
+inline constexpr engine::Vector3 HINT_RIGHT{1, 0, 0};
+
 // A move to hint: `tipItem` moves one square along `vDirection` (up is (0, 1, 0), the
 // direction of smaller rows); `items` are those the move lines up, as collected.
 struct HintMove {

@@ -19,11 +19,6 @@ const std::vector<std::string> NO_MOVE = {"ABCD", "BCDE", "CDEA", "DEAB"};
 // A A at the top left and an A below the third square: the A moves up.
 const std::vector<std::string> LINE = {"AABD", "BCAE", "CDEA", "DECB"};
 
-const engine::Vector3 UP{0, 1, 0};
-const engine::Vector3 DOWN{0, -1, 0};
-const engine::Vector3 LEFT{-1, 0, 0};
-const engine::Vector3 RIGHT{1, 0, 0};
-
 struct Square {
   int col;
   int row;
@@ -54,7 +49,7 @@ TEST(MoveFinder, HintsTheMoverOfTheFirstPatternAndOnlyMovesTheBoardTakes) {
     std::size_t items;
   };
   const Case cases[] = {
-      {"line", LINE, nullptr, Square{2, 1}, UP, 3},
+      {"line", LINE, nullptr, Square{2, 1}, HINT_UP, 3},
       // A wall on the left of the square the A would move into hides the pair.
       {"walled line", LINE,
        [](TurnWorld& t) { t.board->GetSquare(2, 0)->directionRestriction.push_back(DIRECTION_LEFT); }, std::nullopt,
@@ -62,16 +57,16 @@ TEST(MoveFinder, HintsTheMoverOfTheFirstPatternAndOnlyMovesTheBoardTakes) {
       {"line, mover held", LINE, [](TurnWorld& t) { t.board->GetSquare(2, 1)->canMoveOut = false; }, std::nullopt, {},
        0},
       // Above, below and to the right of (1, 1): the right one moves left.
-      {"cross of three", {"BACD", "CDAE", "DAEB", "EBCD"}, nullptr, Square{2, 1}, LEFT, 3},
+      {"cross of three", {"BACD", "CDAE", "DAEB", "EBCD"}, nullptr, Square{2, 1}, HINT_LEFT, 3},
       // Alike on all four sides is no cross of three; it is a move all the same.
-      {"cross of four", {"BACD", "AEAC", "DAEB", "EBCD"}, nullptr, Square{1, 0}, DOWN, 2},
+      {"cross of four", {"BACD", "AEAC", "DAEB", "EBCD"}, nullptr, Square{1, 0}, HINT_DOWN, 2},
       {"bonus pair", NO_MOVE,
        [](TurnWorld& t) {
          MakeKind(t, {1, 2}, ItemsTypesM3::PACKAGE);
          MakeKind(t, {2, 2}, ItemsTypesM3::VERTICAL_STRIPED);
        },
-       Square{1, 2}, RIGHT, 2},
-      {"multicolour", NO_MOVE, [](TurnWorld& t) { MakeKind(t, {3, 3}, ItemsTypesM3::MULTICOLOR); }, Square{3, 3}, UP,
+       Square{1, 2}, HINT_RIGHT, 2},
+      {"multicolour", NO_MOVE, [](TurnWorld& t) { MakeKind(t, {3, 3}, ItemsTypesM3::MULTICOLOR); }, Square{3, 3}, HINT_UP,
        2},
       {"none", NO_MOVE, nullptr, std::nullopt, {}, 0},
   };
@@ -120,7 +115,7 @@ TEST(MoveFinder, AnIdlePlayerIsShownTheMoveAfterAWhileAndAgainLater) {
   ASSERT_TRUE(t.world.rt.RunUntil([&] { return InTip(hinted[0]); }, 1.5));
   for (ItemM3* item : hinted) EXPECT_TRUE(InTip(item));
   EXPECT_EQ(Id(ai->TipItem()), Id(t.At(2, 1)));
-  EXPECT_EQ(ai->vDirection, UP);
+  EXPECT_EQ(ai->vDirection, HINT_UP);
   // The hint plays once, then comes back while the player still waits.
   ASSERT_TRUE(t.world.rt.RunUntil([&] { return !InTip(hinted[0]); }, 1));
   EXPECT_TRUE(t.world.rt.RunUntil([&] { return InTip(hinted[0]); }, 3));
