@@ -3,6 +3,7 @@
 #include <memory>
 #include <string>
 
+#include "engine/animation/animation_clip.h"
 #include "engine/animation/animator.h"
 #include "engine/core/transform.h"
 #include "engine/physics/colliders_2d.h"
@@ -10,6 +11,7 @@
 #include "engine/render/particle_system.h"
 #include "engine/render/sorting_layer.h"
 #include "engine/render/sprite_renderer.h"
+#include "engine/render/text_mesh.h"
 #include "engine/resources/resources.h"
 #include "game/match3_core/board_looks.h"
 #include "game/match3_core/bonus_areas.h"
@@ -18,6 +20,7 @@
 #include "game/match3_core/field_topology.h"
 #include "game/match3_core/icolorable_component.h"
 #include "game/match3_core/item_ingredient.h"
+#include "game/match3_core/item_multicolor.h"
 #include "game/match3_core/item_package.h"
 #include "game/match3_core/item_simple.h"
 #include "game/match3_core/item_striped.h"
@@ -38,6 +41,9 @@ constexpr float SQUARE_SCALE = 1.2f / BoardLooks::SQUARE_LOCAL;
 constexpr int ITEM_ORDER = 2;
 constexpr int SPLASH_ORDER = 6;
 constexpr int BLOCK_SCORE = 20;
+constexpr float TIP_SECONDS = 0.6f;
+// The height of the bomb's count, in the item's own units.
+constexpr float BOMB_LABEL_SIZE = 0.9f;
 // At most this many ingredients are on the board or on their way to the goal at once.
 constexpr int INGREDIENTS_AT_ONCE = 2;
 // Items stand on a physics layer of their own for touches and the falls' line casts.
@@ -101,12 +107,29 @@ std::shared_ptr<engine::AnimatorController> ItemAnimatorController() {
     auto c = std::make_shared<engine::AnimatorController>();
     c->name = "Item";
     using Type = engine::AnimatorControllerParameterType;
-    for (const char* trigger : {"destroy", "bonus_appear", "stop", "disappear"})
+    for (const char* trigger : {"destroy", "bonus_appear", "stop", "disappear", "tip"})
       c->AddParameter(trigger, Type::Trigger);
     c->AddParameter("package_idle", Type::Bool);
     c->AddParameter("ingredient_idle", Type::Bool);
     c->AddParameter("ingredient_offset", Type::Float);
-    c->AddLayer("Base Layer").AddState("Idle", 1, true);
+    engine::AnimatorControllerLayer& layer = c->AddLayer("Base Layer");
+    layer.AddState("Idle", 1, true);
+    // The hint: the item's look swells twice and settles.
+    auto tip = std::make_shared<engine::AnimationClip>();
+    tip->name = "tip";
+    tip->length = TIP_SECONDS;
+    const engine::Vector3 rest(1, 1, 1);
+    const engine::Vector3 swell(1.2f, 1.2f, 1);
+    tip->tracks.emplace_back("Sprite", engine::TrackProperty::LocalScale,
+                             std::vector<engine::TrackKey>{{0, rest},
+                                                           {TIP_SECONDS / 4, swell},
+                                                           {TIP_SECONDS / 2, rest},
+                                                           {TIP_SECONDS * 3 / 4, swell},
+                                                           {TIP_SECONDS, rest}});
+    engine::AnimatorState& state = layer.AddState("Tip", TIP_SECONDS);
+    state.clip = tip;
+    state.AddTransition("Idle").hasExitTime = true;
+    layer.AddAnyStateTransition("Tip").AddCondition(engine::AnimatorConditionMode::If, "tip");
     return c;
   }();
   return controller;
@@ -142,6 +165,8 @@ void BuildItem(GameObject& g, const ItemTemplate& t) {
     item = g.AddComponent<ItemPackage>();
   else if (t.kind == ItemsTypesM3::INGREDIENT)
     item = g.AddComponent<ItemIngredient>();
+  else if (t.kind == ItemsTypesM3::MULTICOLOR)
+    item = g.AddComponent<ItemMulticolor>();
   else
     item = g.AddComponent<ItemSimple>();
   item->currentType = t.kind;
@@ -164,7 +189,13 @@ void BuildItem(GameObject& g, const ItemTemplate& t) {
   } else {
     renderer->sprite = BoardLooks::Get(look);
   }
-  if (t.kind == ItemsTypesM3::TimeBomb) g.AddComponent<ItemTimeBomb>();
+  if (t.kind == ItemsTypesM3::TimeBomb) {
+    g.AddComponent<ItemTimeBomb>();
+    auto* label = GameObject::Create(TIME_BOMB_LABEL, &g)->AddComponent<engine::TextMesh>();
+    label->color = engine::Color::Rgb(73, 73, 73);
+    label->characterSize = BOMB_LABEL_SIZE;
+    label->sortingOrder = ITEM_ORDER + 1;
+  }
   g.AddComponent<engine::Animator>()->runtimeAnimatorController = ItemAnimatorController();
 }
 

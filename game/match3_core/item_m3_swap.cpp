@@ -5,10 +5,13 @@
 
 #include "engine/core/transform.h"
 #include "engine/time/time.h"
+#include "game/match3_core/ai_m3.h"
 #include "game/match3_core/bonus_areas.h"
 #include "game/match3_core/combine_manager.h"
 #include "game/match3_core/field_board_m3.h"
 #include "game/match3_core/item_m3.h"
+
+#include "game/match3_core/ai_m3.h"
 #include "game/match3_core/item_movement_rules.h"
 #include "game/match3_core/level_manager_m3.h"
 #include "game/match3_core/square_m3.h"
@@ -50,6 +53,7 @@ void ItemM3::SwitchDirection(engine::Vector3 delta) {
   const SwapDirection chosen = SwapDirectionOf({delta.x, delta.y});
   LevelManagerM3* manager = LevelManagerM3::THIS.get();
   if (manager) manager->SetDragBlocked(true);
+  if (AIM3* ai = AIM3::THIS.get()) ai->allowShowTip = false;
   switchItem = nullptr;
   switchDirection = {chosen.switchDirection.x, chosen.switchDirection.y, 0};
   if (square) {

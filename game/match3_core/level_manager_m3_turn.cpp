@@ -13,12 +13,13 @@
 #include "engine/resources/resources.h"
 #include "engine/time/random.h"
 #include "engine/tween/tween.h"
+#include "game/match3_core/ai_m3.h"
 #include "game/match3_core/animate_items.h"
 #include "game/match3_core/board_templates.h"
 #include "game/match3_core/boost_animation.h"
 #include "game/match3_core/boost_templates.h"
 #include "game/match3_core/item_wait_conditions.h"
-#include "game/match3_core/least_move_finder.h"
+#include "game/match3_core/move_patterns.h"
 #include "game/match3_core/level_manager_m3.h"
 #include "game/match3_core/linq_utils.h"
 #include "game/match3_core/target_counter.h"
@@ -119,7 +120,7 @@ engine::Routine LevelManagerM3::FallingDown() {
       // Outside a turn no pass is running; hits then must not count as part of one.
       destLoopIterations = 0;
       if (GameStatus != GameStateM3::Playing) co_return;
-      LeastMoveFinder::CheckPossibleCombines();
+      AIM3::CheckPossibleCombines();
       if (GameStatus == GameStateM3::Playing) {
         const auto landing = [this] { return AnyFlight(animateItems); };
         co_await engine::While(landing);

@@ -5,7 +5,7 @@
 #include "engine/core/game_object.h"
 #include "game/match3_core/board_looks.h"
 #include "game/match3_core/boost_templates.h"
-#include "game/match3_core/least_move_finder.h"
+#include "game/match3_core/ai_m3.h"
 #include "game/match3_core/level_limits.h"
 #include "game/match3_core/level_manager_m3.h"
 #include "game/match3_core/timed_banner_m3.h"
@@ -75,6 +75,6 @@ void AddTurnSceneObjects(LevelManagerM3& manager, engine::GameObject* level) {
   empty->AddComponent<BoostIconM3>();
   manager.emptyBoostIcon = empty->GetComponent<BoostIconM3>();
 
-  engine::GameObject::Create("MoveFinder", level)->AddComponent<LeastMoveFinder>();
+  engine::GameObject::Create("MoveFinder", level)->AddComponent<AIM3>();
   engine::GameObject::Create("LimitCounter", level)->AddComponent<LimitCounterM3>();
 }

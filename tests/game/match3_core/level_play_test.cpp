@@ -9,12 +9,13 @@
 #include <vector>
 
 #include "engine/render/camera.h"
+#include "engine/render/text_mesh.h"
 #include "engine/time/random.h"
 #include "game/baby_home/main.h"
 #include "game/baby_home/values_scene_game.h"
 #include "game/match3_core/item_m3.h"
 #include "game/match3_core/item_time_bomb.h"
-#include "game/match3_core/least_move_finder.h"
+#include "game/match3_core/move_patterns.h"
 #include "tests/game/match3_core/flow_fixture.h"
 
 namespace {
@@ -145,9 +146,18 @@ const PlayCase PLAY_CASES[] = {
            },
            2));
        timer->timer = 2;
+       // The count the player reads on the bomb.
+       const auto shown = [&] {
+         engine::GameObject* label = timer->gameObject()->FindChild(TIME_BOMB_LABEL);
+         return label ? label->GetComponent<engine::TextMesh>()->text : std::string("none");
+       };
+       world.rt.Step();
+       EXPECT_EQ(shown(), "2");
        // One less at the end of each turn; nothing else sets it.
        ASSERT_EQ(Play(world, 1), 1);
        ASSERT_TRUE(world.rt.RunUntil([&] { return timer && timer->timer == 1; }, 10));
+       world.rt.Step();
+       EXPECT_EQ(shown(), "1");
        Play(world, 1);
        ASSERT_TRUE(world.RunUntilState(GameStateM3::BombFailed, 10));
        ASSERT_TRUE(timer);

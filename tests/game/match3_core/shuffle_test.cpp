@@ -4,7 +4,8 @@
 #include <string>
 #include <vector>
 
-#include "game/match3_core/least_move_finder.h"
+#include "game/match3_core/ai_m3.h"
+#include "game/match3_core/move_patterns.h"
 #include "game/match3_core/level_manager_m3.h"
 #include "tests/game/match3_core/turn_fixture.h"
 
@@ -39,9 +40,9 @@ TEST(Shuffle, BoardWithoutMovesIsRecolouredUntilNoLineIsLeftAndPlayGoesOn) {
   engine::GameObject* banner = engine::GameObject::Create("NoMoreMatches");
   banner->SetActive(false);
   m->NoMoreMatches = banner;
-  engine::GameObject::Create("MoveFinder")->AddComponent<LeastMoveFinder>();
+  engine::GameObject::Create("MoveFinder")->AddComponent<AIM3>();
   EventCount reloads(LevelManagerM3::OnLevelLoaded());
-  LeastMoveFinder::CheckPossibleCombines();
+  AIM3::CheckPossibleCombines();
   ASSERT_TRUE(t.world.rt.RunUntil([&] { return m->gameStatus() == GameStateM3::RegenLevel; }, 3));
   EXPECT_TRUE(banner->activeSelf());
   EXPECT_TRUE(m->dragBlocked);
@@ -83,7 +84,7 @@ TEST(Shuffle, StartsWhenPlayBeginsOrATurnSettlesOnABoardWithoutMoves) {
     TurnWorld t(FLOWS, NO_MOVE);
     LevelManagerM3* m = t.manager();
     m->SetGameStatus(GameStateM3::Tutorial);
-    engine::GameObject::Create("MoveFinder")->AddComponent<LeastMoveFinder>();
+    engine::GameObject::Create("MoveFinder")->AddComponent<AIM3>();
     t.world.rt.Step();
     if (byTurn) m->dragBlocked = true;  // the look at the start of play then finds a move under way
     m->SetGameStatus(GameStateM3::Playing);
