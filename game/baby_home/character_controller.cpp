@@ -40,6 +40,7 @@ void CharacterController::Update() {
     MoveCameraAndBlanketForSleepingBackward();
   } else if (IsInTheBathroom && values) {
     values->UpdateBathEvent();
+    if (ShopManager* shop = main->m_ShopManager.get()) shop->CleanUpTheBody();
     if (values->BathroomPercent >= CV::MIN_BATHROOM_PERCENT) IsCleaningTheBaby = true;
   }
   ChooseState();

@@ -4,6 +4,7 @@
 #include "engine/time/time.h"
 #include "game/baby_home/audio_player.h"
 #include "game/ads_services/video_ad.h"
+#include "game/baby_home/character_controller.h"
 #include "game/baby_home/character_values.h"
 #include "game/baby_home/form_components.h"
 #include "game/baby_home/full_screen_question_manager.h"
@@ -33,8 +34,7 @@ void FullScreenRewardReceived::ReceivedReward() {
   if (IsFullScreenSleepRewardReceived) return;
   IsFullScreenSleepRewardReceived = true;
   if (IsSleepReward()) {
-    // The sleep energy itself; the baby's reaction to it joins with its animation.
-    if (main->m_CharacterValues) main->m_CharacterValues->UpdateSleepPercent(VideoAd::REWARD_SLEEP_VALUE, true);
+    if (main && main->m_CharacterController) main->m_CharacterController->ReceivedSleepFlaskRewardAndHide();
   } else if (main && main->m_ShopManager)
     main->m_ShopManager->ReceiveCoinReward();
   Close();

@@ -19,6 +19,7 @@
 #include "game/ads_services/app_store.h"
 #include "game/ads_services/video_ad.h"
 #include "game/ads_services/video_reward_targets.h"
+#include "game/baby_home/character_controller.h"
 #include "game/baby_home/character_values.h"
 #include "game/baby_home/shop_manager.h"
 #include "game/baby_home/full_screen_reward_received.h"
@@ -52,6 +53,9 @@ class AdsTest : public ::testing::Test {
     main->m_Hint = hint;
     main->m_ShopManager = classObject->AddComponent<ShopManager>();
     main->m_ShopManager->main = main;
+    // The baby takes the sleep flask's reward; a bare one will do here.
+    main->m_CharacterController = engine::GameObject::Create(MainPrefs::BABY_FBX)->AddComponent<CharacterController>();
+    main->m_CharacterController->main = main;
     // The reward panels are made under their parent; a bare one will do here.
     engine::GameObject* rewards = engine::CreateUIObject("Full_Screen_Rewards", nullptr);
     rewardPanel = rewards->AddComponent<FullScreenRewardReceived>();

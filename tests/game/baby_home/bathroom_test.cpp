@@ -38,12 +38,6 @@ TEST_F(BathroomTest, TheSoapWashesTheDirtyBabyCleanFasterWithEveryBubble) {
   main().m_ShopManager->UpdateDirtyBodyMaterials(true);
   ASSERT_TRUE(EnterBathroom());
   rt().Advance(0.5);
-  // The baby's own bath step (its animation controller's part) raises the need and rinses
-  // the dirt each frame; it stands in here.
-  engine::Subscription washing = rt().runtime().AddHook(engine::Phase::PreUpdate, [this] {
-    values().UpdateBathEvent();
-    main().m_ShopManager->CleanUpTheBody();
-  });
   const engine::Vector2 belly = ScreenOf(MainPrefs::BABY_FBX, {0, 0.08f, 0});
   rt().Drag(ScreenOf("Soap"), belly, 600);
   EXPECT_GT(Bubbles(), 100) << "a bubble about every 0.02 s, at most one a frame";
