@@ -18,7 +18,7 @@ namespace game {
 void EventsManager::AddShopRows() {
   auto shop = [this] { return main ? main->m_ShopManager.get() : nullptr; };
   auto values = [this] { return main ? main->m_CharacterValues.get() : nullptr; };
-  auto item = [shop, values](void (ShopManager::*select)(const std::string&)) {
+  auto item = [shop](void (ShopManager::*select)(const std::string&)) {
     return [shop, select](engine::GameObject& button) {
       if (ShopManager* s = shop()) (s->*select)(button.name);
     };

@@ -7,8 +7,8 @@
 
 namespace game {
 
-class BundleInfoZM;
-class PackInfoZM;
+struct BundleInfoZM;
+struct PackInfoZM;
 
 class GameEventManagerZM : public EventManagerZM<GameEventManagerZM> {
  public:
