@@ -53,6 +53,7 @@ void QuadBatch::Begin(int w, int h) {
   height_ = h > 0 ? h : 1;
   queued_.clear();
   keys_.clear();
+  top_layer_ = 0;
   clip_.reset();
 }
 
@@ -67,9 +68,8 @@ int QuadBatch::KeyOf(GLuint texture) {
 
 // Above every earlier quad it overlaps that another draw holds; with those of its own draw.
 int QuadBatch::LayerFor(const Queued& q) const {
-  int layer = 0, top = 0;
-  for (const Queued& p : queued_) top = std::max(top, p.layer);
-  for (auto it = queued_.rbegin(); it != queued_.rend() && layer <= top; ++it) {
+  int layer = 0;
+  for (auto it = queued_.rbegin(); it != queued_.rend() && layer <= top_layer_; ++it) {
     const Queued& p = *it;
     if (p.x0 >= q.x1 || q.x0 >= p.x1 || p.y0 >= q.y1 || q.y0 >= p.y1) continue;
     layer = std::max(layer, p.layer + (p.key == q.key ? 0 : 1));
@@ -92,6 +92,7 @@ void QuadBatch::Quad(GLuint texture, const Vector2 c[4], const Vector2 uv[4], co
     q.v[i] = {c[k].x, c[k].y, uv[k].x, uv[k].y, col.r, col.g, col.b, col.a};
   }
   q.layer = LayerFor(q);
+  top_layer_ = std::max(top_layer_, q.layer);
   queued_.push_back(q);
 }
 
@@ -147,6 +148,7 @@ void QuadBatch::End() {
   glDisable(GL_SCISSOR_TEST);
   queued_.clear();
   keys_.clear();
+  top_layer_ = 0;
 }
 
 }  // namespace engine::sdl

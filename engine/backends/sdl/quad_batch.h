@@ -51,6 +51,7 @@ class QuadBatch {
   GLuint vao_ = 0, vbo_ = 0;
   std::vector<Queued> queued_;
   std::vector<Key> keys_;
+  int top_layer_ = 0;  // the highest layer queued so far
   std::vector<Vertex> vertices_;
   std::optional<engine::Rect> clip_;
   int width_ = 1, height_ = 1;
