@@ -36,7 +36,8 @@ const char* const WAYS_HOME[] = {"Button_Go_Home_OK", "Button_Ad_Close", "Button
                                  "Leave", "Map", "SettingsButton"};
 
 bool IsClose(const std::string& name) {
-  return name == "X" || (name.size() > 2 && name.compare(name.size() - 2, 2, "_X") == 0);
+  return name == "X" || (name.size() > 2 && name.compare(name.size() - 2, 2, "_X") == 0) ||
+         name.rfind("Button_Close_", 0) == 0;
 }
 
 bool IsUnder(const GameObject* object, const std::string& ancestor) {
@@ -218,9 +219,10 @@ bool Soak::Leave(const std::string& button) {
     const int attempt = frame / 20;
     engine::Button* way = ways.empty() ? nullptr : ways[attempt < 3 ? 0 : attempt % ways.size()];
     // With no way out in sight a child plays on (a match-3 level ends when its moves do).
+    // A way behind a popup takes no tap, so every fourth try is the back key instead.
     if (!way) {
       RandomAction();
-    } else if (!rt_->ClickObject(way->gameObject())) {
+    } else if (attempt % 4 == 3 || !rt_->ClickObject(way->gameObject())) {
       rt_->PressKey(engine::KeyCode::Escape);
     }
     Step(20);
