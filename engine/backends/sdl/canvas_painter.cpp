@@ -159,7 +159,7 @@ Rect CanvasPainter::UncoveredRows(int width, int height) const {
   return {0, y0, static_cast<float>(width), std::max(0.0f, y1 - y0)};
 }
 
-void CanvasPainter::Paint(QuadBatch& batch, int width, int height) {
+void CanvasPainter::Queue(QuadBatch& batch, int width, int height) {
   Fonts& fonts = Fonts::Current();
   batch.Begin(width, height);
   for (const CanvasItems& c : collected_) {
@@ -190,7 +190,6 @@ void CanvasPainter::Paint(QuadBatch& batch, int width, int height) {
     }
   }
   batch.SetClip(std::nullopt);
-  batch.End();
   collected_.clear();
 }
 

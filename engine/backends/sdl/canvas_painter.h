@@ -23,8 +23,8 @@ class CanvasPainter {
   // run from edge to edge at the top and at the bottom of the screen: what is drawn
   // before the interface shows only here. The whole screen without such bands.
   Rect UncoveredRows(int width, int height) const;
-  // Draws what Collect gathered.
-  void Paint(QuadBatch& batch, int width, int height);
+  // Queues what Collect gathered into `batch` (from Begin; the caller ends it).
+  void Queue(QuadBatch& batch, int width, int height);
 
  private:
   struct CanvasItems {

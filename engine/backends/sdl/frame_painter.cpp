@@ -3,15 +3,45 @@
 namespace engine::sdl {
 
 void FramePainter::Paint(int width, int height) {
-  glViewport(0, 0, width, height);
+  GLint screen = 0;
+  glGetIntegerv(GL_DRAW_FRAMEBUFFER_BINDING, &screen);
   canvases_.Collect();
-  if (!world_.Paint(width, height, batch_, canvases_.UncoveredRows(width, height))) {
-    // No camera: an empty scene shows the clear colour, as a phone would show black.
-    glClearColor(0, 0, 0, 1);
-    glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
-  }
+  const bool camera = world_.Collect(width, height, canvases_.UncoveredRows(width, height));
+  interface_.Begin(width, height);
+  canvases_.Queue(interface_, width, height);
+
+  ScreenArea changed = world_.changed();
+  changed.Add(interface_.ChangedSinceLast());
+  const bool kept = picture_.Resize(width, height);
+  if (whole_ || !kept || !drawn_ || camera != had_camera_ || textures_.uploads() != uploads_) changed.AddAll();
+  const Rect clip = changed.Pixels(width, height);
+
+  if (kept) glBindFramebuffer(GL_FRAMEBUFFER, picture_.framebuffer());
   glViewport(0, 0, width, height);
-  canvases_.Paint(batch_, width, height);
+  if (clip.width > 0 && clip.height > 0) {
+    if (camera) {
+      world_.Paint(flat_, clip);
+    } else {
+      // No camera: an empty scene shows the clear colour, as a phone would show black.
+      Scissor(clip);
+      glClearColor(0, 0, 0, 1);
+      glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
+      glDisable(GL_SCISSOR_TEST);
+    }
+    glViewport(0, 0, width, height);
+    interface_.End(clip);
+  } else {
+    interface_.Discard();
+  }
+  if (kept) {
+    glBindFramebuffer(GL_READ_FRAMEBUFFER, picture_.framebuffer());
+    glBindFramebuffer(GL_DRAW_FRAMEBUFFER, static_cast<GLuint>(screen));
+    glBlitFramebuffer(0, 0, width, height, 0, 0, width, height, GL_COLOR_BUFFER_BIT, GL_NEAREST);
+    glBindFramebuffer(GL_FRAMEBUFFER, static_cast<GLuint>(screen));
+  }
+  drawn_ = kept;
+  had_camera_ = camera;
+  uploads_ = textures_.uploads();
   textures_.Sweep();
 }
 

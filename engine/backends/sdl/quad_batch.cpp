@@ -1,6 +1,9 @@
 #include "engine/backends/sdl/quad_batch.h"
 
 #include <algorithm>
+#include <cstring>
+#include <cstdio>
+#include <cstdlib>
 
 namespace engine::sdl {
 namespace {
@@ -51,10 +54,16 @@ QuadBatch::~QuadBatch() {
 void QuadBatch::Begin(int w, int h) {
   width_ = w > 0 ? w : 1;
   height_ = h > 0 ? h : 1;
+  Discard();
+  clip_.reset();
+}
+
+void QuadBatch::Discard() {
   queued_.clear();
   keys_.clear();
+  runs_.clear();
+  prepared_ = false;
   top_layer_ = 0;
-  clip_.reset();
 }
 
 void QuadBatch::SetClip(const std::optional<engine::Rect>& clip) { clip_ = clip; }
@@ -102,34 +111,72 @@ void QuadBatch::Rect(GLuint texture, const engine::Rect& r, const engine::Rect& 
   Quad(texture, c, t, color);
 }
 
-void QuadBatch::Draw(const Key& key, int first, int count) {
-  const bool plain = key.texture == plain_texture_ && plain_texture_ != 0 && plain_program_.ok();
+void QuadBatch::Draw(const Run& run, const std::optional<engine::Rect>& frameClip) {
+  std::optional<engine::Rect> clip = run.clip;
+  if (frameClip) clip = clip ? Intersect(*clip, *frameClip) : *frameClip;
+  if (clip && (clip->width <= 0 || clip->height <= 0)) return;
+  const bool plain = run.texture == plain_texture_ && plain_texture_ != 0 && plain_program_.ok();
   const GlProgram& program = plain ? plain_program_ : program_;
   program.Use();
   glUniform2f(program.Uniform("uScreen"), static_cast<float>(width_), static_cast<float>(height_));
   if (!plain) {
     glUniform1i(program.Uniform("uTex"), 0);
     glActiveTexture(GL_TEXTURE0);
-    glBindTexture(GL_TEXTURE_2D, key.texture);
+    glBindTexture(GL_TEXTURE_2D, run.texture);
   }
-  if (key.clip) {
-    glEnable(GL_SCISSOR_TEST);
-    glScissor(static_cast<GLint>(key.clip->x), static_cast<GLint>(key.clip->y),
-              static_cast<GLsizei>(key.clip->width), static_cast<GLsizei>(key.clip->height));
-  } else {
+  if (clip)
+    Scissor(*clip);
+  else
     glDisable(GL_SCISSOR_TEST);
-  }
-  glDrawArrays(GL_TRIANGLES, first, count);
+  glDrawArrays(GL_TRIANGLES, run.first, run.count);
 }
 
-void QuadBatch::End() {
-  if (queued_.empty()) return;
+void QuadBatch::Prepare() {
+  if (prepared_) return;
+  prepared_ = true;
   std::stable_sort(queued_.begin(), queued_.end(), [](const Queued& a, const Queued& b) {
     if (a.layer != b.layer) return a.layer < b.layer;
     return a.key < b.key;
   });
   vertices_.clear();
   for (const Queued& q : queued_) vertices_.insert(vertices_.end(), std::begin(q.v), std::end(q.v));
+  runs_.clear();
+  std::size_t run = 0;
+  for (std::size_t i = 1; i <= queued_.size(); ++i) {
+    if (i < queued_.size() && queued_[i].key == queued_[run].key && queued_[i].layer == queued_[run].layer) continue;
+    const Key& key = keys_[queued_[run].key];
+    runs_.push_back({key.texture, key.clip, static_cast<int>(run * 6), static_cast<int>((i - run) * 6)});
+    run = i;
+  }
+}
+
+ScreenArea QuadBatch::ChangedSinceLast() {
+  Prepare();
+  ScreenArea changed;
+  if (runs_ != last_runs_ || vertices_.size() != last_vertices_.size()) {
+    changed.AddAll();
+  } else {
+    auto box = [](const Vertex* v) {
+      float x0 = v[0].x, y0 = v[0].y, x1 = v[0].x, y1 = v[0].y;
+      for (int i = 1; i < 6; ++i)
+        x0 = std::min(x0, v[i].x), y0 = std::min(y0, v[i].y), x1 = std::max(x1, v[i].x), y1 = std::max(y1, v[i].y);
+      return engine::Rect{x0, y0, x1 - x0, y1 - y0};
+    };
+    // Compared bit for bit: a quad that moved by a fraction of a pixel is drawn again.
+    for (std::size_t i = 0; i < vertices_.size(); i += 6) {
+      if (std::memcmp(&vertices_[i], &last_vertices_[i], 6 * sizeof(Vertex)) == 0) continue;
+      changed.Add(box(&vertices_[i]));
+      changed.Add(box(&last_vertices_[i]));
+    }
+  }
+  last_vertices_ = vertices_;
+  last_runs_ = runs_;
+  return changed;
+}
+
+void QuadBatch::End(const std::optional<engine::Rect>& frameClip) {
+  if (queued_.empty()) return Discard();
+  Prepare();
   glDisable(GL_DEPTH_TEST);
   glDisable(GL_CULL_FACE);
   glEnable(GL_BLEND);
@@ -138,17 +185,10 @@ void QuadBatch::End() {
   glBindBuffer(GL_ARRAY_BUFFER, vbo_);
   glBufferData(GL_ARRAY_BUFFER, static_cast<GLsizeiptr>(vertices_.size() * sizeof(Vertex)), vertices_.data(),
                GL_STREAM_DRAW);
-  std::size_t run = 0;
-  for (std::size_t i = 1; i <= queued_.size(); ++i) {
-    if (i < queued_.size() && queued_[i].key == queued_[run].key && queued_[i].layer == queued_[run].layer) continue;
-    Draw(keys_[queued_[run].key], static_cast<int>(run * 6), static_cast<int>((i - run) * 6));
-    run = i;
-  }
+  for (const Run& run : runs_) Draw(run, frameClip);
   glBindVertexArray(0);
   glDisable(GL_SCISSOR_TEST);
-  queued_.clear();
-  keys_.clear();
-  top_layer_ = 0;
+  Discard();
 }
 
 }  // namespace engine::sdl

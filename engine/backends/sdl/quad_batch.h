@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "engine/backends/sdl/gl_program.h"
+#include "engine/backends/sdl/screen_area.h"
 #include "engine/core/math.h"
 
 namespace engine::sdl {
@@ -25,7 +26,14 @@ class QuadBatch {
   // Corners counter-clockwise from the bottom left, with their texture coordinates.
   void Quad(GLuint texture, const Vector2 corners[4], const Vector2 uvs[4], const Color& color);
   void Rect(GLuint texture, const engine::Rect& r, const engine::Rect& uv, const Color& color);
-  void End();
+  // Where the quads queued since Begin draw otherwise than those queued before the last
+  // call: the boxes of the quads that differ, or all of the screen when the draws differ
+  // (their number, textures or clips). What the textures hold is the caller's to compare.
+  ScreenArea ChangedSinceLast();
+  // Draws what was queued, only inside `frameClip` when given.
+  void End(const std::optional<engine::Rect>& frameClip = std::nullopt);
+  // Drops what was queued.
+  void Discard();
 
  private:
   struct Vertex {
@@ -42,9 +50,17 @@ class QuadBatch {
     GLuint texture;
     std::optional<engine::Rect> clip;
   };
+  struct Run {
+    GLuint texture;
+    std::optional<engine::Rect> clip;
+    int first, count;
+    bool operator==(const Run&) const = default;
+  };
   int KeyOf(GLuint texture);
+  // Sorts the queued quads into vertices_ and runs_, once per batch.
+  void Prepare();
   int LayerFor(const Queued& q) const;
-  void Draw(const Key& key, int first, int count);
+  void Draw(const Run& run, const std::optional<engine::Rect>& frameClip);
   GlProgram program_;
   GlProgram plain_program_;
   GLuint plain_texture_ = 0;
@@ -53,6 +69,10 @@ class QuadBatch {
   std::vector<Key> keys_;
   int top_layer_ = 0;  // the highest layer queued so far
   std::vector<Vertex> vertices_;
+  std::vector<Run> runs_;
+  bool prepared_ = false;
+  std::vector<Vertex> last_vertices_;
+  std::vector<Run> last_runs_;
   std::optional<engine::Rect> clip_;
   int width_ = 1, height_ = 1;
 };

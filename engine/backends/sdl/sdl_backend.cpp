@@ -294,6 +294,8 @@ void SdlBackend::Render(Runtime&) {
   im.frameDrawn = true;
 }
 
+void SdlBackend::DrawWholeFrames(bool whole) { impl_->painter->DrawWholeFrames(whole); }
+
 FrameImage SdlBackend::CaptureFrame(Runtime&) {
   FrameImage img;
   img.width = Screen::width();

@@ -28,6 +28,9 @@ class SdlBackend : public Backend {
   FrameImage CaptureFrame(Runtime& runtime) override;
   double FrameSeconds() override;
   bool IsHeadless() const override { return false; }
+  // Frames are drawn only where they changed; `whole` draws every frame whole, to check
+  // that a frame drawn in part shows what a whole one does.
+  void DrawWholeFrames(bool whole);
   // The game's screen in pixels, as first opened.
   int gameWidth() const;
   int gameHeight() const;

@@ -56,6 +56,14 @@ std::shared_ptr<Texture2D> MakeDot() {
   return t;
 }
 
+// Tells vertex lists apart by what they hold.
+std::uint64_t ContentHash(const std::vector<Vector3>& v) {
+  std::uint64_t h = 1469598103934665603ull;
+  const auto* p = reinterpret_cast<const unsigned char*>(v.data());
+  for (std::size_t i = 0; i < v.size() * sizeof(Vector3); ++i) h = (h ^ p[i]) * 1099511628211ull;
+  return h ^ v.size();
+}
+
 struct Flat {
   int layer;
   int order;
@@ -67,66 +75,78 @@ struct Flat {
 
 WorldPainter::WorldPainter(TextureCache& textures) : textures_(textures), dot_(MakeDot()) {}
 
-WorldPainter::~WorldPainter() {
-  if (keep_framebuffer_) glDeleteFramebuffers(1, &keep_framebuffer_);
-  if (keep_texture_) glDeleteTextures(1, &keep_texture_);
+bool WorldPainter::Collect(int width, int height, const Rect& shown) {
+  passes_.clear();
+  RenderWorld* world = RenderWorld::Current();
+  auto cameras = world ? world->CamerasByDepth() : std::vector<Camera*>{};
+  for (Camera* camera : cameras) passes_.push_back(Collect(*camera, shown));
+
+  changed_ = ScreenArea{};
+  std::vector<std::uint32_t> signature = Signature(passes_);
+  std::vector<DrawRecord> draws;
+  bool flat = false;
+  for (const CameraPass& pass : passes_) {
+    flat = flat || pass.flat;
+    for (const MeshDraw& d : pass.draws) draws.push_back(Record(pass, d));
+  }
+  // A picture that starts from what the screen held changes with it; so does one that
+  // shows sprites, lines, trails, particles or labels (they are not compared).
+  const Camera* first = passes_.empty() ? nullptr : passes_.front().camera;
+  const bool clears = first && (first->clearFlags == CameraClearFlags::SolidColor ||
+                                first->clearFlags == CameraClearFlags::Skybox);
+  const Rect& all = passes_.empty() ? Rect{} : passes_.front().pixels;
+  const bool whole = clears && all.x <= 0 && all.y <= 0 && all.xMax() >= static_cast<float>(width) &&
+                     all.yMax() >= static_cast<float>(height);
+  if (!whole || flat || width != width_ || height != height_ || signature != last_signature_ ||
+      draws.size() != last_draws_.size()) {
+    changed_.AddAll();
+  } else {
+    for (std::size_t i = 0; i < draws.size(); ++i) {
+      if (draws[i].signature == last_draws_[i].signature) continue;
+      if (!draws[i].box || !last_draws_[i].box) {
+        changed_.AddAll();
+        break;
+      }
+      changed_.Add(*draws[i].box);
+      changed_.Add(*last_draws_[i].box);
+    }
+  }
+  width_ = width;
+  height_ = height;
+  last_signature_ = std::move(signature);
+  last_draws_ = std::move(draws);
+  return !passes_.empty();
 }
 
-bool WorldPainter::Paint(int width, int height, QuadBatch& batch, const Rect& shown) {
-  RenderWorld* world = RenderWorld::Current();
-  if (!world) return false;
-  auto cameras = world->CamerasByDepth();
-  if (cameras.empty()) return false;
-  std::vector<CameraPass> passes;
-  bool flat = false;
-  for (Camera* camera : cameras) {
-    passes.push_back(Collect(*camera, shown));
-    flat = flat || HasFlat(*camera);
-  }
-  // Sprites, lines, trails and particles are drawn every frame, and so is what is below
-  // them; so is a picture that starts from what the screen held (no clear of the whole of it).
-  const Camera& first = *passes.front().camera;
-  const Rect& all = passes.front().pixels;
-  const bool clears = first.clearFlags == CameraClearFlags::SolidColor || first.clearFlags == CameraClearFlags::Skybox;
-  const bool keepable = !flat && clears && all.x <= 0 && all.y <= 0 && all.xMax() >= static_cast<float>(width) &&
-                        all.yMax() >= static_cast<float>(height);
-  std::vector<std::uint32_t> signature = keepable ? Signature(width, height, passes) : std::vector<std::uint32_t>{};
-  const bool same = keepable && signature == last_signature_;
-  last_signature_ = std::move(signature);
-  if (same && kept_) {
-    Restore(width, height);
-    return true;
-  }
-  for (CameraPass& pass : passes) {
+void WorldPainter::Paint(QuadBatch& batch, const Rect& clip) {
+  for (CameraPass& pass : passes_) {
     const Camera& camera = *pass.camera;
-    const Rect px = pass.pixels;
-    glViewport(static_cast<GLint>(px.x), static_cast<GLint>(px.y), static_cast<GLsizei>(px.width),
-               static_cast<GLsizei>(px.height));
-    glEnable(GL_SCISSOR_TEST);
-    glScissor(static_cast<GLint>(px.x), static_cast<GLint>(px.y), static_cast<GLsizei>(px.width),
-              static_cast<GLsizei>(px.height));
-    const Color bg = camera.backgroundColor;
-    switch (camera.clearFlags) {
-      case CameraClearFlags::Skybox:
-      case CameraClearFlags::SolidColor:
-        glClearColor(bg.r, bg.g, bg.b, 1);
-        glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
-        break;
-      case CameraClearFlags::Depth: glClear(GL_DEPTH_BUFFER_BIT); break;
-      case CameraClearFlags::Nothing: break;
+    const Rect px = Intersect(pass.pixels, clip);
+    glViewport(static_cast<GLint>(pass.pixels.x), static_cast<GLint>(pass.pixels.y),
+               static_cast<GLsizei>(pass.pixels.width), static_cast<GLsizei>(pass.pixels.height));
+    if (px.width > 0 && px.height > 0) {
+      Scissor(px);
+      const Color bg = camera.backgroundColor;
+      switch (camera.clearFlags) {
+        case CameraClearFlags::Skybox:
+        case CameraClearFlags::SolidColor:
+          glClearColor(bg.r, bg.g, bg.b, 1);
+          glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
+          break;
+        case CameraClearFlags::Depth: glClear(GL_DEPTH_BUFFER_BIT); break;
+        case CameraClearFlags::Nothing: break;
+      }
+      glDisable(GL_SCISSOR_TEST);
+      pass.frame.scissor = Intersect(pass.frame.scissor.value_or(pass.pixels), clip);
+      meshes_.Begin(pass.frame);
+      for (const MeshDraw& d : pass.draws) meshes_.Add(d);
+      meshes_.End();
     }
-    glDisable(GL_SCISSOR_TEST);
-    meshes_.Begin(pass.frame);
-    for (const MeshDraw& d : pass.draws) meshes_.Add(d);
-    meshes_.End();
-    glViewport(0, 0, width, height);
-    DrawFlat(camera, batch, width, height);
+    glViewport(0, 0, width_, height_);
+    DrawFlat(camera, batch, clip);
   }
   meshes_.Sweep();
-  kept_ = false;
-  // The second frame alike: keep its picture for the frames that follow.
-  if (same) Keep(width, height);
-  return true;
+  passes_.clear();
 }
 
 WorldPainter::CameraPass WorldPainter::Collect(const Camera& camera, const Rect& shown) {
@@ -176,11 +196,11 @@ WorldPainter::CameraPass WorldPainter::Collect(const Camera& camera, const Rect&
     const Mesh& m = *r->sharedMesh;
     pass.baked.push_back(r->BakedVertices());
     MeshDraw d = MaterialDraw(*r, textures_);
-    static std::uint64_t frame = 0;
-    d.mesh = {r, ++frame, &pass.baked.back(), &m.normals, &m.uv, &m.triangles};
+    d.mesh = {r, ContentHash(pass.baked.back()), &pass.baked.back(), &m.normals, &m.uv, &m.triangles};
     d.model = r->transform()->localToWorldMatrix();
     pass.draws.push_back(d);
   }
+  pass.flat = HasFlat(camera);
   return pass;
 }
 
@@ -199,89 +219,79 @@ bool WorldPainter::HasFlat(const Camera& camera) const {
   return false;
 }
 
-std::vector<std::uint32_t> WorldPainter::Signature(int width, int height,
-                                                  const std::vector<CameraPass>& passes) const {
-  // Compared bit for bit.
-  std::vector<std::uint32_t> s;
-  auto addFloats = [&s](const float* p, std::size_t n) {
+// Compared bit for bit.
+class Bits {
+ public:
+  void Floats(const float* p, std::size_t n) {
     const std::size_t at = s.size();
     s.resize(at + n);
     std::memcpy(&s[at], p, n * sizeof(float));
-  };
-  auto add = [&addFloats](std::initializer_list<float> values) { addFloats(values.begin(), values.size()); };
-  auto addBits = [&s](std::uint64_t v) {
+  }
+  void Add(std::initializer_list<float> values) { Floats(values.begin(), values.size()); }
+  void Word(std::uint64_t v) {
     s.push_back(static_cast<std::uint32_t>(v));
     s.push_back(static_cast<std::uint32_t>(v >> 32));
-  };
-  auto addMatrix = [&addFloats](const Matrix4x4& m) { addFloats(glm::value_ptr(m), 16); };
-  auto addColor = [&add](const Color& c) { add({c.r, c.g, c.b, c.a}); };
-  add({static_cast<float>(width), static_cast<float>(height)});
-  addBits(textures_.uploads());
+  }
+  void Matrix(const Matrix4x4& m) { Floats(glm::value_ptr(m), 16); }
+  void Colour(const Color& c) { Add({c.r, c.g, c.b, c.a}); }
+  std::vector<std::uint32_t> s;
+};
+
+std::vector<std::uint32_t> WorldPainter::Signature(const std::vector<CameraPass>& passes) const {
+  Bits b;
   for (const CameraPass& pass : passes) {
     const Camera& c = *pass.camera;
     const PassFrame& f = pass.frame;
-    add({pass.pixels.x, pass.pixels.y, pass.pixels.width, pass.pixels.height, static_cast<float>(c.clearFlags)});
-    addColor(c.backgroundColor);
-    add({f.scissor->x, f.scissor->y, f.scissor->width, f.scissor->height});
-    addMatrix(f.view);
-    addMatrix(f.projection);
-    add({f.cameraPosition.x, f.cameraPosition.y, f.cameraPosition.z, f.fog ? 1.0f : 0.0f, f.fogDensity});
-    addColor(f.ambientSky);
-    addColor(f.ambientEquator);
-    addColor(f.ambientGround);
-    addColor(f.fogColor);
+    b.Add({pass.pixels.x, pass.pixels.y, pass.pixels.width, pass.pixels.height, static_cast<float>(c.clearFlags)});
+    b.Colour(c.backgroundColor);
+    b.Add({f.scissor->x, f.scissor->y, f.scissor->width, f.scissor->height});
+    b.Matrix(f.view);
+    b.Matrix(f.projection);
+    b.Add({f.cameraPosition.x, f.cameraPosition.y, f.cameraPosition.z, f.fog ? 1.0f : 0.0f, f.fogDensity});
+    b.Colour(f.ambientSky);
+    b.Colour(f.ambientEquator);
+    b.Colour(f.ambientGround);
+    b.Colour(f.fogColor);
     for (const SceneLight& l : f.lights) {
-      add({l.directional ? 1.0f : 0.0f, l.direction.x, l.direction.y, l.direction.z, l.position.x, l.position.y,
-           l.position.z, l.intensity, l.range});
-      addColor(l.color);
+      b.Add({l.directional ? 1.0f : 0.0f, l.direction.x, l.direction.y, l.direction.z, l.position.x, l.position.y,
+             l.position.z, l.intensity, l.range});
+      b.Colour(l.color);
     }
-    add({static_cast<float>(pass.draws.size())});
-    for (const MeshDraw& d : pass.draws) {
-      addBits(reinterpret_cast<std::uintptr_t>(d.mesh.key));
-      addBits(d.mesh.version);
-      addMatrix(d.model);
-      addColor(d.color);
-      add({static_cast<float>(d.texture), d.unlit ? 1.0f : 0.0f, d.transparent ? 1.0f : 0.0f,
-           static_cast<float>(d.queue), d.curvature});
-    }
+    b.Add({static_cast<float>(pass.draws.size())});
   }
-  return s;
+  return std::move(b.s);
 }
 
-void WorldPainter::Keep(int width, int height) {
-  if (!keep_texture_ || keep_width_ != width || keep_height_ != height) {
-    if (!keep_texture_) glGenTextures(1, &keep_texture_);
-    if (!keep_framebuffer_) glGenFramebuffers(1, &keep_framebuffer_);
-    glBindTexture(GL_TEXTURE_2D, keep_texture_);
-    glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA8, width, height, 0, GL_RGBA, GL_UNSIGNED_BYTE, nullptr);
-    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, GL_NEAREST);
-    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, GL_NEAREST);
-    glBindFramebuffer(GL_FRAMEBUFFER, keep_framebuffer_);
-    glFramebufferTexture2D(GL_FRAMEBUFFER, GL_COLOR_ATTACHMENT0, GL_TEXTURE_2D, keep_texture_, 0);
-    const bool complete = glCheckFramebufferStatus(GL_FRAMEBUFFER) == GL_FRAMEBUFFER_COMPLETE;
-    glBindFramebuffer(GL_FRAMEBUFFER, 0);
-    if (!complete) return;
-    keep_width_ = width;
-    keep_height_ = height;
+WorldPainter::DrawRecord WorldPainter::Record(const CameraPass& pass, const MeshDraw& d) const {
+  Bits b;
+  b.Word(reinterpret_cast<std::uintptr_t>(d.mesh.key));
+  b.Word(d.mesh.version);
+  b.Matrix(d.model);
+  b.Colour(d.color);
+  b.Add({static_cast<float>(d.texture), d.unlit ? 1.0f : 0.0f, d.transparent ? 1.0f : 0.0f,
+         static_cast<float>(d.queue), d.curvature});
+  DrawRecord r{std::move(b.s), std::nullopt};
+  if (d.curvature != 0 || d.mesh.positions->empty()) return r;
+  // The screen box of the mesh's bounding box.
+  Vector3 lo = (*d.mesh.positions)[0], hi = lo;
+  for (const Vector3& v : *d.mesh.positions) {
+    lo = glm::min(lo, v);
+    hi = glm::max(hi, v);
   }
-  glDisable(GL_SCISSOR_TEST);
-  glBindFramebuffer(GL_READ_FRAMEBUFFER, 0);
-  glBindFramebuffer(GL_DRAW_FRAMEBUFFER, keep_framebuffer_);
-  glBlitFramebuffer(0, 0, width, height, 0, 0, width, height, GL_COLOR_BUFFER_BIT, GL_NEAREST);
-  glBindFramebuffer(GL_FRAMEBUFFER, 0);
-  kept_ = true;
+  const Matrix4x4 toClip = pass.frame.projection * pass.frame.view * d.model;
+  float x0 = 1e30f, y0 = 1e30f, x1 = -1e30f, y1 = -1e30f;
+  for (int i = 0; i < 8; ++i) {
+    const glm::vec4 c = toClip * glm::vec4(i & 1 ? hi.x : lo.x, i & 2 ? hi.y : lo.y, i & 4 ? hi.z : lo.z, 1);
+    if (c.w <= 1e-6f) return r;
+    const float sx = pass.pixels.x + (c.x / c.w * 0.5f + 0.5f) * pass.pixels.width;
+    const float sy = pass.pixels.y + (c.y / c.w * 0.5f + 0.5f) * pass.pixels.height;
+    x0 = std::min(x0, sx), x1 = std::max(x1, sx), y0 = std::min(y0, sy), y1 = std::max(y1, sy);
+  }
+  r.box = Rect{x0, y0, x1 - x0, y1 - y0};
+  return r;
 }
 
-void WorldPainter::Restore(int width, int height) {
-  glDisable(GL_SCISSOR_TEST);
-  glBindFramebuffer(GL_READ_FRAMEBUFFER, keep_framebuffer_);
-  glBindFramebuffer(GL_DRAW_FRAMEBUFFER, 0);
-  glBlitFramebuffer(0, 0, width, height, 0, 0, width, height, GL_COLOR_BUFFER_BIT, GL_NEAREST);
-  glBindFramebuffer(GL_FRAMEBUFFER, 0);
-  glViewport(0, 0, width, height);
-}
-
-void WorldPainter::DrawFlat(const Camera& camera, QuadBatch& batch, int width, int height) {
+void WorldPainter::DrawFlat(const Camera& camera, QuadBatch& batch, const Rect& clip) {
   RenderWorld& world = *RenderWorld::Current();
   std::vector<Flat> items;
   auto toScreen = [&](const Vector3& w) {
@@ -382,9 +392,9 @@ void WorldPainter::DrawFlat(const Camera& camera, QuadBatch& batch, int width, i
     if (a.order != b.order) return a.order < b.order;
     return a.depth > b.depth;  // farther first
   });
-  batch.Begin(width, height);
+  batch.Begin(width_, height_);
   for (auto& i : items) i.draw();
-  batch.End();
+  batch.End(clip);
 }
 
 }  // namespace engine::sdl

@@ -2,15 +2,17 @@
 // Draws what each camera sees: meshes lit in 3D, then sprites, lines, trails and
 // particles projected to the screen in sorting-layer order.
 //
-// A frame whose cameras draw only meshes and see exactly what they saw the frame before
-// (the same cameras, lights, meshes, places, colours, textures and screen) is not drawn
-// again: the second such frame keeps a copy of its picture, and later ones copy it back.
+// What changed since the last frame is known before anything is drawn: the screen box
+// where each mesh that moved or changed was and is now, or the whole screen when more
+// changed (the cameras, lights, screen size, any texture, or anything but meshes on show).
 #include <cstdint>
 #include <deque>
+#include <optional>
 #include <vector>
 
 #include "engine/backends/sdl/mesh_pass.h"
 #include "engine/backends/sdl/quad_batch.h"
+#include "engine/backends/sdl/screen_area.h"
 #include "engine/backends/sdl/texture_cache.h"
 
 namespace engine {
@@ -22,11 +24,14 @@ namespace engine::sdl {
 class WorldPainter {
  public:
   explicit WorldPainter(TextureCache& textures);
-  // False when no camera drew (the caller clears the screen instead). Meshes are drawn
-  // only inside `shown` (screen pixels): the rest is covered by what comes after.
-  bool Paint(int width, int height, QuadBatch& batch, const Rect& shown);
-
- ~WorldPainter();
+  // Gathers what the cameras see this frame; false without a camera (the caller clears
+  // the screen instead). Meshes are drawn only inside `shown` (screen pixels): the rest is
+  // covered by what comes after.
+  bool Collect(int width, int height, const Rect& shown);
+  // Where this frame's picture may differ from the last one's.
+  const ScreenArea& changed() const { return changed_; }
+  // Draws what Collect gathered, only inside `clip`.
+  void Paint(QuadBatch& batch, const Rect& clip);
 
  private:
   // What one camera's 3D pass draws.
@@ -36,23 +41,29 @@ class WorldPainter {
     PassFrame frame;
     std::vector<MeshDraw> draws;
     std::deque<std::vector<Vector3>> baked;  // skinned meshes' vertices, for the draws
+    bool flat = false;  // sprites, lines, trails, particles or labels on show
+  };
+  // One mesh draw as the change check sees it: all it depends on, and its screen box
+  // (none when it reaches behind the camera or bends).
+  struct DrawRecord {
+    std::vector<std::uint32_t> signature;
+    std::optional<Rect> box;
   };
   CameraPass Collect(const Camera& camera, const Rect& shown);
   bool HasFlat(const Camera& camera) const;
-  // Everything the passes' pictures depend on, to compare with the previous frame's.
-  std::vector<std::uint32_t> Signature(int width, int height, const std::vector<CameraPass>& passes) const;
-  void DrawFlat(const Camera& camera, QuadBatch& batch, int width, int height);
-  // Copies the screen into the kept picture, or the kept picture onto the screen.
-  void Keep(int width, int height);
-  void Restore(int width, int height);
+  // What the passes' pictures depend on but the meshes, to compare with the last frame's.
+  std::vector<std::uint32_t> Signature(const std::vector<CameraPass>& passes) const;
+  DrawRecord Record(const CameraPass& pass, const MeshDraw& draw) const;
+  void DrawFlat(const Camera& camera, QuadBatch& batch, const Rect& clip);
 
   TextureCache& textures_;
   MeshPass meshes_;
   std::shared_ptr<Texture2D> dot_;
+  int width_ = 0, height_ = 0;
+  std::vector<CameraPass> passes_;
+  ScreenArea changed_;
   std::vector<std::uint32_t> last_signature_;
-  bool kept_ = false;
-  unsigned keep_texture_ = 0, keep_framebuffer_ = 0;
-  int keep_width_ = 0, keep_height_ = 0;
+  std::vector<DrawRecord> last_draws_;
 };
 
 }  // namespace engine::sdl
