@@ -2,9 +2,9 @@
 
 namespace engine::sdl {
 
-void FramePainter::Paint(int width, int height) {
-  GLint screen = 0;
-  glGetIntegerv(GL_DRAW_FRAMEBUFFER_BINDING, &screen);
+void FramePainter::Paint(int width, int height, bool targetKeeps) {
+  GLint target = 0;
+  glGetIntegerv(GL_DRAW_FRAMEBUFFER_BINDING, &target);
   canvases_.Collect();
   const bool camera = world_.Collect(width, height, canvases_.UncoveredRows(width, height));
   interface_.Begin(width, height);
@@ -12,11 +12,13 @@ void FramePainter::Paint(int width, int height) {
 
   ScreenArea changed = world_.changed();
   changed.Add(interface_.ChangedSinceLast());
-  const bool kept = picture_.Resize(width, height);
-  if (whole_ || !kept || !drawn_ || camera != had_camera_ || textures_.uploads() != uploads_) changed.AddAll();
+  const bool own = !targetKeeps && picture_.Resize(width, height);
+  const bool keeps = targetKeeps || own;
+  if (whole_ || !keeps || !drawn_ || target != target_ || camera != had_camera_ || textures_.uploads() != uploads_)
+    changed.AddAll();
   const Rect clip = changed.Pixels(width, height);
 
-  if (kept) glBindFramebuffer(GL_FRAMEBUFFER, picture_.framebuffer());
+  if (own) glBindFramebuffer(GL_FRAMEBUFFER, picture_.framebuffer());
   glViewport(0, 0, width, height);
   if (clip.width > 0 && clip.height > 0) {
     if (camera) {
@@ -33,13 +35,14 @@ void FramePainter::Paint(int width, int height) {
   } else {
     interface_.Discard();
   }
-  if (kept) {
+  if (own) {
     glBindFramebuffer(GL_READ_FRAMEBUFFER, picture_.framebuffer());
-    glBindFramebuffer(GL_DRAW_FRAMEBUFFER, static_cast<GLuint>(screen));
+    glBindFramebuffer(GL_DRAW_FRAMEBUFFER, static_cast<GLuint>(target));
     glBlitFramebuffer(0, 0, width, height, 0, 0, width, height, GL_COLOR_BUFFER_BIT, GL_NEAREST);
-    glBindFramebuffer(GL_FRAMEBUFFER, static_cast<GLuint>(screen));
+    glBindFramebuffer(GL_FRAMEBUFFER, static_cast<GLuint>(target));
   }
-  drawn_ = kept;
+  target_ = target;
+  drawn_ = keeps;
   had_camera_ = camera;
   uploads_ = textures_.uploads();
   textures_.Sweep();

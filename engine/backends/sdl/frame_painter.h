@@ -2,9 +2,10 @@
 // Draws one frame of the runtime's scenes: each camera's view (meshes, then sprites,
 // lines, trails and particles), then every canvas on top.
 //
-// The frame is drawn into a picture of its own that the next frame starts from: only
-// the part of the screen where something changed is drawn again (where the baby moves
-// while the room and the interface stay), and the picture is copied to the screen.
+// Each frame starts from the last one and draws again only the part of the screen where
+// something changed (where the baby moves while the room and the interface stay). Where
+// the target does not keep what was drawn into it (a window whose back buffer is lost at
+// each swap), the frame is drawn into a picture of its own and copied to the target.
 #include <cstdint>
 
 #include "engine/backends/sdl/canvas_painter.h"
@@ -21,7 +22,8 @@ class FramePainter {
     flat_.SetPlainTexture(textures_.white());
     interface_.SetPlainTexture(textures_.white());
   }
-  void Paint(int width, int height);
+  // Into the framebuffer bound; `targetKeeps`: it holds the last frame painted into it.
+  void Paint(int width, int height, bool targetKeeps);
   // Every frame drawn whole (SdlBackend::DrawWholeFrames).
   void DrawWholeFrames(bool whole) { whole_ = whole; }
 
@@ -33,7 +35,9 @@ class FramePainter {
   CanvasPainter canvases_;
   RenderTarget picture_{true};
   bool whole_ = false;
-  bool drawn_ = false;  // the picture holds the last frame
+  // The framebuffer the last frame went to, and whether it holds that frame.
+  GLint target_ = -1;
+  bool drawn_ = false;
   bool had_camera_ = false;
   std::uint64_t uploads_ = 0;
 };

@@ -38,6 +38,8 @@ struct SdlBackend::Impl {
   GLuint fbo = 0, fboColor = 0, fboDepth = 0;
   int fboW = 0, fboH = 0;
   bool drewOffscreen = false;
+  // The window's back buffer still holds a frame after the swap that showed it.
+  bool backBufferKept = false;
 
   bool Letterboxed() const { return areaW != drawableW || areaH != drawableH; }
 
@@ -121,6 +123,24 @@ SdlBackend::~SdlBackend() = default;
 int SdlBackend::gameWidth() const { return impl_->firstWidth; }
 int SdlBackend::gameHeight() const { return impl_->firstHeight; }
 
+namespace {
+// Whether the back buffer keeps what was drawn into it across a swap, as a copying swap
+// does (software drivers); a swap that flips between buffers hands back another frame.
+// Two colours in turn, so that a buffer left from before does not pass by chance.
+bool BackBufferKept(SDL_Window* window) {
+  const GLubyte colors[2][3] = {{255, 0, 0}, {0, 255, 0}};
+  for (const auto& c : colors) {
+    glClearColor(c[0] / 255.0f, c[1] / 255.0f, c[2] / 255.0f, 1);
+    glClear(GL_COLOR_BUFFER_BIT);
+    SDL_GL_SwapWindow(window);
+    GLubyte pixel[4] = {0, 0, 0, 0};
+    glReadBuffer(GL_BACK);
+    glReadPixels(0, 0, 1, 1, GL_RGBA, GL_UNSIGNED_BYTE, pixel);
+    if (pixel[0] != c[0] || pixel[1] != c[1] || pixel[2] != c[2]) return false;
+  }
+  return true;
+}
+}  // namespace
 
 std::unique_ptr<SdlBackend> SdlBackend::Create(int width, int height, std::string& error) {
   const char* x11 = std::getenv("DISPLAY");
@@ -172,6 +192,7 @@ std::unique_ptr<SdlBackend> SdlBackend::Create(int width, int height, std::strin
     return nullptr;
   }
   SDL_GL_SetSwapInterval(1);
+  impl->backBufferKept = BackBufferKept(impl->window);
   SDL_SetWindowMinimumSize(impl->window, 180, 320);
   impl->painter = std::make_unique<sdl::FramePainter>();
   impl->lastCounter = SDL_GetPerformanceCounter();
@@ -275,11 +296,11 @@ void SdlBackend::Render(Runtime&) {
   Impl& im = *impl_;
   im.drewOffscreen = im.Letterboxed();
   if (!im.drewOffscreen) {
-    im.painter->Paint(Screen::width(), Screen::height());
+    im.painter->Paint(Screen::width(), Screen::height(), im.backBufferKept);
   } else {
     im.EnsureOffscreen();
     glBindFramebuffer(GL_FRAMEBUFFER, im.fbo);
-    im.painter->Paint(im.areaW, im.areaH);
+    im.painter->Paint(im.areaW, im.areaH, true);
     // The bars, then the game's screen between them.
     glBindFramebuffer(GL_DRAW_FRAMEBUFFER, 0);
     glDisable(GL_SCISSOR_TEST);
