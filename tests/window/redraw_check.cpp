@@ -5,8 +5,10 @@
 #include <cstdio>
 #include <cstdlib>
 #include <random>
+#include <vector>
 
 #include "app/scene_table.h"
+#include "app/showcase.h"
 #include "engine/backends/sdl/sdl_backend.h"
 #include "engine/core/scene.h"
 #include "engine/testing/test_runtime.h"
@@ -50,10 +52,15 @@ int main(int argc, char** argv) {
     return 1;
   }
   app::RegisterScenes();
+  app::RegisterShowcase();
   std::mt19937 random(seed);
   std::uniform_real_distribution<float> x(0, WIDTH), y(0, HEIGHT);
   int failures = 0;
-  for (int scene = 0; engine::SceneManager::IsRegistered(scene); ++scene) {
+  // Every scene of the game, and the showcase for every kind of drawing.
+  std::vector<int> scenes;
+  for (int scene = 0; engine::SceneManager::IsRegistered(scene); ++scene) scenes.push_back(scene);
+  scenes.push_back(app::SHOWCASE_SCENE);
+  for (int scene : scenes) {
     if (!t.LoadScene(scene)) return 1;
     for (int round = 0; round < ROUNDS; ++round) {
       for (int frame = 0; frame < FRAMES_PER_ROUND; frame += 2) {
@@ -62,7 +69,8 @@ int main(int argc, char** argv) {
         else
           t.Tap({x(random), y(random)});
       }
-      t.Step(round + 1);
+      // Then a while without input, for what moves by itself (idle hints, effects).
+      t.Step(1 + round * 40);
       engine::Runtime& runtime = t.runtime();
       const engine::FrameImage inPart = window->CaptureFrame(runtime);
       window->DrawWholeFrames(true);

@@ -22,7 +22,7 @@ void FramePainter::Paint(int width, int height, bool targetKeeps) {
   glViewport(0, 0, width, height);
   if (clip.width > 0 && clip.height > 0) {
     if (camera) {
-      world_.Paint(flat_, clip);
+      world_.Paint(clip);
     } else {
       // No camera: an empty scene shows the clear colour, as a phone would show black.
       Scissor(clip);

@@ -18,10 +18,7 @@ namespace engine::sdl {
 
 class FramePainter {
  public:
-  FramePainter() : world_(textures_), canvases_(textures_) {
-    flat_.SetPlainTexture(textures_.white());
-    interface_.SetPlainTexture(textures_.white());
-  }
+  FramePainter() : world_(textures_), canvases_(textures_) { interface_.SetPlainTexture(textures_.white()); }
   // Into the framebuffer bound; `targetKeeps`: it holds the last frame painted into it.
   void Paint(int width, int height, bool targetKeeps);
   // Every frame drawn whole (SdlBackend::DrawWholeFrames).
@@ -29,7 +26,6 @@ class FramePainter {
 
  private:
   TextureCache textures_;
-  QuadBatch flat_;       // sprites, lines, trails, particles and labels in the cameras' views
   QuadBatch interface_;  // the canvases
   WorldPainter world_;
   CanvasPainter canvases_;

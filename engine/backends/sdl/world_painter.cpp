@@ -80,24 +80,31 @@ bool WorldPainter::Collect(int width, int height, const Rect& shown) {
   RenderWorld* world = RenderWorld::Current();
   auto cameras = world ? world->CamerasByDepth() : std::vector<Camera*>{};
   for (Camera* camera : cameras) passes_.push_back(Collect(*camera, shown));
+  width_ = width;
+  height_ = height;
 
   changed_ = ScreenArea{};
+  // Sprites, lines, trails, particles and labels, queued now to be compared as they are.
+  while (flat_.size() < passes_.size()) {
+    flat_.push_back(std::make_unique<QuadBatch>());
+    flat_.back()->SetPlainTexture(textures_.white());
+  }
+  for (std::size_t i = 0; i < passes_.size(); ++i) {
+    QueueFlat(*passes_[i].camera, *flat_[i]);
+    changed_.Add(flat_[i]->ChangedSinceLast());
+  }
   std::vector<std::uint32_t> signature = Signature(passes_);
   std::vector<DrawRecord> draws;
-  bool flat = false;
-  for (const CameraPass& pass : passes_) {
-    flat = flat || pass.flat;
+  for (const CameraPass& pass : passes_)
     for (const MeshDraw& d : pass.draws) draws.push_back(Record(pass, d));
-  }
-  // A picture that starts from what the screen held changes with it; so does one that
-  // shows sprites, lines, trails, particles or labels (they are not compared).
+  // A picture that starts from what the screen held changes with it.
   const Camera* first = passes_.empty() ? nullptr : passes_.front().camera;
   const bool clears = first && (first->clearFlags == CameraClearFlags::SolidColor ||
                                 first->clearFlags == CameraClearFlags::Skybox);
   const Rect& all = passes_.empty() ? Rect{} : passes_.front().pixels;
   const bool whole = clears && all.x <= 0 && all.y <= 0 && all.xMax() >= static_cast<float>(width) &&
                      all.yMax() >= static_cast<float>(height);
-  if (!whole || flat || width != width_ || height != height_ || signature != last_signature_ ||
+  if (!whole || width != last_width_ || height != last_height_ || signature != last_signature_ ||
       draws.size() != last_draws_.size()) {
     changed_.AddAll();
   } else {
@@ -111,15 +118,16 @@ bool WorldPainter::Collect(int width, int height, const Rect& shown) {
       changed_.Add(*last_draws_[i].box);
     }
   }
-  width_ = width;
-  height_ = height;
+  last_width_ = width;
+  last_height_ = height;
   last_signature_ = std::move(signature);
   last_draws_ = std::move(draws);
   return !passes_.empty();
 }
 
-void WorldPainter::Paint(QuadBatch& batch, const Rect& clip) {
-  for (CameraPass& pass : passes_) {
+void WorldPainter::Paint(const Rect& clip) {
+  for (std::size_t i = 0; i < passes_.size(); ++i) {
+    CameraPass& pass = passes_[i];
     const Camera& camera = *pass.camera;
     const Rect px = Intersect(pass.pixels, clip);
     glViewport(static_cast<GLint>(pass.pixels.x), static_cast<GLint>(pass.pixels.y),
@@ -143,7 +151,7 @@ void WorldPainter::Paint(QuadBatch& batch, const Rect& clip) {
       meshes_.End();
     }
     glViewport(0, 0, width_, height_);
-    DrawFlat(camera, batch, clip);
+    flat_[i]->End(clip);
   }
   meshes_.Sweep();
   passes_.clear();
@@ -200,23 +208,7 @@ WorldPainter::CameraPass WorldPainter::Collect(const Camera& camera, const Rect&
     d.model = r->transform()->localToWorldMatrix();
     pass.draws.push_back(d);
   }
-  pass.flat = HasFlat(camera);
   return pass;
-}
-
-bool WorldPainter::HasFlat(const Camera& camera) const {
-  RenderWorld& world = *RenderWorld::Current();
-  for (SpriteRenderer* r : world.List<SpriteRenderer>())
-    if (Visible(camera, *r) && r->sprite) return true;
-  for (LineRenderer* r : world.List<LineRenderer>())
-    if (Visible(camera, *r) && r->positions.size() >= 2) return true;
-  for (TrailRenderer* r : world.List<TrailRenderer>())
-    if (Visible(camera, *r) && r->points().size() >= 2) return true;
-  for (ParticleSystem* ps : world.List<ParticleSystem>())
-    if (Visible(camera, *ps) && !ps->particles().empty()) return true;
-  for (TextMesh* t : world.List<TextMesh>())
-    if (Visible(camera, *t) && !t->text.empty()) return true;
-  return false;
 }
 
 // Compared bit for bit.
@@ -291,7 +283,7 @@ WorldPainter::DrawRecord WorldPainter::Record(const CameraPass& pass, const Mesh
   return r;
 }
 
-void WorldPainter::DrawFlat(const Camera& camera, QuadBatch& batch, const Rect& clip) {
+void WorldPainter::QueueFlat(const Camera& camera, QuadBatch& batch) {
   RenderWorld& world = *RenderWorld::Current();
   std::vector<Flat> items;
   auto toScreen = [&](const Vector3& w) {
@@ -394,7 +386,6 @@ void WorldPainter::DrawFlat(const Camera& camera, QuadBatch& batch, const Rect& 
   });
   batch.Begin(width_, height_);
   for (auto& i : items) i.draw();
-  batch.End(clip);
 }
 
 }  // namespace engine::sdl

@@ -3,10 +3,11 @@
 // particles projected to the screen in sorting-layer order.
 //
 // What changed since the last frame is known before anything is drawn: the screen box
-// where each mesh that moved or changed was and is now, or the whole screen when more
-// changed (the cameras, lights, screen size, any texture, or anything but meshes on show).
+// where each mesh or flat quad that moved or changed was and is now, or the whole screen
+// when more changed (the cameras, lights, screen size, the number of meshes).
 #include <cstdint>
 #include <deque>
+#include <memory>
 #include <optional>
 #include <vector>
 
@@ -31,7 +32,7 @@ class WorldPainter {
   // Where this frame's picture may differ from the last one's.
   const ScreenArea& changed() const { return changed_; }
   // Draws what Collect gathered, only inside `clip`.
-  void Paint(QuadBatch& batch, const Rect& clip);
+  void Paint(const Rect& clip);
 
  private:
   // What one camera's 3D pass draws.
@@ -41,7 +42,6 @@ class WorldPainter {
     PassFrame frame;
     std::vector<MeshDraw> draws;
     std::deque<std::vector<Vector3>> baked;  // skinned meshes' vertices, for the draws
-    bool flat = false;  // sprites, lines, trails, particles or labels on show
   };
   // One mesh draw as the change check sees it: all it depends on, and its screen box
   // (none when it reaches behind the camera or bends).
@@ -50,17 +50,19 @@ class WorldPainter {
     std::optional<Rect> box;
   };
   CameraPass Collect(const Camera& camera, const Rect& shown);
-  bool HasFlat(const Camera& camera) const;
   // What the passes' pictures depend on but the meshes, to compare with the last frame's.
   std::vector<std::uint32_t> Signature(const std::vector<CameraPass>& passes) const;
   DrawRecord Record(const CameraPass& pass, const MeshDraw& draw) const;
-  void DrawFlat(const Camera& camera, QuadBatch& batch, const Rect& clip);
+  // Queues the camera's sprites, lines, trails, particles and labels.
+  void QueueFlat(const Camera& camera, QuadBatch& batch);
 
   TextureCache& textures_;
   MeshPass meshes_;
   std::shared_ptr<Texture2D> dot_;
   int width_ = 0, height_ = 0;
   std::vector<CameraPass> passes_;
+  std::vector<std::unique_ptr<QuadBatch>> flat_;  // one for each camera
+  int last_width_ = 0, last_height_ = 0;
   ScreenArea changed_;
   std::vector<std::uint32_t> last_signature_;
   std::vector<DrawRecord> last_draws_;
