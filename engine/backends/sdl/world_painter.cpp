@@ -104,7 +104,9 @@ bool WorldPainter::Collect(int width, int height, const Rect& shown) {
   const Rect& all = passes_.empty() ? Rect{} : passes_.front().pixels;
   const bool whole = clears && all.x <= 0 && all.y <= 0 && all.xMax() >= static_cast<float>(width) &&
                      all.yMax() >= static_cast<float>(height);
-  if (!whole || width != last_width_ || height != last_height_ || signature != last_signature_ ||
+  if (passes_.empty()) {
+    // Nothing drawn: the frame painter clears the screen, the same each frame.
+  } else if (!whole || width != last_width_ || height != last_height_ || signature != last_signature_ ||
       draws.size() != last_draws_.size()) {
     changed_.AddAll();
   } else {
