@@ -19,6 +19,7 @@
 
 #include <nlohmann/json.hpp>
 
+#include "engine/prefs/prefs_file.h"
 #include "engine/prefs/prefs_store.h"
 #include "tests/engine/prefs/prefs_test_folder.h"
 
@@ -32,7 +33,7 @@ using Clock = std::chrono::steady_clock;
 
 constexpr int ROUNDS = 40;
 // Long enough for the random player to reach the games from the hub and save in them.
-constexpr int MAX_FRAMES = 3000;
+constexpr int MAX_FRAMES = 6000;
 
 using BimblyKillTest = PrefsTestFolder;
 
@@ -90,6 +91,13 @@ std::map<std::string, std::pair<std::uintmax_t, fs::file_time_type>> Files(const
   return files;
 }
 
+// The store's values as the game left them.
+PrefsValues StoreValues(const fs::path& dataDir) {
+  PrefsValues values;
+  if (fs::exists(dataDir / "prefs.sqlite")) PrefsFile::Open(dataDir / "prefs.sqlite", values);
+  return values;
+}
+
 // Runs the game for `frames` to its end; empty when it quit cleanly.
 std::string RunWhole(const fs::path& dataDir, int frames, unsigned seed, const fs::path& log) {
   const pid_t pid = StartBimbly(dataDir, frames, seed, log);
@@ -122,11 +130,13 @@ TEST_F(BimblyKillTest, KilledAtRandomMomentsLeavesWholeSavesAndStartsAgain) {
   std::uniform_int_distribution<long> killAfter(
       0, std::chrono::duration_cast<std::chrono::microseconds>(wholeRun).count());
   int kills = 0;
-  // Per file, the killed rounds that had written it: the kills that landed while the games,
-  // not only the hub, were saving.
+  // Per file and per store key, the killed rounds that had written it: the kills that
+  // landed while the games, not only the hub, were saving.
   std::map<std::string, int> killedWriting;
+  std::map<std::string, int> killedStoring;
   for (int round = 0; round < ROUNDS; ++round) {
     const auto before = Files(dataDir);
+    const PrefsValues stored = StoreValues(dataDir);
     const pid_t pid = StartBimbly(dataDir, frames(random), seed + 1 + static_cast<unsigned>(round), log);
     ASSERT_GT(pid, 0);
     int status = 0;
@@ -140,6 +150,10 @@ TEST_F(BimblyKillTest, KilledAtRandomMomentsLeavesWholeSavesAndStartsAgain) {
         auto was = before.find(name);
         if (was == before.end() || was->second != state) ++killedWriting[name];
       }
+      for (const auto& [key, value] : StoreValues(dataDir)) {
+        auto was = stored.find(key);
+        if (was == stored.end() || was->second != value) ++killedStoring[key];
+      }
     } else {
       ASSERT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0)
           << "round " << round << ": status " << status << ":\n" << ReadBytes(log);
@@ -152,6 +166,9 @@ TEST_F(BimblyKillTest, KilledAtRandomMomentsLeavesWholeSavesAndStartsAgain) {
   RecordProperty("kills", kills);
   std::printf("bimbly kills: %d of %d rounds (seed %u); killed rounds that wrote each file:\n", kills, ROUNDS, seed);
   for (const auto& [name, count] : killedWriting) std::printf("  %-28s %d\n", name.c_str(), count);
+  std::printf("and each store key:");
+  for (const auto& [key, count] : killedStoring) std::printf(" %s %d", key.c_str(), count);
+  std::printf("\n");
 }
 
 }  // namespace

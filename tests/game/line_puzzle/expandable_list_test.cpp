@@ -58,11 +58,10 @@ class ExpandableListTest : public ::testing::Test {
     std::sort(out.begin(), out.end());
     return out;
   }
+  engine::RectTransform* SlotOf(int index) const { return ui::RectOf(View(index)->transform()->parent()->gameObject()); }
   // Distance of a shown row's top from the content's top.
-  float Top(int index) const {
-    auto* slot = ui::RectOf(View(index)->transform()->parent()->gameObject());
-    return -slot->anchoredPosition().y - slot->sizeDelta.y / 2;
-  }
+  float Top(int index) const { return -SlotOf(index)->anchoredPosition().y - Height(index) / 2; }
+  float Height(int index) const { return SlotOf(index)->sizeDelta.y; }
 
   engine::TestRuntime rt;
   testing::ScrollListFixture fixture;
@@ -87,10 +86,11 @@ TEST_F(ExpandableListTest, ARowGrowsAndTheRowsBelowFollowItUntilItIsTall) {
   EXPECT_TRUE(View(2)->shownTall);
   rt.Advance(DURATION / 2);
   EXPECT_TRUE(list->IsExpandingOrCollapsing());
-  const float halfway = Top(3) - Top(2);
-  EXPECT_GT(halfway, ROW);
-  EXPECT_LT(halfway, TALL);
-  EXPECT_FLOAT_EQ(Top(4) - Top(3), ROW) << "rows below move along while it grows";
+  EXPECT_GT(Height(2), ROW);
+  EXPECT_LT(Height(2), TALL);
+  EXPECT_FLOAT_EQ(Top(2), 2 * ROW) << "it grows downwards";
+  EXPECT_FLOAT_EQ(Top(3), 2 * ROW + Height(2)) << "rows below move along while it grows";
+  EXPECT_FLOAT_EQ(Top(4), 3 * ROW + Height(2));
   rt.Advance(DURATION);
   EXPECT_FALSE(list->IsExpandingOrCollapsing());
   EXPECT_FLOAT_EQ(Top(3), 2 * ROW + TALL);
@@ -107,8 +107,8 @@ TEST_F(ExpandableListTest, ExpandingAnotherRowShrinksTheTallOneOnceAtATime) {
   EXPECT_FALSE(View(2)->IsExpanded);
   rt.Advance(DURATION + 0.1);
   EXPECT_EQ(list->expandedIndex, 4);
-  EXPECT_FLOAT_EQ(Top(3) - Top(2), ROW);
-  EXPECT_FLOAT_EQ(Top(5) - Top(4), TALL);
+  EXPECT_FLOAT_EQ(Height(2), ROW);
+  EXPECT_FLOAT_EQ(Top(5), 4 * ROW + TALL);
   EXPECT_EQ(View(2)->collapsed, 1);
   list->CollapseItem();
   rt.Advance(DURATION + 0.1);
@@ -126,7 +126,7 @@ TEST_F(ExpandableListTest, RowsAddedAndRemovedKeepTheTallOneAndEveryViewOnItsRow
   EXPECT_EQ(View(0)->shownRow, 1000);
   EXPECT_EQ(View(4)->shownRow, 3);
   EXPECT_TRUE(View(4)->IsExpanded);
-  EXPECT_FLOAT_EQ(Top(5) - Top(4), TALL);
+  EXPECT_FLOAT_EQ(Top(5), 4 * ROW + TALL);
   ASSERT_TRUE(list->RemoveItem(4));
   rt.Step();
   EXPECT_EQ(list->expandedIndex, -1);
