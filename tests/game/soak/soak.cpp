@@ -30,13 +30,17 @@ using engine::GameObject;
 
 // How the games and dialogs are left, by the names their controls share: a confirmation
 // and the ad's close first, then the scenes' ways home (match-3 leaves a level for its map
-// and its map for the hub through its settings), then any "…_X" close of a window or dialog.
+// and its map for the hub through its settings), then any "…_X" or "…_Close" close of a
+// window or dialog.
 const char* const WAYS_HOME[] = {"Button_Go_Home_OK", "Button_Ad_Close", "Button_Close_Game", "Button_Go_Home",
                                  "Leave", "Map", "SettingsButton"};
 
+bool EndsWith(const std::string& name, const std::string& end) {
+  return name.size() > end.size() && name.compare(name.size() - end.size(), end.size(), end) == 0;
+}
+
 bool IsClose(const std::string& name) {
-  return name == "X" || (name.size() > 2 && name.compare(name.size() - 2, 2, "_X") == 0) ||
-         name.rfind("Button_Close_", 0) == 0;
+  return name == "X" || EndsWith(name, "_X") || EndsWith(name, "_Close") || name.rfind("Button_Close_", 0) == 0;
 }
 
 bool IsUnder(const GameObject* object, const std::string& ancestor) {
@@ -216,9 +220,11 @@ bool Soak::Leave(const std::string& button) {
         if (b->IsInteractable() && b->gameObject()->name == name) ways.push_back(b);
     for (engine::Button* b : buttons)
       if (b->IsInteractable() && IsClose(b->gameObject()->name)) ways.push_back(b);
-    // The first way that answers, but not the same one forever if it leads nowhere.
+    // The first way that answers, but not the same one forever if it leads nowhere; the
+    // back key's turns do not count, so every way gets its turn.
     const int attempt = frame / 20;
-    engine::Button* way = ways.empty() ? nullptr : ways[attempt < 3 ? 0 : attempt % ways.size()];
+    const std::size_t tap = static_cast<std::size_t>(attempt - attempt / 4);
+    engine::Button* way = ways.empty() ? nullptr : ways[tap < 3 ? 0 : tap % ways.size()];
     // With no way out in sight a child plays on (a match-3 level ends when its moves do).
     // A way behind a popup takes no tap, so every fourth try is the back key instead.
     if (!way) {
