@@ -1,11 +1,14 @@
 // Feeds arbitrary text as a level file of the line puzzle. Every part of the level reads
-// without a crash; a level that says it is playable sets up a board, takes its own
-// solution drawn line by line, a hint and a child's drags (drawn from the text's hash),
-// and its in-progress record, written and read back, sets up the same board again.
+// without a crash; a level that says it is playable sets up a board (resuming a record
+// the text may carry), takes its own solution drawn line by line, a hint and a child's
+// drags (drawn from the text's hash), and its in-progress record, written and read back,
+// sets up the same board again.
 #include <cstdint>
 #include <functional>
 #include <string>
 #include <string_view>
+
+#include <nlohmann/json.hpp>
 
 #include "engine/log/log.h"
 #include "engine/time/random.h"
@@ -37,7 +40,12 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     for (int c = -1; c <= level->Cols() && c <= 64; ++c) (void)level->Kind({r, c});
   if (!level->IsPlayable()) return 0;
 
-  auto record = std::make_shared<game::LevelSaveDataZM>();
+  // The level's object may also carry an in-progress record, as the save keeps one: one
+  // that does not fit the board must give way to an empty one.
+  const std::string_view text(reinterpret_cast<const char*>(data), size);
+  const auto node = nlohmann::json::parse(text.substr(text.find('\n') + 1), nullptr, false);
+  auto record =
+      std::make_shared<game::LevelSaveDataZM>(game::LevelSaveDataZM::Load(node).value_or(game::LevelSaveDataZM{}));
   BoardModel board;
   board.Setup(level, record);
   const std::vector<game::LinePathZM> solutions = level->LinePaths();
@@ -46,7 +54,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     for (const game::CellPosZM& cell : solutions[i]) board.MoveTo(cell);
     board.Release();
   }
-  engine::RandomSource random(std::hash<std::string_view>{}(std::string_view(reinterpret_cast<const char*>(data), size)));
+  engine::RandomSource random(std::hash<std::string_view>{}(text));
   board.ShowHint(random);
   board.Undo();
   auto cell = [&] { return game::CellPosZM{random.Range(-1, board.Rows() + 1), random.Range(-1, board.Cols() + 1)}; };

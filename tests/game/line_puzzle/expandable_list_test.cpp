@@ -58,7 +58,9 @@ class ExpandableListTest : public ::testing::Test {
     std::sort(out.begin(), out.end());
     return out;
   }
-  engine::RectTransform* SlotOf(int index) const { return ui::RectOf(View(index)->transform()->parent()->gameObject()); }
+  engine::RectTransform* SlotOf(int index) const {
+    return ui::RectOf(View(index)->transform()->parent()->gameObject());
+  }
   // Distance of a shown row's top from the content's top.
   float Top(int index) const { return -SlotOf(index)->anchoredPosition().y - Height(index) / 2; }
   float Height(int index) const { return SlotOf(index)->sizeDelta.y; }
