@@ -132,7 +132,7 @@ class ExpandableListHandlerZM {
   // Scrolls so the row's middle is at the view's middle, as far as the content allows.
   void ScrollToMiddle(int index) {
     engine::RectTransform* content = rows_.Content();
-    if (!content || index < 0 || index >= Count()) return;
+    if (!content || index < 0 || index >= static_cast<int>(tops_.size())) return;
     const float middle = tops_[static_cast<std::size_t>(index)] + Height(index) / 2;
     const float view = rows_.ViewportHeight();
     const float most = std::max(0.0f, content->sizeDelta.y - view);
