@@ -1,9 +1,13 @@
 // The bimbly executable: picks a back-end, registers the scenes, loads scene 0 and runs
-// frames until the player quits (or --frames runs out).
+// frames until the player quits (or --frames runs out), played by a random player with
+// --random-input.
 #include <csignal>
 #include <cstdio>
+#include <optional>
+#include <random>
 
 #include "app/options.h"
+#include "app/random_player.h"
 #include "app/scene_table.h"
 #include "app/showcase.h"
 #include "engine/backends/headless/headless_backend.h"
@@ -61,8 +65,22 @@ int main(int argc, char** argv) {
   app::RegisterScenes();
   app::RegisterShowcase();
   engine::SceneManager::LoadScene(o.showcase ? app::SHOWCASE_SCENE : 0);
-  for (long frame = 0; (o.frames < 0 || frame < o.frames) && !runtime.quitRequested() && !g_stop; ++frame)
-    runtime.Frame();
+  const long first = runtime.clock().frameCount;
+  auto running = [&] {
+    return (o.frames < 0 || runtime.clock().frameCount - first < o.frames) && !runtime.quitRequested() && !g_stop;
+  };
+  auto frame = [&] {
+    if (running()) runtime.Frame();
+  };
+  std::mt19937 random(o.randomInputSeed.value_or(0));
+  std::optional<app::RandomPlayer> player;
+  if (o.randomInputSeed) player.emplace(runtime, random, frame);
+  while (running()) {
+    if (player)
+      player->Act();
+    else
+      frame();
+  }
   int status = 0;
   if (!o.screenshot.empty() && !engine::ScreenCapture::CaptureScreenshot(std::filesystem::absolute(o.screenshot))) {
     std::fprintf(stderr, "bimbly: could not write the screenshot %s\n", o.screenshot.c_str());

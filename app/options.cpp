@@ -12,6 +12,7 @@ const char* Usage() {
          "  --data-dir DIR      keep saves and preferences in DIR\n"
          "  --settings FILE     read deployer settings from FILE instead of assets/settings.json\n"
          "  --screenshot FILE   write the last frame shown as a PNG file\n"
+         "  --random-input SEED play with random taps, drags and back presses (with --headless)\n"
          "  --window WxH        open the window this size (default: 9:16, 90% of the display's height)\n"
          "  --showcase          open the drawing showcase instead of the game\n"
          "  --help              show this text\n";
@@ -39,6 +40,14 @@ ParseResult ParseOptions(int argc, const char* const* argv) {
       if (ec != std::errc() || end != v->data() + v->size() || n < 0)
         return {std::nullopt, "--frames needs a whole number of 0 or more, not '" + std::string(*v) + "'"};
       o.frames = n;
+    } else if (arg == "--random-input") {
+      auto v = value();
+      unsigned seed = 0;
+      if (!v) return {std::nullopt, "--random-input needs a seed"};
+      auto [end, ec] = std::from_chars(v->data(), v->data() + v->size(), seed);
+      if (ec != std::errc() || end != v->data() + v->size())
+        return {std::nullopt, "--random-input needs a whole number as its seed, not '" + std::string(*v) + "'"};
+      o.randomInputSeed = seed;
     } else if (arg == "--window") {
       auto v = value();
       if (!v) return {std::nullopt, "--window needs a size, such as 720x1280"};
@@ -64,6 +73,7 @@ ParseResult ParseOptions(int argc, const char* const* argv) {
       return {std::nullopt, "unknown option '" + std::string(arg) + "'"};
     }
   }
+  if (o.randomInputSeed && !o.headless) return {std::nullopt, "--random-input plays only with --headless"};
   return {o, ""};
 }
 

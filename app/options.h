@@ -16,6 +16,8 @@ struct Options {
   // fitting the display.
   int windowWidth = 0;
   int windowHeight = 0;
+  // --random-input SEED: a random player's taps, drags and back presses (headless only).
+  std::optional<unsigned> randomInputSeed;
   bool showcase = false;
   bool help = false;
 };

@@ -1,6 +1,7 @@
-// The real game, killed at random moments over one data folder, as the system may kill
-// the app at any time: after every kill the preference store and every save file open
-// whole, and the game starts again on what it left.
+// The real game, played by its random player and killed at random moments over one data
+// folder, as the system may kill the app at any time while a child plays: after every
+// kill the preference store and every save file open whole, and the game starts again on
+// what it left.
 #include <fcntl.h>
 #include <signal.h>
 #include <spawn.h>
@@ -8,7 +9,9 @@
 #include <unistd.h>
 
 #include <chrono>
+#include <cstdio>
 #include <filesystem>
+#include <map>
 #include <random>
 #include <string>
 #include <thread>
@@ -16,6 +19,7 @@
 
 #include <nlohmann/json.hpp>
 
+#include "engine/prefs/prefs_file.h"
 #include "engine/prefs/prefs_store.h"
 #include "tests/engine/prefs/prefs_test_folder.h"
 
@@ -28,14 +32,15 @@ namespace fs = std::filesystem;
 using Clock = std::chrono::steady_clock;
 
 constexpr int ROUNDS = 40;
-constexpr int MAX_FRAMES = 400;
+// Long enough for the random player to reach the games from the hub and save in them.
+constexpr int MAX_FRAMES = 6000;
 
 using BimblyKillTest = PrefsTestFolder;
 
 // The game's output goes to `log`, kept for a failing round.
-pid_t StartBimbly(const fs::path& dataDir, int frames, const fs::path& log) {
-  std::vector<std::string> args = {BIMBLY_EXE, "--headless", "--frames", std::to_string(frames), "--data-dir",
-                                   dataDir.string()};
+pid_t StartBimbly(const fs::path& dataDir, int frames, unsigned seed, const fs::path& log) {
+  std::vector<std::string> args = {BIMBLY_EXE,      "--headless",       "--frames",          std::to_string(frames),
+                                   "--data-dir",    dataDir.string(),   "--random-input",    std::to_string(seed)};
   std::vector<char*> argv;
   for (std::string& arg : args) argv.push_back(arg.data());
   argv.push_back(nullptr);
@@ -76,9 +81,26 @@ std::string CheckData(const fs::path& dataDir, const std::vector<std::string>& e
   return "";
 }
 
+// Each file of the folder with its size and time of change.
+std::map<std::string, std::pair<std::uintmax_t, fs::file_time_type>> Files(const fs::path& dataDir) {
+  std::map<std::string, std::pair<std::uintmax_t, fs::file_time_type>> files;
+  std::error_code ec;
+  for (const auto& entry : fs::recursive_directory_iterator(dataDir, ec))
+    if (entry.is_regular_file(ec))
+      files[fs::relative(entry.path(), dataDir).string()] = {entry.file_size(ec), entry.last_write_time(ec)};
+  return files;
+}
+
+// The store's values as the game left them.
+PrefsValues StoreValues(const fs::path& dataDir) {
+  PrefsValues values;
+  if (fs::exists(dataDir / "prefs.sqlite")) PrefsFile::Open(dataDir / "prefs.sqlite", values);
+  return values;
+}
+
 // Runs the game for `frames` to its end; empty when it quit cleanly.
-std::string RunWhole(const fs::path& dataDir, int frames, const fs::path& log) {
-  const pid_t pid = StartBimbly(dataDir, frames, log);
+std::string RunWhole(const fs::path& dataDir, int frames, unsigned seed, const fs::path& log) {
+  const pid_t pid = StartBimbly(dataDir, frames, seed, log);
   if (pid <= 0) return "could not start " BIMBLY_EXE;
   int status = 0;
   if (!WaitFor(pid, std::chrono::minutes(2), status)) {
@@ -100,7 +122,7 @@ TEST_F(BimblyKillTest, KilledAtRandomMomentsLeavesWholeSavesAndStartsAgain) {
   // A whole run of the longest kind shows how long a run lasts on this machine.
   const fs::path log = folder_ / "bimbly.log";
   const auto start = Clock::now();
-  ASSERT_EQ(RunWhole(dataDir, MAX_FRAMES, log), "");
+  ASSERT_EQ(RunWhole(dataDir, MAX_FRAMES, seed, log), "");
   const auto wholeRun = Clock::now() - start;
   ASSERT_EQ(CheckData(dataDir, Errors()), "");
   ASSERT_TRUE(fs::exists(dataDir / "prefs.sqlite"));
@@ -108,25 +130,45 @@ TEST_F(BimblyKillTest, KilledAtRandomMomentsLeavesWholeSavesAndStartsAgain) {
   std::uniform_int_distribution<long> killAfter(
       0, std::chrono::duration_cast<std::chrono::microseconds>(wholeRun).count());
   int kills = 0;
+  // Per file and per store key, the killed rounds that had written it: the kills that
+  // landed while the games, not only the hub, were saving.
+  std::map<std::string, int> killedWriting;
+  std::map<std::string, int> killedStoring;
   for (int round = 0; round < ROUNDS; ++round) {
-    const pid_t pid = StartBimbly(dataDir, frames(random), log);
+    const auto before = Files(dataDir);
+    const PrefsValues stored = StoreValues(dataDir);
+    const pid_t pid = StartBimbly(dataDir, frames(random), seed + 1 + static_cast<unsigned>(round), log);
     ASSERT_GT(pid, 0);
     int status = 0;
     if (!WaitFor(pid, std::chrono::microseconds(killAfter(random)), status)) {
       kill(pid, SIGKILL);
       ASSERT_EQ(waitpid(pid, &status, 0), pid);
     }
-    if (WIFSIGNALED(status) && WTERMSIG(status) == SIGKILL)
+    if (WIFSIGNALED(status) && WTERMSIG(status) == SIGKILL) {
       ++kills;
-    else
+      for (const auto& [name, state] : Files(dataDir)) {
+        auto was = before.find(name);
+        if (was == before.end() || was->second != state) ++killedWriting[name];
+      }
+      for (const auto& [key, value] : StoreValues(dataDir)) {
+        auto was = stored.find(key);
+        if (was == stored.end() || was->second != value) ++killedStoring[key];
+      }
+    } else {
       ASSERT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0)
           << "round " << round << ": status " << status << ":\n" << ReadBytes(log);
+    }
     ASSERT_EQ(CheckData(dataDir, Errors()), "") << "round " << round;
   }
-  EXPECT_EQ(RunWhole(dataDir, 10, log), "");
+  EXPECT_EQ(RunWhole(dataDir, 10, seed, log), "");
   EXPECT_EQ(CheckData(dataDir, Errors()), "");
   EXPECT_GT(kills, ROUNDS / 4) << "too few rounds were killed to test anything";
   RecordProperty("kills", kills);
+  std::printf("bimbly kills: %d of %d rounds (seed %u); killed rounds that wrote each file:\n", kills, ROUNDS, seed);
+  for (const auto& [name, count] : killedWriting) std::printf("  %-28s %d\n", name.c_str(), count);
+  std::printf("and each store key:");
+  for (const auto& [key, count] : killedStoring) std::printf(" %s %d", key.c_str(), count);
+  std::printf("\n");
 }
 
 }  // namespace

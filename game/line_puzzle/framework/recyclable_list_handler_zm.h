@@ -11,10 +11,8 @@
 #include <vector>
 
 #include "engine/core/subscription.h"
-#include "engine/ui/rect_transform.h"
-#include "engine/ui/scroll_rect.h"
 #include "game/line_puzzle/framework/clickable_list_item_zm.h"
-#include "game/line_puzzle/framework/object_pool_zm.h"
+#include "game/line_puzzle/framework/list_slots_zm.h"
 
 namespace game {
 
@@ -25,13 +23,7 @@ class RecyclableListHandlerZM {
 
   RecyclableListHandlerZM(std::vector<T> dataObjects, ListItem* listItemPrefab, engine::RectTransform* listContainer,
                           engine::ScrollRect* listScrollRect)
-      : dataObjects_(std::move(dataObjects)),
-        listItemPrefab_(listItemPrefab),
-        listContainer_(listContainer),
-        listScrollRect_(listScrollRect),
-        listItemPool_(listItemPrefab->gameObject(), 0,
-                      ObjectPoolZM::CreatePoolContainer(listContainer->gameObject(), "pool_container"),
-                      PoolBehaviour::GameObject) {}
+      : dataObjects_(std::move(dataObjects)), rows_(listItemPrefab, listContainer, listScrollRect) {}
   RecyclableListHandlerZM(const RecyclableListHandlerZM&) = delete;
   RecyclableListHandlerZM& operator=(const RecyclableListHandlerZM&) = delete;
 
@@ -43,10 +35,8 @@ class RecyclableListHandlerZM {
   int bottomItemIndex = 0;
 
   void Setup() {
-    engine::ScrollRect* scroll = listScrollRect_.get();
-    if (scroll) {
+    if (engine::ScrollRect* scroll = rows_.Scroll())
       scrolling_ = scroll->onValueChanged.Add([this](engine::Vector2) { OnScrolled(); });
-    }
     SyncPlaceholders();
     Layout();
     Reset();
@@ -63,78 +53,51 @@ class RecyclableListHandlerZM {
   }
   // Back to the top with fresh views.
   void Reset() {
-    if (engine::RectTransform* content = listContainer_.get()) content->SetAnchoredPosition({0, 0});
-    for (int i = 0; i < static_cast<int>(listItemPlaceholders_.size()); ++i) RemoveView(i);
+    if (engine::RectTransform* content = rows_.Content()) content->SetAnchoredPosition({0, 0});
+    for (int i = 0; i < rows_.SlotCount(); ++i) rows_.RemoveView(i);
     Layout();
     topItemIndex = 0;
     bottomItemIndex = Fill(0, +1);
   }
 
-  engine::Vector2 ListItemSize() const {
-    ListItem* prefab = listItemPrefab_.get();
-    engine::RectTransform* rect = prefab ? prefab->RectT() : nullptr;
-    return rect ? rect->sizeDelta : engine::Vector2{0, 0};
-  }
+  engine::Vector2 ListItemSize() const { return rows_.ItemSize(); }
   const std::vector<T>& dataObjects() const { return dataObjects_; }
-  const ObjectPoolZM& listItemPool() const { return listItemPool_; }
+  const ObjectPoolZM& listItemPool() const { return rows_.itemPool(); }
 
  private:
   int Count() const { return static_cast<int>(dataObjects_.size()); }
-
-  engine::RectTransform* Slot(int index) const {
-    if (index < 0 || index >= static_cast<int>(listItemPlaceholders_.size())) return nullptr;
-    return listItemPlaceholders_[index].get();
-  }
-  ListItem* ViewAt(int index) const {
-    engine::RectTransform* slot = Slot(index);
-    if (!slot || slot->gameObject()->childCount() == 0) return nullptr;
-    return slot->gameObject()->GetChild(0)->template GetComponent<ListItem>();
-  }
+  engine::RectTransform* Slot(int index) const { return rows_.Slot(index); }
+  ListItem* ViewAt(int index) const { return rows_.ViewAt(index); }
 
   // One active slot per row; slots past the last row are switched off and kept.
   void SyncPlaceholders() {
-    engine::RectTransform* content = listContainer_.get();
-    if (!content) return;
-    while (static_cast<int>(listItemPlaceholders_.size()) < Count()) {
-      engine::GameObject* slot = engine::CreateUIObject("list_item", content->gameObject());
-      listItemPlaceholders_.emplace_back(dynamic_cast<engine::RectTransform*>(slot->transform()));
-    }
-    for (int i = 0; i < static_cast<int>(listItemPlaceholders_.size()); ++i)
+    while (rows_.SlotCount() < Count())
+      if (!rows_.InsertSlot(rows_.SlotCount(), ListItemSize())) return;
+    for (int i = 0; i < rows_.SlotCount(); ++i)
       if (engine::RectTransform* slot = Slot(i)) slot->gameObject()->SetActive(i < Count());
   }
 
   // The content's layout: rows stacked from its top edge, the content as tall as they are.
   void Layout() {
-    engine::RectTransform* content = listContainer_.get();
+    engine::RectTransform* content = rows_.Content();
     if (!content) return;
     const engine::Vector2 size = ListItemSize();
     content->sizeDelta.y = size.y * static_cast<float>(Count());
     for (int i = 0; i < Count(); ++i) {
       engine::RectTransform* slot = Slot(i);
       if (!slot) continue;
-      slot->anchorMin = slot->anchorMax = {0.5f, 1};
-      slot->pivot = {0.5f, 0.5f};
       slot->sizeDelta = size;
       slot->SetAnchoredPosition({0, -size.y * static_cast<float>(i) - size.y / 2});
     }
   }
 
-  float Offset() const {
-    engine::RectTransform* content = listContainer_.get();
-    return content ? content->anchoredPosition().y : 0;
-  }
-  float ViewportHeight() const {
-    engine::ScrollRect* scroll = listScrollRect_.get();
-    engine::RectTransform* view = scroll ? scroll->viewRect() : nullptr;
-    return view ? view->rect().height : 0;
-  }
   bool IsVisible(int index) const {
     engine::RectTransform* slot = Slot(index);
     if (!slot || index >= Count()) return false;
     const float h = slot->sizeDelta.y;
     const float y = slot->anchoredPosition().y;
-    const float s = Offset();
-    return -y - h / 2 < s + ViewportHeight() && h / 2 - y > s;
+    const float s = rows_.Offset();
+    return -y - h / 2 < s + rows_.ViewportHeight() && h / 2 - y > s;
   }
 
   // From start by step, views for the visible rows; the last index reached.
@@ -149,7 +112,7 @@ class RecyclableListHandlerZM {
 
   void GiveView(int index) {
     bool instantiated = false;
-    ListItem* view = listItemPool_.template GetObject<ListItem>(Slot(index)->gameObject(), &instantiated);
+    ListItem* view = rows_.TakeView(index, &instantiated);
     if (!view) return;
     const T& row = dataObjects_[index];
     view->Index = index;
@@ -167,13 +130,6 @@ class RecyclableListHandlerZM {
     view->Setup(row);
   }
 
-  void RemoveView(int index) {
-    ListItem* view = ViewAt(index);
-    if (!view) return;
-    view->Removed();
-    ObjectPoolZM::ReturnObjectToPool(view->gameObject());
-  }
-
   void OnScrolled() {
     if (Count() == 0) return;
     Recycle();
@@ -182,14 +138,15 @@ class RecyclableListHandlerZM {
   }
 
   void Recycle() {
-    while (topItemIndex < Count() && ViewAt(topItemIndex) && !IsVisible(topItemIndex)) RemoveView(topItemIndex++);
+    while (topItemIndex < Count() && ViewAt(topItemIndex) && !IsVisible(topItemIndex))
+      rows_.RemoveView(topItemIndex++);
     while (bottomItemIndex >= 0 && ViewAt(bottomItemIndex) && !IsVisible(bottomItemIndex))
-      RemoveView(bottomItemIndex--);
+      rows_.RemoveView(bottomItemIndex--);
     if (topItemIndex <= bottomItemIndex) return;
     // A jump scrolled every shown row away: look for the first row in sight from the old
     // place, in the direction of the scroll.
     const int k = std::clamp(topItemIndex < Count() ? topItemIndex : bottomItemIndex, 0, Count() - 1);
-    const int step = Offset() > -Slot(k)->anchoredPosition().y ? +1 : -1;
+    const int step = rows_.Offset() > -Slot(k)->anchoredPosition().y ? +1 : -1;
     int found = k;
     while (found >= 0 && found < Count() && !IsVisible(found)) found += step;
     found = std::clamp(found, 0, Count() - 1);
@@ -197,11 +154,7 @@ class RecyclableListHandlerZM {
   }
 
   std::vector<T> dataObjects_;
-  engine::WeakRef<ListItem> listItemPrefab_;
-  engine::WeakRef<engine::RectTransform> listContainer_;
-  engine::WeakRef<engine::ScrollRect> listScrollRect_;
-  ObjectPoolZM listItemPool_;
-  std::vector<engine::WeakRef<engine::RectTransform>> listItemPlaceholders_;
+  ListSlotsZM<ListItem> rows_;
   engine::Subscription scrolling_;
   // The views' click callbacks test it, so none reaches a gone handler.
   std::shared_ptr<bool> alive_ = std::make_shared<bool>(true);

@@ -5,14 +5,13 @@
 #include <numeric>
 
 #include "engine/testing/test_runtime.h"
-#include "engine/ui/button.h"
-#include "engine/ui/image.h"
-#include "engine/ui/mask.h"
 #include "game/line_puzzle/framework/recyclable_list_handler_zm.h"
-#include "game/shared/ui_factory.h"
+#include "scroll_list_fixture.h"
 
 namespace game {
 namespace {
+
+using testing::Range;
 
 constexpr float ROW = 60;
 constexpr float VIEWPORT = 600;  // ten rows in sight
@@ -29,22 +28,8 @@ class RowView : public RecyclableListItemZM<int> {
 
 class RecyclableListTest : public ::testing::Test {
  protected:
-  RecyclableListTest() {
-    engine::GameObject* canvas = ui::CreateCanvas("Canvas", nullptr, 0);
-    engine::GameObject* view = ui::CreateElement("Scroll", canvas, {ui::CENTER, {0, 0}, {400, VIEWPORT}});
-    view->AddComponent<engine::RectMask2D>();
-    scroll = view->AddComponent<engine::ScrollRect>();
-    scroll->horizontal = false;
-    engine::GameObject* content = ui::CreateElement("Content", view, {ui::TOP, {0, 0}, {400, 0}});
-    content_ = ui::RectOf(content);
-    content_->pivot = {0.5f, 1};
-    content_->SetAnchoredPosition({0, 0});
-    scroll->content = content_;
-    engine::GameObject* row = ui::CreateElement("Row", canvas, {ui::CENTER, {0, 0}, {400, ROW}});
-    row->AddComponent<engine::Image>();
-    row->AddComponent<engine::Button>();
-    prefab = row->AddComponent<RowView>();
-    row->SetActive(false);
+  RecyclableListTest() : list_(VIEWPORT, ROW), scroll(list_.scroll), content_(list_.content) {
+    prefab = list_.row->AddComponent<RowView>();
     std::vector<int> rows(300);
     std::iota(rows.begin(), rows.end(), 0);
     list = std::make_unique<RecyclableListHandlerZM<int>>(rows, prefab, content_, scroll);
@@ -67,13 +52,9 @@ class RecyclableListTest : public ::testing::Test {
     std::sort(out.begin(), out.end());
     return out;
   }
-  static std::vector<int> Range(int from, int to) {
-    std::vector<int> out(static_cast<std::size_t>(to - from + 1));
-    std::iota(out.begin(), out.end(), from);
-    return out;
-  }
 
   engine::TestRuntime rt;
+  testing::ScrollListFixture list_;
   engine::ScrollRect* scroll;
   engine::RectTransform* content_;
   RowView* prefab;

@@ -17,7 +17,6 @@ extern "C" std::size_t __sanitizer_get_current_allocated_bytes();
 #include "engine/audio/audio_system.h"
 #include "engine/core/scene.h"
 #include "engine/core/transform.h"
-#include "engine/time/clock.h"
 #include "engine/ui/button.h"
 #include "game/baby_home/character_values.h"
 #include "game/baby_home/main.h"
@@ -31,13 +30,17 @@ using engine::GameObject;
 
 // How the games and dialogs are left, by the names their controls share: a confirmation
 // and the ad's close first, then the scenes' ways home (match-3 leaves a level for its map
-// and its map for the hub through its settings), then any "…_X" close of a window or dialog.
+// and its map for the hub through its settings), then any "…_X" or "…_Close" close of a
+// window or dialog.
 const char* const WAYS_HOME[] = {"Button_Go_Home_OK", "Button_Ad_Close", "Button_Close_Game", "Button_Go_Home",
                                  "Leave", "Map", "SettingsButton"};
 
+bool EndsWith(const std::string& name, const std::string& end) {
+  return name.size() > end.size() && name.compare(name.size() - end.size(), end.size(), end) == 0;
+}
+
 bool IsClose(const std::string& name) {
-  return name == "X" || (name.size() > 2 && name.compare(name.size() - 2, 2, "_X") == 0) ||
-         name.rfind("Button_Close_", 0) == 0;
+  return name == "X" || EndsWith(name, "_X") || EndsWith(name, "_Close") || name.rfind("Button_Close_", 0) == 0;
 }
 
 bool IsUnder(const GameObject* object, const std::string& ancestor) {
@@ -92,11 +95,13 @@ void Soak::StartHub() {
     v.objects.clear();
     v.heap.clear();
   }
+  player_.reset();
   rt_.reset();
   engine::TestRuntime::Options o;
   o.dataDir = data_;
   o.seed = options_.seed + static_cast<unsigned>(restarts_);
   rt_ = std::make_unique<engine::TestRuntime>(o);
+  player_ = std::make_unique<app::RandomPlayer>(rt_->runtime(), random_, [this] { rt_->Step(); });
   logs_seen_ = 0;
   window_.clear();
   rt_->LoadScene(GameScenes::SCENE_MAIN);
@@ -215,9 +220,11 @@ bool Soak::Leave(const std::string& button) {
         if (b->IsInteractable() && b->gameObject()->name == name) ways.push_back(b);
     for (engine::Button* b : buttons)
       if (b->IsInteractable() && IsClose(b->gameObject()->name)) ways.push_back(b);
-    // The first way that answers, but not the same one forever if it leads nowhere.
+    // The first way that answers, but not the same one forever if it leads nowhere; the
+    // back key's turns do not count, so every way gets its turn.
     const int attempt = frame / 20;
-    engine::Button* way = ways.empty() ? nullptr : ways[attempt < 3 ? 0 : attempt % ways.size()];
+    const std::size_t tap = static_cast<std::size_t>(attempt - attempt / 4);
+    engine::Button* way = ways.empty() ? nullptr : ways[tap < 3 ? 0 : tap % ways.size()];
     // With no way out in sight a child plays on (a match-3 level ends when its moves do).
     // A way behind a popup takes no tap, so every fourth try is the back key instead.
     if (!way) {
@@ -258,41 +265,8 @@ void Soak::CloseHubDialogs() {
 }
 
 void Soak::RandomAction() {
-  engine::TestRuntime& t = *rt_;
-  auto point = [&] {
-    std::uniform_real_distribution<float> x(0, 720), y(0, 1280);
-    return engine::Vector2{x(random_), y(random_)};
-  };
-  const int roll = std::uniform_int_distribution<int>(0, 99)(random_);
-  if (roll < 35) {
-    std::vector<engine::Button*> controls;
-    for (engine::Button* b : engine::FindObjectsOfType<engine::Button>())
-      if (b->IsInteractable()) controls.push_back(b);
-    if (!controls.empty())
-      t.ClickObject(controls[std::uniform_int_distribution<std::size_t>(0, controls.size() - 1)(random_)]->gameObject());
-  } else if (roll < 55) {
-    t.Tap(point());
-  } else if (roll < 70) {
-    t.Drag(point(), point(), std::uniform_int_distribution<int>(3, 12)(random_));
-  } else if (roll < 76) {
-    engine::Vector2 from = point();
-    const engine::Vector2 ways[] = {{0, 500}, {0, -500}, {400, 0}, {-400, 0}};
-    t.Drag(from, from + ways[std::uniform_int_distribution<int>(0, 3)(random_)], 3);
-  } else if (roll < 80) {
-    t.PressKey(engine::KeyCode::Escape);
-  } else if (roll < 83) {
-    t.runtime().SetApplicationFocus(false);
-    t.runtime().SetApplicationPause(true);
-    Step(5);
-    t.runtime().SetApplicationPause(false);
-    t.runtime().SetApplicationFocus(true);
-  } else if (roll < 86) {
-    const double hours = std::uniform_real_distribution<double>(-30, 50)(random_);
-    engine::Clock::Advance(engine::TimeSpan::FromHours(hours));
-  } else {
-    Step(std::uniform_int_distribution<int>(5, 60)(random_));
-  }
-  if (t.runtime().quitRequested()) {
+  player_->Act();
+  if (rt_->runtime().quitRequested()) {
     StartHub();
     ++restarts_;
   }

@@ -10,6 +10,7 @@
 #include <string>
 #include <vector>
 
+#include "app/random_player.h"
 #include "engine/testing/test_runtime.h"
 
 namespace game::testing {
@@ -61,6 +62,7 @@ class Soak {
   std::mt19937 random_;
   std::filesystem::path data_;
   std::unique_ptr<engine::TestRuntime> rt_;
+  std::unique_ptr<app::RandomPlayer> player_;
   long frames_ = 0;
   int restarts_ = 0;
   std::size_t logs_seen_ = 0;
