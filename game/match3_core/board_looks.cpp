@@ -179,8 +179,8 @@ std::shared_ptr<engine::Sprite> BoardLooks::Make(const std::string& name) {
   if (name == OUTLINE_SPRITE) {
     // A square and a margin around it; the bar lies in the margin, outside the left edge.
     constexpr int px = SQUARE_PX * 6 / 5;
-    auto tex = Draw(px, px, name, [](float u, float) -> std::optional<Color> {
-      if (u > -0.84f) return std::nullopt;
+    auto tex = Draw(px, px, name, [](float u, float v) -> std::optional<Color> {
+      if (u > -0.84f || std::abs(v) > 0.98f) return std::nullopt;
       return Color::Rgb(250, 244, 255);
     });
     return Named(tex, SQUARE_PPU, centre, name);
