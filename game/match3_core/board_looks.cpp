@@ -176,6 +176,33 @@ std::shared_ptr<engine::Sprite> BoardLooks::Make(const std::string& name) {
     auto tex = Draw(SQUARE_PX, 4, name, [](float, float) -> std::optional<Color> { return Color::Rgb(70, 40, 110); });
     return Named(tex, SQUARE_PPU, {0.5f, -1.5f}, name);
   }
+  if (name == OUTLINE_SPRITE) {
+    // A square and a margin around it; the bar lies in the margin, outside the left edge.
+    constexpr int px = SQUARE_PX * 6 / 5;
+    auto tex = Draw(px, px, name, [](float u, float v) -> std::optional<Color> {
+      if (u > -0.84f || std::abs(v) > 0.98f) return std::nullopt;
+      return Color::Rgb(250, 244, 255);
+    });
+    return Named(tex, SQUARE_PPU, centre, name);
+  }
+  if (name == ARROW_SPRITE) {
+    auto tex = Draw(SQUARE_PX / 2, SQUARE_PX / 2, name, [](float u, float v) -> std::optional<Color> {
+      // A chevron pointing down: two strokes meeting at the bottom.
+      const float stroke = std::abs(v + 0.6f - 1.2f * std::abs(u));
+      if (stroke > 0.28f || std::abs(u) > 0.9f) return std::nullopt;
+      return Color::Rgb(255, 236, 120);
+    });
+    return Named(tex, SQUARE_PPU, centre, name);
+  }
+  if (name == TELEPORT_ENTER_SPRITE || name == TELEPORT_EXIT_SPRITE) {
+    const Color tint = name == TELEPORT_ENTER_SPRITE ? Color::Rgb(60, 30, 100) : Color::Rgb(140, 230, 255);
+    auto tex = Draw(SQUARE_PX, SQUARE_PX / 3, name, [tint](float u, float v) -> std::optional<Color> {
+      const float d = u * u + v * v;
+      if (d > 1) return std::nullopt;
+      return d > 0.55f ? Shade(tint, 1.2f) : tint;
+    });
+    return Named(tex, SQUARE_PPU, centre, name);
+  }
   if (name == SPLASH_SHEET) {
     const int tile = 16;
     auto tex = Draw(tile * SPLASH_TILES, tile, name, [&](float u, float v) -> std::optional<Color> {

@@ -28,6 +28,12 @@ class BoardLooks {
   static constexpr std::string_view SQUARE_SPRITE_1 = "Board/square_1";
   static constexpr std::string_view BORDER_SPRITE = "Board/border";
   static constexpr std::string_view SPLASH_SHEET = "Effects/splash_sheet";
+  // Decorations: an outline piece on a square's left side, an arrow pointing down, and
+  // the teleport's entrance and exit.
+  static constexpr std::string_view OUTLINE_SPRITE = "Board/outline";
+  static constexpr std::string_view ARROW_SPRITE = "Board/arrow";
+  static constexpr std::string_view TELEPORT_ENTER_SPRITE = "Board/teleport_0";
+  static constexpr std::string_view TELEPORT_EXIT_SPRITE = "Board/teleport_1";
 
  private:
   static std::shared_ptr<engine::Sprite> Make(const std::string& name);

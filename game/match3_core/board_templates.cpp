@@ -8,11 +8,13 @@
 #include "engine/core/transform.h"
 #include "engine/physics/colliders_2d.h"
 #include "engine/physics/layer_mask.h"
+#include "engine/render/line_renderer.h"
 #include "engine/render/particle_system.h"
 #include "engine/render/sorting_layer.h"
 #include "engine/render/sprite_renderer.h"
 #include "engine/render/text_mesh.h"
 #include "engine/resources/resources.h"
+#include "game/match3_core/board_decorations.h"
 #include "game/match3_core/board_looks.h"
 #include "game/match3_core/bonus_areas.h"
 #include "game/match3_core/boost_templates.h"
@@ -29,6 +31,7 @@
 #include "game/match3_core/level_assets.h"
 #include "game/match3_core/level_limits.h"
 #include "game/match3_core/level_validator.h"
+#include "game/match3_core/lightning_m3.h"
 #include "game/match3_core/splash_particles_m3.h"
 #include "game/match3_core/thriving_block_m3.h"
 
@@ -40,6 +43,7 @@ using engine::GameObject;
 constexpr float SQUARE_SCALE = 1.2f / BoardLooks::SQUARE_LOCAL;
 constexpr int ITEM_ORDER = 2;
 constexpr int SPLASH_ORDER = 6;
+constexpr int DECORATION_ORDER = 1;
 constexpr int BLOCK_SCORE = 20;
 constexpr float TIP_SECONDS = 0.6f;
 // The height of the bomb's count, in the item's own units.
@@ -50,6 +54,7 @@ constexpr int INGREDIENTS_AT_ONCE = 2;
 constexpr int ITEM_LAYER = 8;
 // The item's collider, in world units once the board has scaled the item.
 constexpr float ITEM_COLLIDER_RADIUS = 0.4f;
+constexpr float LIGHTNING_WIDTH = 0.12f;
 
 bool DrawnAboveItem(SquareTypesM3 kind) {
   switch (kind) {
@@ -250,5 +255,24 @@ void RegisterBoardTemplates() {
                                     [](GameObject& g) { BuildSplash(g, false); });
   engine::Resources::RegisterPrefab("Effects/" + std::string(SPLASH_MULTICOLOR_POOL_TAG),
                                     [](GameObject& g) { BuildSplash(g, true); });
+  const auto decoration = [](std::string_view path, std::string_view look) {
+    engine::Resources::RegisterPrefab(std::string(path), [look](GameObject& g) {
+      auto* renderer = g.AddComponent<engine::SpriteRenderer>();
+      renderer->sprite = BoardLooks::Get(std::string(look));
+      renderer->sortingOrder = DECORATION_ORDER;
+    });
+  };
+  decoration(BORDER_TEMPLATE, BoardLooks::OUTLINE_SPRITE);
+  decoration(ARROW_TEMPLATE, BoardLooks::ARROW_SPRITE);
+  decoration(TELEPORT_EFFECT_TEMPLATE, BoardLooks::TELEPORT_ENTER_SPRITE);
+  engine::Resources::RegisterPrefab(std::string(LIGHTNING_TEMPLATE), [](GameObject& g) {
+    auto* line = g.AddComponent<engine::LineRenderer>();
+    line->startWidth = LIGHTNING_WIDTH;
+    line->endWidth = LIGHTNING_WIDTH / 2;
+    line->startColor = engine::Color::Rgb(255, 250, 200);
+    line->endColor = engine::Color::Rgb(170, 220, 255);
+    line->sortingOrder = SPLASH_ORDER;
+    g.AddComponent<LightningM3>();
+  });
   RegisterBoostTemplates();
 }

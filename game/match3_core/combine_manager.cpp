@@ -71,15 +71,21 @@ std::vector<std::vector<ItemM3*>> CombineManager::GetCombinedItems(const FieldBo
   return lists;
 }
 
+std::vector<Combine> CombineManager::GetMatchesAround(const FieldBoardM3& field, const ItemM3& item) {
+  const SquareM3* square = item.square.get();
+  if (!square) return {};
+  return ToCombines(scan_.GetMatchesAround(GridOf(field), {square->col, square->row}), field);
+}
+
 std::vector<Combine> MatchesAround(const FieldBoardM3& field, ItemM3* a, ItemM3* b) {
   CombineManager local;
   CombineManager* inPlay = CombinesInPlay();
   CombineManager& finder = inPlay ? *inPlay : local;
-  std::vector<Combine> found = finder.GetCombines(field);
-  std::erase_if(found, [&](const Combine& c) {
-    const bool hasA = std::find(c.items.begin(), c.items.end(), a) != c.items.end();
-    const bool hasB = b && std::find(c.items.begin(), c.items.end(), b) != c.items.end();
-    return !hasA && !hasB;
-  });
+  std::vector<Combine> found;
+  for (ItemM3* item : {a, b}) {
+    if (!item) continue;
+    std::vector<Combine> around = finder.GetMatchesAround(field, *item);
+    found.insert(found.end(), std::make_move_iterator(around.begin()), std::make_move_iterator(around.end()));
+  }
   return found;
 }

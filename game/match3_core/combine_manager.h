@@ -25,10 +25,13 @@ class CombineManager {
   // The item lists of the final groups that hold any.
   std::vector<std::vector<ItemM3*>> GetCombinedItems(const FieldBoardM3& field);
 
+  // The groups a move makes around `item`'s square.
+  std::vector<Combine> GetMatchesAround(const FieldBoardM3& field, const ItemM3& item);
+
  private:
   CombineScan scan_;
 };
 
-// The groups of the board that hold `a` or `b`, found by the scene's finder when there is
-// one.
+// The groups a swap makes around `a` and then around `b`, found by the scene's finder when
+// there is one.
 std::vector<Combine> MatchesAround(const FieldBoardM3& field, ItemM3* a, ItemM3* b = nullptr);

@@ -64,6 +64,48 @@ std::vector<std::vector<CellPos>> CombineScan::GetCombinedItems(const CombineGri
   return lists;
 }
 
+std::vector<CombineGroup> CombineScan::GetMatchesAround(const CombineGrid& grid, CellPos start) {
+  constexpr std::size_t MATCH = 3;
+  const std::vector<CellPos> cells = FloodFill(grid, start);
+  if (cells.size() < MATCH) return {};
+  cols_ = grid.Cols();
+  groups_.clear();
+  CombineGroup* group = NewGroup();
+  *group = CombineGroup::ConvertToCombine(cells, grid);
+  EntryMap entries;
+  for (CellPos p : cells) entries[Key(p)] = group;
+  return CheckCombines(entries, {group});
+}
+
+// Top, bottom, left, right from each item reached, as the move's own search goes.
+std::vector<CellPos> CombineScan::FloodFill(const CombineGrid& grid, CellPos start) {
+  std::vector<CellPos> table;
+  if (!grid.Contains(start)) return table;
+  const CombineCell& first = grid.At(start);
+  if (!first.hasItem || !first.combinable || first.busy || first.endsLine) return table;
+  const auto joins = [&](CellPos p) {
+    if (!grid.Contains(p) || std::find(table.begin(), table.end(), p) != table.end()) return false;
+    const CombineCell& cell = grid.At(p);
+    return cell.hasItem && cell.combinable && !cell.busy && !cell.endsLine && cell.color == first.color;
+  };
+  std::vector<CellPos> stack{start};
+  while (!stack.empty()) {
+    const CellPos p = stack.back();
+    stack.pop_back();
+    if (!joins(p)) continue;
+    table.push_back(p);
+    const CombineCell& cell = grid.At(p);
+    const CellPos below{p.col, p.row + 1};
+    const CellPos right{p.col + 1, p.row};
+    // Pushed in reverse so the top is tried first.
+    if (grid.Contains(right) && grid.At(right).openLeft) stack.push_back(right);
+    if (cell.openLeft) stack.push_back({p.col - 1, p.row});
+    if (grid.Contains(below) && grid.At(below).openTop) stack.push_back(below);
+    if (cell.openTop) stack.push_back({p.col, p.row - 1});
+  }
+  return table;
+}
+
 void CombineScan::Pass(const CombineGrid& grid, bool vChecking) {
   const int outer = vChecking ? grid.Cols() : grid.Rows();
   const int inner = vChecking ? grid.Rows() : grid.Cols();

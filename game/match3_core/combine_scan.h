@@ -26,6 +26,10 @@ class CombineScan {
   // The cell lists of the final groups that hold any.
   std::vector<std::vector<CellPos>> GetCombinedItems(const CombineGrid& grid);
 
+  // The groups a move makes at `start`: every item of its colour connected to it across
+  // open sides, when there are three or more, joined and reduced as one group.
+  std::vector<CombineGroup> GetMatchesAround(const CombineGrid& grid, CellPos start);
+
   // Joins crossing groups and reduces the rest (used by the scan, and by a move on the
   // group it built around the moved item). `entries` maps a cell to the group it was
   // last added to.
@@ -34,6 +38,7 @@ class CombineScan {
 
  private:
   void Pass(const CombineGrid& grid, bool vChecking);
+  static std::vector<CellPos> FloodFill(const CombineGrid& grid, CellPos start);
   CombineGroup* FindCombine(const CombineGrid& grid, CellPos item, bool vChecking);
   CombineGroup* NewGroup();
   ItemsTypesM3 SetNextItemType(const CombineGroup& group, std::vector<CellPos>& matched) const;

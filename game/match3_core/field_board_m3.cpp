@@ -8,10 +8,14 @@
 #include "engine/core/transform.h"
 #include "engine/log/log.h"
 #include "engine/time/random.h"
+#include "game/match3_core/board_decorations.h"
 #include "game/match3_core/combine_manager.h"
+#include "game/match3_core/direction_cloud_effect_m3.h"
 #include "game/match3_core/icolorable_component.h"
 #include "game/match3_core/item_wait_conditions.h"
+#include "game/match3_core/level_data.h"
 #include "game/match3_core/level_manager_m3.h"
+#include "game/match3_core/m3_context.h"
 
 namespace {
 
@@ -119,7 +123,18 @@ void FieldBoardM3::CreateField() {
       return !s->IsNone() && !s->undestroyable;
     }) && std::any_of(chain.begin(), chain.end(), [](const auto& s) { return s->isEnterPoint; });
   }
-  // The outline, arrows, teleport effects and flow groups come with the board's decorations.
+  const LevelData* level = LevelInPlay();
+  const bool ingredientGoal = level && level->IsTargetByActionExist(CollectingTypes::ReachBottom);
+  for (const auto& s : squaresArray) {
+    if (!s->IsNone()) SetOutline(*s);
+    CreateTeleports(*s);
+    CreateSquareArrows(*s, ingredientGoal);
+  }
+  // Every board of a level is grouped with the count of the board in play when it is built.
+  const FieldBoardM3* current = LevelManagerM3::THIS ? LevelManagerM3::THIS->field() : nullptr;
+  std::vector<SquareM3*> squares;
+  for (const auto& s : squaresArray) squares.push_back(s.get());
+  DirectionCloudEffectM3::SetGroupSquares(squares, current ? current->enterPoints : enterPoints);
   SetPivot();
   SetPosY(0);
   GenerateNewItems(false);

@@ -46,6 +46,8 @@ class FieldBoardM3 : public engine::Behaviour {
   // The items of all squares in array order, each once, minus `exceptItems`.
   std::vector<ItemM3*> GetItems(bool onlySimple = false, const std::vector<ItemM3*>* exceptItems = nullptr,
                                 bool nonDestroying = false) const;
+  // The items not being destroyed whose colour is `color`, in array order.
+  std::vector<ItemM3*> GetItemsByColor(int color) const;
   void GenerateNewItems(bool falling);
   void GenSimpleItem(bool falling, SquareM3* square);
   // Gives every item of the combines that the level data did not place a new colour.

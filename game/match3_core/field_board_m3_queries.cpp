@@ -24,6 +24,12 @@ std::vector<ItemM3*> FieldBoardM3::GetRandomItems(int count) const {
   return out;
 }
 
+std::vector<ItemM3*> FieldBoardM3::GetItemsByColor(int color) const {
+  std::vector<ItemM3*> items = GetItems(false, nullptr, true);
+  std::erase_if(items, [color](const ItemM3* item) { return item->color() != color; });
+  return items;
+}
+
 std::vector<ItemM3*> FieldBoardM3::GetAllExtaItems() const {
   std::vector<ItemM3*> items = GetItems();
   std::erase_if(items, [](const ItemM3* item) { return item->currentType == ItemsTypesM3::NONE || !item->Combinable; });

@@ -144,6 +144,9 @@ class ItemM3 : public ItemMonoBehaviour {
   void ResetDrag();
   engine::WeakRef<SquareM3> neighborSquare;
   void ReplaceCurrentSquareToFalling(SquareM3* newSquare);
+  // The idle nudge toward the square's fall direction, there and back in 0.5 s. `callback`
+  // comes at every step once the nudge is under way, and once when it is cut short.
+  engine::Routine DirectionAnimation(std::function<void()> callback);
   std::vector<Waypoint> GenerateWaypoints(SquareM3* targetSquare);
   void StartFallingTo(std::vector<Waypoint> waypoints);
 

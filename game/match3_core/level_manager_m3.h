@@ -133,7 +133,10 @@ class LevelManagerM3 : public engine::Behaviour, public M3Context {
   engine::Routine NoMatchesCor();
   void ReGenLevel();
   engine::Routine RegenMatches(bool onlyFalling);
+  // With two or more fall directions on the board, an idle player sees the items nudged
+  // along their flow, one flow group after another.
   engine::Routine IdleItemsDirection();
+  static constexpr double IDLE_DIRECTION_AFTER = 3;
 
   // --- boosts, board queries, effects ---
   // The armed in-play boost's icon, or emptyBoostIcon when none is armed.

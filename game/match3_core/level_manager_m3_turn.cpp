@@ -2,9 +2,12 @@
 #include <algorithm>
 #include <memory>
 #include <optional>
+#include <utility>
+#include <vector>
 
 #include "engine/core/transform.h"
 #include "engine/input/input.h"
+#include "engine/log/log.h"
 #include "engine/physics/colliders_2d.h"
 #include "engine/physics/layer_mask.h"
 #include "engine/physics/physics_2d.h"
@@ -18,6 +21,8 @@
 #include "game/match3_core/board_templates.h"
 #include "game/match3_core/boost_animation.h"
 #include "game/match3_core/boost_templates.h"
+#include "game/match3_core/direction_cloud_effect_m3.h"
+#include "game/match3_core/field_board_m3.h"
 #include "game/match3_core/item_wait_conditions.h"
 #include "game/match3_core/move_patterns.h"
 #include "game/match3_core/level_manager_m3.h"
@@ -266,7 +271,7 @@ engine::Routine LevelManagerM3::RegenMatches(bool fallingOnly) {
     board->RegenItems();
   for (ItemM3* item : board->GetItems()) item->Hide(true);
   co_await engine::FixedStep();
-  for (;;) {
+  for (int pass = 1;; ++pass) {
     const auto falling = KeepWaitingOn(std::make_shared<WaitWhileFall>(field()));
     co_await engine::While(falling);
     board = field();
@@ -275,6 +280,11 @@ engine::Routine LevelManagerM3::RegenMatches(bool fallingOnly) {
     if (std::optional<Combine> block = GetMarmaladeCombines(*board)) lists.push_back(std::move(block->items));
     co_await engine::EndOfFrame();
     if (lists.empty()) break;
+    if (pass > FieldBoardM3::MAX_CLEARING_PASSES) {
+      // Play goes on with the lines left rather than leaving the board hidden for good.
+      engine::Log::Warning("Shuffle: lines still on the board after " + std::to_string(pass) + " passes");
+      break;
+    }
     for (const auto& list : lists)
       for (ItemM3* item : list) item->GenColor();
   }
@@ -296,6 +306,47 @@ engine::Routine LevelManagerM3::RegenMatches(bool fallingOnly) {
 
 // ---- idle direction display ----
 
-// The nudge toward each flow comes with the items' direction animation; until it exists
-// no board shows one, as a board of a single flow never does.
-engine::Routine LevelManagerM3::IdleItemsDirection() { co_return; }
+engine::Routine LevelManagerM3::IdleItemsDirection() {
+  FieldBoardM3* board = field();
+  if (!board) co_return;
+  std::vector<engine::Vector2> directions;
+  for (SquareM3* square : board->GetSquares())
+    if (std::find(directions.begin(), directions.end(), square->direction) == directions.end())
+      directions.push_back(square->direction);
+  if (directions.size() < 2) co_return;
+  for (;;) {
+    co_await engine::Seconds(IDLE_DIRECTION_AFTER);
+    if (GameStatus != GameStateM3::Playing || findMatchesStarted) {
+      co_await engine::Seconds(1);
+      continue;
+    }
+    board = field();
+    if (!board) co_return;
+    // The groups nearest the chains' heads go first.
+    std::vector<std::pair<const SquaresGroup*, std::vector<engine::WeakRef<ItemM3>>>> groups;
+    std::vector<int> heads;
+    for (ItemM3* item : board->GetItems()) {
+      const SquaresGroup* group = item->square ? item->square->squaresGroup.get() : nullptr;
+      auto at = std::find_if(groups.begin(), groups.end(), [group](const auto& g) { return g.first == group; });
+      if (at == groups.end()) {
+        groups.push_back({group, {}});
+        heads.push_back(item->square ? item->square->orderInSequence : 0);
+        at = groups.end() - 1;
+      }
+      at->second.emplace_back(item);
+      int& head = heads[static_cast<std::size_t>(at - groups.begin())];
+      if (item->square) head = std::max(head, item->square->orderInSequence);
+    }
+    std::vector<std::size_t> order(groups.size());
+    for (std::size_t i = 0; i < order.size(); ++i) order[i] = i;
+    std::stable_sort(order.begin(), order.end(), [&](std::size_t a, std::size_t b) { return heads[a] > heads[b]; });
+    for (std::size_t i : order) {
+      auto called = std::make_shared<bool>(false);
+      for (const auto& item : groups[i].second)
+        if (item && !item->destroying) item->StartRoutine(item->DirectionAnimation([called] { *called = true; }));
+      const std::function<bool()> nudged = [called] { return *called; };
+      if (!groups[i].second.empty()) co_await engine::Until(nudged);
+    }
+    co_await engine::Seconds(1);
+  }
+}

@@ -14,6 +14,7 @@
 #include "engine/core/math.h"
 #include "engine/render/sprite_renderer.h"
 #include "engine/routine/routine.h"
+#include "game/match3_core/direction_cloud_effect_m3.h"
 #include "game/match3_core/level_data_enums.h"
 #include "game/match3_core/square_blocks.h"
 
@@ -54,6 +55,7 @@ class SquareM3 : public engine::Behaviour {
   bool isSquareToClear = false;
   int hashCode = 0;  // for a layer: the hash code of the square that created it
   bool destroyedTarget = false;
+  std::shared_ptr<const SquaresGroup> squaresGroup;  // the square's flow group; none before grouping
 
   // The item slot. Setting it fixes the drawing order against the top layer and makes
   // an emptied enter point refill itself.

@@ -52,6 +52,40 @@ TEST_P(BonusShapes, EarnTheirBonus) {
   EXPECT_EQ(distinct.size(), c.cells);
 }
 
+// A move finds its groups from the moved item outward: every shape earns the same bonus there.
+TEST_P(BonusShapes, EarnTheSameBonusAroundTheMovedItem) {
+  const ShapeCase& c = GetParam();
+  const std::vector<std::string> rows = CellRows(c.board);
+  CellPos start;
+  for (int row = 0; row < static_cast<int>(rows.size()) && start.col < 0; ++row) {
+    const std::string cells = [&] {
+      std::string line = rows[static_cast<std::size_t>(row)];
+      std::erase(line, '|');
+      return line;
+    }();
+    if (const std::size_t col = cells.find('A'); col != std::string::npos) start = {static_cast<int>(col), row};
+  }
+  CombineScan scan(BonusPatternsMatcher());
+  const std::vector<CombineGroup> groups = scan.GetMatchesAround(GridFromAscii(c.board), start);
+  if (!c.anyGroup) {
+    EXPECT_TRUE(groups.empty());
+    return;
+  }
+  ASSERT_EQ(groups.size(), 1u);
+  EXPECT_EQ(groups[0].nextType, c.kind);
+}
+
+TEST(BonusShapesAroundAMove, TwoRowsSideBySideGiveOneLineAndAFallingItemEndsTheGroup) {
+  CombineScan scan(BonusPatternsMatcher());
+  std::vector<CombineGroup> groups = scan.GetMatchesAround(GridFromAscii({"AAAB", "AAAC"}), {0, 1});
+  ASSERT_EQ(groups.size(), 1u);
+  EXPECT_EQ(groups[0].nextType, ItemsTypesM3::NONE);
+  // The row of the moved item.
+  EXPECT_EQ(groups[0].items, (std::vector<CellPos>{{0, 1}, {1, 1}, {2, 1}}));
+  EXPECT_TRUE(scan.GetMatchesAround(GridFromAscii({"AaAA"}), {0, 0}).empty());
+  EXPECT_TRUE(scan.GetMatchesAround(GridFromAscii({"MAAB"}), {0, 0}).empty());
+}
+
 INSTANTIATE_TEST_SUITE_P(Table, BonusShapes, testing::ValuesIn(SHAPES),
                          [](const testing::TestParamInfo<ShapeCase>& info) { return info.param.name; });
 
@@ -109,6 +143,8 @@ TEST(BonusItemCombiner, StraightPatternMatchesTheWholeLongestRun) {
 
 }  // namespace
 
+#include "game/match3_core/ai_m3.h"
+#include "game/match3_core/bonus_item_prediction.h"
 #include "tests/game/match3_core/turn_fixture.h"
 
 namespace {
@@ -126,6 +162,22 @@ TEST(BonusInPlay, ASwapThatLinesUpFourLeavesAStripedItemWhereThePlayerMoved) {
   EXPECT_EQ(striped[0]->color(), 0);
   EXPECT_EQ(striped[0]->square->row, 3);
   EXPECT_EQ(striped[0]->square->col, 2) << "the bonus stands where the A was moved to";
+}
+
+TEST(BonusPrediction, PointsTheHintAtTheSwapThatMakesTheKindAndLeavesTheColours) {
+  // Only the A above the bottom B, moved down, lines up four: a striped item, and no package.
+  const std::vector<std::string> colours = {"BCDB", "CDBC", "DBAD", "AABA"};
+  TurnWorld t({"v v v v", "v v v v", "v v v v", "v v v v"}, colours);
+  AIM3* ai = engine::GameObject::Create("MoveFinder")->AddComponent<AIM3>();
+  const std::vector<ItemM3*> items = BonusItemPrediction::IsItemPredicted(ItemsTypesM3::VERTICAL_STRIPED);
+  ASSERT_EQ(items.size(), 6u);
+  EXPECT_EQ(ai->TipItem(), t.At(2, 2));
+  EXPECT_NEAR(ai->vDirection.y, -1, 1e-4);
+  EXPECT_EQ(items[4], t.At(2, 2));
+  EXPECT_EQ(items[5], t.At(2, 3));
+  EXPECT_TRUE(BonusItemPrediction::IsItemPredicted(ItemsTypesM3::PACKAGE).empty());
+  for (int row = 0; row < 4; ++row)
+    for (int col = 0; col < 4; ++col) EXPECT_EQ(t.At(col, row)->color(), colours[row][col] - 'A');
 }
 
 }  // namespace

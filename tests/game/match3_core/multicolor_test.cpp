@@ -1,39 +1,131 @@
-// The multicolour bonus swapped with a plain item, played through the turn loop.
+// The multicolour bonus played through the turn loop: swapped with each kind it meets, and
+// hit by another bonus.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <string>
 #include <vector>
 
+#include "game/match3_core/bonus_areas.h"
+#include "game/match3_core/item_multicolor.h"
 #include "tests/game/match3_core/turn_fixture.h"
 
 namespace {
 
 const std::vector<std::string> FLOWS = {"v v v v", "v v v v", "v v v v", "v v v v"};
+// Colour B stands at (1, 0), (0, 1) and (3, 3).
 const std::vector<std::string> NO_MOVE = {"ABCD", "BCDE", "CDEA", "DEAB"};
 
-TEST(Multicolor, SwappedWithAnItemItTakesEveryItemOfThatColourAndTheTurnEnds) {
-  TurnWorld t(FLOWS, NO_MOVE);
-  ItemM3* bonus = t.At(0, 0);
-  bonus->SetNextType(ItemsTypesM3::MULTICOLOR);
-  bonus->ChangeType(nullptr, true, false);
-  ASSERT_TRUE(t.world.rt.RunUntil([&] { return t.At(0, 0) && t.At(0, 0)->currentType == ItemsTypesM3::MULTICOLOR; }, 2));
-  bonus = t.At(0, 0);
-  const int multicolourId = bonus->GetInstanceID();
-  ItemM3* partner = t.At(1, 0);  // colour B, three on the board
-  const int colour = partner->color();
-  std::vector<int> taken;
+// A new bonus is kept from destroys for under a second, as one just made by a match is.
+ItemM3* Turn(TurnWorld& t, int col, int row, ItemsTypesM3 kind) {
+  t.At(col, row)->SetNextType(kind);
+  t.At(col, row)->ChangeType(nullptr, true, false);
+  EXPECT_TRUE(t.world.rt.RunUntil([&] { return t.At(col, row) && t.At(col, row)->currentType == kind; }, 2));
+  t.world.rt.Advance(1);
+  return t.At(col, row);
+}
+
+std::vector<int> IdsOfColour(const TurnWorld& t, int colour) {
+  std::vector<int> ids;
   for (ItemM3* item : t.board->GetItems())
-    if (item->color() == colour && item != bonus) taken.push_back(item->GetInstanceID());
-  ASSERT_EQ(taken.size(), 3u);
-  t.world.rt.Drag(t.ScreenOf(bonus), t.ScreenOf(partner));
-  ASSERT_TRUE(t.world.rt.RunUntil([&] { return t.manager()->moveID == 1; }, 2));
-  // The turn ends and the board takes moves again (this board has no feed to refill).
-  ASSERT_TRUE(t.world.rt.RunUntil([&] { return !t.manager()->findMatchesStarted && !t.manager()->dragBlocked; }, 5));
-  EXPECT_EQ(t.board->GetItems().size(), 12u);
-  for (ItemM3* item : t.board->GetItems()) {
-    EXPECT_NE(item->GetInstanceID(), multicolourId);
-    for (int id : taken) EXPECT_NE(item->GetInstanceID(), id);
+    if (item->color() == colour && item->currentType != ItemsTypesM3::MULTICOLOR) ids.push_back(item->GetInstanceID());
+  return ids;
+}
+
+bool OnBoard(const TurnWorld& t, int id) {
+  const std::vector<ItemM3*> items = t.board->GetItems();
+  return std::any_of(items.begin(), items.end(), [id](ItemM3* item) { return item->GetInstanceID() == id; });
+}
+
+// Items of a kind on the board, other than the one of instance `except`.
+int CountOf(const TurnWorld& t, bool (*kind)(ItemsTypesM3), int except = 0) {
+  const std::vector<ItemM3*> items = t.board->GetItems();
+  return static_cast<int>(std::count_if(items.begin(), items.end(), [&](ItemM3* i) {
+    return kind(i->currentType) && i->GetInstanceID() != except;
+  }));
+}
+
+bool Marmalade(ItemsTypesM3 k) { return k == ItemsTypesM3::MARMALADE; }
+bool Package(ItemsTypesM3 k) { return k == ItemsTypesM3::PACKAGE; }
+
+TEST(Multicolor, SwappedWithEachKindItTakesThatColourAndLeavesTheBoard) {
+  struct Case {
+    ItemsTypesM3 partner;
+    bool (*madeKind)(ItemsTypesM3);  // the kind the partner's colour turns into first; none for a plain sweep
+    bool colourStays;                // the colour's items are still there once the turn has ended
+    int itemsLeft;                   // -1: not checked
+  };
+  const Case cases[] = {
+      {ItemsTypesM3::NONE, nullptr, false, 12},
+      {ItemsTypesM3::TimeBomb, nullptr, false, 12},
+      {ItemsTypesM3::VERTICAL_STRIPED, IsStriped, false, -1},
+      {ItemsTypesM3::HORIZONTAL_STRIPED, IsStriped, false, -1},
+      {ItemsTypesM3::PACKAGE, Package, false, -1},
+      {ItemsTypesM3::MARMALADE, Marmalade, true, 14},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(static_cast<int>(c.partner));
+    TurnWorld t(FLOWS, NO_MOVE);
+    ItemM3* bonus = Turn(t, 0, 0, ItemsTypesM3::MULTICOLOR);
+    ItemM3* partner = c.partner == ItemsTypesM3::NONE ? t.At(1, 0) : Turn(t, 1, 0, c.partner);
+    const int colour = partner->color();
+    const int multicolourId = bonus->GetInstanceID();
+    const int partnerId = partner->GetInstanceID();
+    const std::vector<int> plainIds = IdsOfColour(t, colour);
+    t.world.rt.Drag(t.ScreenOf(bonus), t.ScreenOf(partner));
+    ASSERT_TRUE(t.world.rt.RunUntil([&] { return t.manager()->moveID == 1; }, 2));
+    if (c.madeKind) {
+      // Both plain items of the colour turn into the partner's kind before anything goes.
+      EXPECT_TRUE(t.world.rt.RunUntil([&] { return CountOf(t, c.madeKind, partnerId) == 2; }, 2));
+    }
+    ASSERT_TRUE(t.world.rt.RunUntil(
+        [&] { return !OnBoard(t, multicolourId) && !t.manager()->findMatchesStarted && !t.manager()->dragBlocked; },
+        10));
+    EXPECT_FALSE(OnBoard(t, partnerId));
+    for (ItemM3* item : t.board->GetItems()) EXPECT_NE(item->currentType, ItemsTypesM3::MULTICOLOR);
+    if (!c.colourStays) {
+      for (ItemM3* item : t.board->GetItems()) EXPECT_NE(item->color(), colour);
+    }
+    if (c.partner == ItemsTypesM3::NONE) {
+      for (int id : plainIds) EXPECT_FALSE(OnBoard(t, id));
+    }
+    if (c.itemsLeft >= 0) {
+      EXPECT_EQ(static_cast<int>(t.board->GetItems().size()), c.itemsLeft);
+    }
+    if (c.madeKind == Marmalade) {
+      EXPECT_EQ(CountOf(t, Marmalade), 2);
+    }
   }
+}
+
+TEST(Multicolor, HitByAStripeItTakesTheStripesColour) {
+  TurnWorld t(FLOWS, NO_MOVE);
+  ItemM3* bonus = Turn(t, 0, 0, ItemsTypesM3::MULTICOLOR);
+  ItemM3* stripe = Turn(t, 0, 2, ItemsTypesM3::VERTICAL_STRIPED);  // colour C, in the multicolour's column
+  const int colour = stripe->color();
+  const std::vector<int> taken = IdsOfColour(t, colour);
+  ASSERT_EQ(taken.size(), 3u);
+  const int multicolourId = bonus->GetInstanceID();
+  t.manager()->SetDragBlocked(true);
+  stripe->DestroyItem(true, true, nullptr, false);
+  ASSERT_TRUE(t.world.rt.RunUntil([&] { return !OnBoard(t, multicolourId); }, 5));
+  for (int id : taken) EXPECT_FALSE(OnBoard(t, id));
+  EXPECT_TRUE(t.RunTurn());
+}
+
+TEST(Multicolor, ASweepLongerThanTheStalledDestroyRetryFiresOnce) {
+  // Ten items of one colour take more than a second to go two at a time: the turn loop's
+  // retry of a stalled destroy must not start a second sweep of some other colour.
+  TurnWorld t(std::vector<std::string>(4, "v v v v v"), {"ABCBD", "BDBEB", "CBEBC", "BDBCB"});
+  ItemM3* bonus = Turn(t, 0, 0, ItemsTypesM3::MULTICOLOR);
+  const int multicolourId = bonus->GetInstanceID();
+  t.world.rt.Drag(t.ScreenOf(bonus), t.ScreenOf(t.At(1, 0)));
+  ASSERT_TRUE(t.world.rt.RunUntil(
+      [&] { return !OnBoard(t, multicolourId) && !t.manager()->findMatchesStarted && !t.manager()->dragBlocked; },
+      10));
+  // The ten B go with the multicolour; the nine others stay, in no line once fallen.
+  EXPECT_EQ(t.board->GetItems().size(), 9u);
+  for (ItemM3* item : t.board->GetItems()) EXPECT_NE(item->color(), 1);
 }
 
 }  // namespace

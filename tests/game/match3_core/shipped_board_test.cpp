@@ -1,6 +1,6 @@
 // The scene "M3_Game" with a shipped level stored under "OpenLevel" shows that level:
 // one board per field, each square as its file stores it (hole or square, top layer,
-// flow, walls, enter point, teleport), an item on every square that takes one, the
+// flow, walls, enter point, teleport and its look), an item on every square that takes one, the
 // level's presets in place, and the camera flown to the first board.
 #include <gtest/gtest.h>
 
@@ -8,10 +8,13 @@
 #include <fstream>
 #include <set>
 #include <sstream>
+#include <string>
+#include <string_view>
 
 #include "engine/core/transform.h"
 #include "engine/prefs/prefs.h"
 #include "engine/testing/test_runtime.h"
+#include "game/match3_core/board_looks.h"
 #include "game/match3_core/field_topology.h"
 #include "game/match3_core/level_file_loader.h"
 #include "game/match3_core/level_manager_m3.h"
@@ -26,6 +29,15 @@ LevelData StoredLevel(int n) {
   LevelData level = LoadLevelContainer(n, text.str())->levelData;
   level.CheckLayers();
   return level;
+}
+
+// Whether one of the square's decorations shows that look.
+bool Shows(SquareM3* square, std::string_view look) {
+  const auto sprite = BoardLooks::Get(std::string(look));
+  for (int i = 0; i < square->gameObject()->childCount(); ++i)
+    if (auto* r = square->gameObject()->GetChild(i)->GetComponent<engine::SpriteRenderer>(); r && r->sprite == sprite)
+      return true;
+  return false;
 }
 
 bool ColouredKind(ItemsTypesM3 kind) {
@@ -69,6 +81,9 @@ void CheckSquare(const FieldTopology& topology, const SquareBlocks& stored, int 
     ASSERT_NE(square->teleportDestination.get(), nullptr);
     EXPECT_EQ(glm::ivec2(square->teleportDestination->col, square->teleportDestination->row),
               stored.teleportCoordinatesLinked);
+    EXPECT_TRUE(Shows(square, square->teleportOrigin ? BoardLooks::TELEPORT_EXIT_SPRITE
+                                                     : BoardLooks::TELEPORT_ENTER_SPRITE));
+    EXPECT_TRUE(Shows(square->teleportDestination.get(), BoardLooks::TELEPORT_EXIT_SPRITE));
   }
   ItemM3* item = square->Item();
   if (!shape.canMoveIn) {

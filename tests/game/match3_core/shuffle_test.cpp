@@ -1,10 +1,14 @@
 #include <gtest/gtest.h>
 
+#include <filesystem>
 #include <optional>
 #include <string>
 #include <vector>
 
+#include "engine/prefs/prefs.h"
+#include "engine/testing/test_runtime.h"
 #include "game/match3_core/ai_m3.h"
+#include "game/match3_core/m3_game_scene.h"
 #include "game/match3_core/move_patterns.h"
 #include "game/match3_core/level_manager_m3.h"
 #include "tests/game/match3_core/turn_fixture.h"
@@ -114,6 +118,36 @@ TEST(Shuffle, NothingHappensOnALevelThatForbidsItOrOutsidePlay) {
     EXPECT_EQ(m->gameStatus(), c.state);
     EXPECT_EQ(t.At(0, 0)->color(), 0);
     EXPECT_EQ(t.At(3, 3)->color(), 1);
+  }
+}
+
+}  // namespace
+
+namespace {
+
+// Every shipped board, however its squares are laid out (holes, teleports, blocks), comes
+// back to play after a shuffle.
+TEST(Shuffle, EveryShippedLevelComesBackToPlayAfterAShuffle) {
+  for (int n = 1; std::filesystem::exists(std::filesystem::path(BIMBLY_ASSETS_DIR) / "Levels" /
+                                          ("Level_" + std::to_string(n) + ".json"));
+       ++n) {
+    for (unsigned seed : {1u}) {
+      SCOPED_TRACE("level " + std::to_string(n) + " seed " + std::to_string(seed));
+      engine::TestRuntime rt;
+      engine::Random::InitState(seed);
+      engine::SceneManager::RegisterScene(M3_GAME_BUILD_INDEX, "M3_Game", BuildM3GameScene);
+      engine::Prefs::SetInt("OpenLevel", n);
+      rt.LoadScene(M3_GAME_BUILD_INDEX);
+      LevelManagerM3* manager = LevelManagerM3::THIS.get();
+      ASSERT_NE(manager, nullptr);
+      ASSERT_TRUE(rt.RunUntil([&] { return manager->gameStatus() == GameStateM3::Playing; }, 10));
+      for (int shuffle = 0; shuffle < 2; ++shuffle) {
+        manager->NoMatches();
+        ASSERT_TRUE(rt.RunUntil([&] { return manager->gameStatus() == GameStateM3::RegenLevel; }, 2));
+        ASSERT_TRUE(rt.RunUntil([&] { return manager->gameStatus() == GameStateM3::Playing; }, 10));
+        EXPECT_TRUE(manager->CombineManager().GetCombines(*manager->field()).empty());
+      }
+    }
   }
 }
 
