@@ -19,19 +19,21 @@ void UNativeLibNotification::ScheduleNotifications() {
                                  .lockScreenVisibility = 0});
   notifications.CancelAllScheduled();
   notifications.CancelAllDisplayed();
-  SendNotification(TEXT_BONUS_ROOM, 1);
-  SendNotification(TEXT_FREE_CARD, 24);
+  // All eight counted from the same moment.
+  const engine::DateTime now = engine::Clock::Now();
+  SendNotification(now, TEXT_BONUS_ROOM, 1);
+  SendNotification(now, TEXT_FREE_CARD, 24);
   for (int hours : RANDOM_TEXT_HOURS)
-    SendNotification(notifyText[engine::Random::Range(0, static_cast<int>(notifyText.size()))], hours);
+    SendNotification(now, notifyText[engine::Random::Range(0, static_cast<int>(notifyText.size()))], hours);
 }
 
-void UNativeLibNotification::SendNotification(const char* text, int hours) {
+void UNativeLibNotification::SendNotification(engine::DateTime now, const char* text, int hours) {
   platform::Notification notification;
   notification.title = notifyAppName;
   notification.text = text;
   notification.smallIcon = SMALL_ICON;
   notification.largeIcon = LARGE_ICON;
-  notification.fireTime = LocalTimeAfter(engine::Clock::Now(), engine::TimeSpan::FromHours(hours));
+  notification.fireTime = LocalTimeAfter(now, engine::TimeSpan::FromHours(hours));
   notification.style = 0;
   notification.number = 1;
   notification.autoCancel = true;

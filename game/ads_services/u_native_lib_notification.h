@@ -5,6 +5,7 @@
 #include <array>
 
 #include "engine/core/component.h"
+#include "engine/time/date_time.h"
 
 namespace game {
 
@@ -40,7 +41,7 @@ class UNativeLibNotification : public engine::Behaviour {
   const char* channelName = "Channel Bimbly1";
 
  private:
-  void SendNotification(const char* text, int hours);
+  void SendNotification(engine::DateTime now, const char* text, int hours);
 };
 
 }  // namespace game

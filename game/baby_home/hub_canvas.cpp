@@ -161,7 +161,7 @@ engine::RectTransform* RectOfButton(engine::Button* button) { return ui::RectOf(
 void BuildBadge(const HubRefs& refs, GameObject* area) {
   Badge* badge = refs.main->GetBadge();
   if (!badge) return;
-  const ui::Place place{BOTTOM_RIGHT, {-(ui::SPACING + COLUMN_WIDTH / 2), 337}, {116, 108}};
+  const ui::Place place{BOTTOM_RIGHT, {-(ui::SPACING + COLUMN_WIDTH / 2), 337}, {110, 100}};
   engine::Button* button = Control(refs, MainPrefs::BUTTON_BADGE_1, area, "New app", Color::Rgb(255, 225, 120), place, "🎁");
   GameObject* object = button->gameObject();
   engine::RectTransform* picture = ui::RectOf(object->FindChild("Picture"));
