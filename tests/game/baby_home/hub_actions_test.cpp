@@ -5,6 +5,7 @@
 
 #include "engine/resources/settings.h"
 #include "game/baby_home/leaderboard_overlay.h"
+#include "game/baby_home/main_scene_switcher.h"
 #include "hub_fixture.h"
 #include "platform/ads_first/simulated_first_ads.h"
 #include "platform/device/simulated_device.h"
@@ -29,9 +30,12 @@ class HubActionsTest : public HubTest, public ::testing::WithParamInterface<Acti
   bool Shown(int dialog) { return FormShown(dialog); }
   bool Shown(const char* object) { return rt().Find(object) != nullptr; }
   CharacterValues& Values() { return values(); }
+  Main& Hub() { return main(); }
+  GameSwitcher& Switcher() { return switcher(); }
   bool Toast() { return ToastShown(); }
-  // The milk stock as the control was pressed.
+  // The stocks as the control was pressed.
   int milkBefore = 0;
+  int diapersBefore = 0;
   static bool Opened(const std::string& url) {
     const auto& opened = platform::UrlOpener::Current().opened();
     return std::find(opened.begin(), opened.end(), url) != opened.end();
@@ -53,6 +57,7 @@ TEST_P(HubActionsTest, TheControlActsAsThePlayerExpects) {
     rt().Advance(0.3);
   }
   milkBefore = values().MilkCount;
+  diapersBefore = values().DiaperCount;
   ASSERT_TRUE(rt().Click(c.control)) << c.control;
   EXPECT_TRUE(rt().RunUntil([&] { return c.seen(*this); }, 2)) << c.control;
 }
@@ -72,6 +77,15 @@ INSTANTIATE_TEST_SUITE_P(
                    [](HubActionsTest& t) { return t.Shown("Full_Screen_Question"); }},
         ActionCase{"BuyMilk", Forms::FORM_SHOP, MainPrefs::BUTTON_BUY_MILK,
                    [](HubActionsTest& t) { return t.Values().MilkCount == t.milkBefore + 1; }},
+        ActionCase{"BuyDiaper", Forms::FORM_SHOP, MainPrefs::BUTTON_BUY_DIAPER,
+                   [](HubActionsTest& t) { return t.Values().DiaperCount == t.diapersBefore + 1; }},
+        ActionCase{"Sleep", -1, MainPrefs::BUTTON_SLEEP, [](HubActionsTest& t) { return t.Values().SleepStatus; }},
+        ActionCase{"Bathroom", -1, MainPrefs::BUTTON_BATHROOM,
+                   [](HubActionsTest& t) { return t.Hub().m_MainSceneSwitcher->bathroomScene->activeSelf(); }},
+        ActionCase{"FormGamesX", Forms::FORM_GAMES, MainPrefs::BUTTON_FORM_GAMES_X,
+                   [](HubActionsTest& t) { return !t.Shown(Forms::FORM_GAMES); }},
+        ActionCase{"KidsRoom", Forms::FORM_GAMES, MainPrefs::BUTTON_GAME_KIDS_ROOM,
+                   [](HubActionsTest& t) { return t.Switcher().IsSmallGameOpened; }},
         ActionCase{"HowToPlay", Forms::FORM_ABOUT, MainPrefs::BUTTON_HOW_TO_PLAY,
                    HubActionsTest::Dialog(Forms::FORM_HOW_TO_PLAY)},
         ActionCase{"Profile", Forms::FORM_ABOUT, MainPrefs::BUTTON_PROFILE_PICTURE,
