@@ -1,6 +1,6 @@
 #pragma once
-// Reminder notifications on one platform.
-// Least form that records the hub's calls, to be completed with the badge and the notifications.
+// Kept on "Ads" for the hub's wiring; the reminders of the other platform would live here,
+// and it has none.
 #include "engine/core/component.h"
 
 namespace game {

@@ -72,13 +72,22 @@ void EventsManager::Awake() {
       {MainPrefs::BUTTON_RARING, showForm(Forms::FORM_RATE)},
       {MainPrefs::BUTTON_GAME_EXIT, showForm(Forms::FORM_EXIT)},
       {MainPrefs::BUTTON_LEVEL_UP_FORM_X,
-       [this, closeForm] {
-         if (main && main->m_CharacterValues) main->m_CharacterValues->UpdateCoins(100, true);
+       [this, forms, closeForm] {
+         // One reward a level-up: a press that lands while the dialog closes, or after,
+         // pays nothing.
+         Forms* f = forms();
+         if (!f || f->isClosingForm || f->currentFormIndex != Forms::FORM_LEVEL_UP ||
+             f->forms.size() <= Forms::FORM_LEVEL_UP)
+           return;
+         engine::GameObject* dialog = f->forms[Forms::FORM_LEVEL_UP].get();
+         if (!dialog || !dialog->activeSelf()) return;
+         if (main->m_CharacterValues) main->m_CharacterValues->UpdateCoins(100, true);
          closeForm();
        }},
   };
   AddBabyActions();
   AddShopRows();
+  AddServiceRows();
 }
 
 void EventsManager::OpenGame(int game, bool hideMainGame) {

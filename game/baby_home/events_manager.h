@@ -1,7 +1,6 @@
 #pragma once
 // The hub's two-step button dispatcher, on "Class_Object": the click sound of
-// "Audio_Player", and the game entries and dialogs of the hub. The shop, bathroom, photo,
-// recorder, badge, rating and exit actions join these tables with their components.
+// "Audio_Player", and what every hub control does.
 #include <string>
 
 #include "game/shared/button_dispatcher.h"
@@ -27,6 +26,8 @@ class EventsManager : public ButtonDispatcher {
   void AddBabyActions();
   // The shop, bathroom-style, free-card and video-offer controls (events_manager_shop.cpp).
   void AddShopRows();
+  // The leaderboard, badge, links, rating and exit controls (events_manager_services.cpp).
+  void AddServiceRows();
 };
 
 }  // namespace game

@@ -33,8 +33,13 @@ void GameAchievements::ReportScore(std::int32_t score, const std::string& id) {
   });
 }
 
-void GameAchievements::ShowLeaderboard(const std::string&) {
-  if (!platform::Services::Social().IsAuthenticated()) engine::Log::Info(LOG_NOT_AUTHENTICATED);
+void GameAchievements::ShowLeaderboard(const std::string& id) {
+  platform::Social& social = platform::Services::Social();
+  if (!social.IsAuthenticated()) {
+    engine::Log::Info(LOG_CANNOT_SHOW_LEADERBOARD + id + "\n");
+    return;
+  }
+  social.ShowLeaderboard(id);
 }
 
 void GameAchievements::ShowAchievements() { platform::Services::Social().ShowAchievements(); }

@@ -1,6 +1,7 @@
 #pragma once
-// The platform's leaderboards, on "Class_Object": signs the player in when it is made and
-// reports scores while signed in; otherwise each call only logs why nothing happened.
+// The platform's leaderboards, on "Class_Object": signs the player in when it is made,
+// reports scores and opens a leaderboard's view while signed in; otherwise each call only
+// logs why nothing happened.
 #include <cstdint>
 #include <string>
 
@@ -11,6 +12,7 @@ namespace game {
 class GameAchievements : public engine::Behaviour {
  public:
   static constexpr const char* LOG_NOT_AUTHENTICATED = "==iOS GC can't report score, not authenticated\n";
+  static constexpr const char* LOG_CANNOT_SHOW_LEADERBOARD = "==iOS GC can't show leaderboard, not authenticated: ";
 
   // The app's leaderboard ids, deployer settings ("leaderboards.level" ...).
   static std::string LEADERBOARD_LEVEL_RANKING();
@@ -20,7 +22,6 @@ class GameAchievements : public engine::Behaviour {
   void Awake() override { Login(); }
   void Login();
   void ReportScore(std::int32_t score, const std::string& id);
-  // Opens no view: it only says when the player is not signed in.
   void ShowLeaderboard(const std::string& id);
   void ReportScoreAndShowLeaderboard(std::int32_t score, const std::string& id) { ReportScore(score, id); }
   void ShowAchievements();

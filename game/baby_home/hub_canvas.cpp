@@ -7,13 +7,16 @@
 #include "engine/animation/animator_controller.h"
 #include "engine/render/texture.h"
 #include "engine/ui/input_field.h"
+#include "engine/ui/raw_image.h"
 #include "game/ads_services/ad_mob_banner_ad.h"
+#include "game/ads_services/badge.h"
 #include "game/baby_home/character_controller.h"
 #include "game/baby_home/character_values.h"
 #include "game/baby_home/events_manager.h"
 #include "game/baby_home/hub_refs.h"
 #include "game/baby_home/indicator_system.h"
 #include "game/baby_home/main.h"
+#include "game/baby_home/rating_manager.h"
 #include "game/baby_home/screen_capture.h"
 #include "game/baby_home/set_canvas_bounds.h"
 #include "game/baby_home/tablet_mode.h"
@@ -153,6 +156,23 @@ engine::Button* Control(const HubRefs& refs, const char* name, GameObject* paren
 
 engine::RectTransform* RectOfButton(engine::Button* button) { return ui::RectOf(button->gameObject()); }
 
+// The cross-promotion badge, right between the photo and the bottom rows: the other app's
+// icon over the control's picture, with its word; hidden until the icon has arrived.
+void BuildBadge(const HubRefs& refs, GameObject* area) {
+  Badge* badge = refs.main->GetBadge();
+  if (!badge) return;
+  const ui::Place place{BOTTOM_RIGHT, {-(ui::SPACING + COLUMN_WIDTH / 2), 337}, {110, 100}};
+  engine::Button* button = Control(refs, MainPrefs::BUTTON_BADGE_1, area, "New app", Color::Rgb(255, 225, 120), place, "🎁");
+  GameObject* object = button->gameObject();
+  engine::RectTransform* picture = ui::RectOf(object->FindChild("Picture"));
+  auto* icon = ui::CreateElement("Badge_Icon", object, {CENTER, picture->anchoredPosition(), picture->sizeDelta})
+                   ->AddComponent<engine::RawImage>();
+  icon->raycastTarget = false;
+  object->SetActive(false);
+  badge->badgeButton1 = object;
+  badge->rawBadge1 = icon;
+}
+
 void BuildControls(const HubRefs& refs, GameObject* area, TabletMode* tablet) {
   CharacterValues* values = refs.values;
   values->guiButtons.resize(std::size(ACTIVITY_BUTTONS));
@@ -194,7 +214,9 @@ void BuildControls(const HubRefs& refs, GameObject* area, TabletMode* tablet) {
   values->objHintNoMilk = noMilk->gameObject();
 
   Control(refs, MainPrefs::BUTTON_ABOUT, area, "Help", Color::Rgb(180, 220, 255), HeaderRight(2), "❓");
-  Control(refs, MainPrefs::BUTTON_RARING, area, "Rate", Color::Rgb(255, 230, 140), HeaderRight(1), "⭐");
+  refs.main->GetComponent<RatingManager>()->ratingButton =
+      Control(refs, MainPrefs::BUTTON_RARING, area, "Rate", Color::Rgb(255, 230, 140), HeaderRight(1), "⭐")
+          ->gameObject();
   Control(refs, MainPrefs::BUTTON_GAME_EXIT, area, "Exit", Color::Rgb(255, 175, 175), HeaderRight(0), "🚪");
 
   tablet->rectVideo = RectOfButton(video);
@@ -238,6 +260,7 @@ void BuildHubCanvas(HubRefs& refs, GameObject* mainGame) {
   BuildCounters(refs, area);
   BuildNameField(refs, area);
   BuildControls(refs, area, tablet);
+  BuildBadge(refs, area);
 
   BuildHubDialogs(refs, canvas);
   BuildOfferPanels(refs, canvas);

@@ -29,6 +29,8 @@ constexpr const char* BUTTON_NOSE_ANIMATOR = "animators/button_nose";
 
 const Color CLOSE_COLOR = Color::Rgb(255, 205, 205);
 const Color OK_COLOR = Color::Rgb(140, 215, 140);
+// Controls that leave the app for a page.
+const Color LINK_COLOR = Color::Rgb(200, 220, 250);
 
 class DialogBuilder {
  public:
@@ -140,10 +142,16 @@ void BuildHubDialogs(const HubRefs& refs, GameObject* canvas) {
   d.Text(levelUp, "Your baby is growing up!", 20);
   d.Control(levelUp, MainPrefs::BUTTON_LEVEL_UP_FORM_X, "+100 coins", "🪙", OK_COLOR, {0, -150});
 
-  GameObject* about = d.Window(Forms::FORM_ABOUT, "Form_About", "Bimbly", {560, 560});
-  d.Text(about, "A baby to feed, wash, play with and put to bed.", 60);
-  d.Control(about, MainPrefs::BUTTON_HOW_TO_PLAY, "How to play", "📖", OK_COLOR, {0, -80});
-  d.Control(about, MainPrefs::BUTTON_FORM_X, "Close", "❌", CLOSE_COLOR, {0, -200});
+  GameObject* about = d.Window(Forms::FORM_ABOUT, "Form_About", "Bimbly", {600, 820});
+  d.Text(about, "A baby to feed, wash, play with and put to bed.", 230, 100);
+  const engine::Vector2 aboutControl{265, 100};
+  d.Control(about, MainPrefs::BUTTON_HOW_TO_PLAY, "How to play", "📖", OK_COLOR, {-142, 100}, aboutControl);
+  d.Control(about, MainPrefs::BUTTON_PROFILE_PICTURE, "Best scores", "🏆", Color::Rgb(255, 225, 120), {142, 100},
+            aboutControl);
+  d.Control(about, MainPrefs::BUTTON_MORE_GAMES, "More apps", "📱", LINK_COLOR, {-142, -15}, aboutControl);
+  d.Control(about, MainPrefs::BUTTON_INSTAGRAM, "Our photos", "📸", LINK_COLOR, {142, -15}, aboutControl);
+  d.Control(about, MainPrefs::BUTTON_PRIVACY_POLICY, "Privacy", "🔒", LINK_COLOR, {0, -130}, aboutControl);
+  d.Control(about, MainPrefs::BUTTON_FORM_X, "Close", "❌", CLOSE_COLOR, {0, -300});
 
   GameObject* rate = d.Window(Forms::FORM_RATE, "Form_Rate", "Do you like Bimbly?", {560, 460});
   d.Control(rate, MainPrefs::BUTTON_RATE_OK, "Rate", "⭐", OK_COLOR, {-130, -120}, {220, 90});

@@ -30,6 +30,7 @@
 #include "game/baby_home/hint.h"
 #include "game/baby_home/hub_refs.h"
 #include "game/baby_home/indicator_system.h"
+#include "game/baby_home/leaderboard_overlay.h"
 #include "game/baby_home/main.h"
 #include "game/baby_home/main_scene_switcher.h"
 #include "game/baby_home/rating_manager.h"
@@ -81,7 +82,7 @@ void BuildHubAds(Main* main) {
   main->interstitial = interstitial;
   AdMobBannerAd* banner = badgeImages->AddComponent<AdMobBannerAd>();
   main->banner = banner;
-  badgeImages->AddComponent<Badge>();
+  main->badge = badgeImages->AddComponent<Badge>();
 
   video->appStore = appStore;
   interstitial->appStore = appStore;
@@ -112,6 +113,7 @@ void BuildHubScene(engine::Scene&) {
   refs.forms = classObject->AddComponent<Forms>();
   refs.hint = classObject->AddComponent<Hint>();
   classObject->AddComponent<GameAchievements>();
+  classObject->AddComponent<LeaderboardOverlay>();
   refs.events = classObject->AddComponent<EventsManager>();
   classObject->AddComponent<ScreenCapture>();
   classObject->AddComponent<RatingManager>();

@@ -95,7 +95,8 @@ void Main::Initialize() {
   m_Recording->main = this;
   if (soapMovement) soapMovement->main = this;
   m_ScreenCapture->main = this;
-  m_RatingManager->main = this;
+  m_RatingManager->Initialize(this);
+  if (m_NotificationsRegister) m_NotificationsRegister->main = this;
   m_GamesManager->main = this;
   m_ValuesSceneGame->Initialize(this);
   if (fullScreenQuestionManager) fullScreenQuestionManager->main = this;

@@ -1,7 +1,10 @@
 #pragma once
-// The rate prompt and the how-to-play dialog at launch. Least form: records the start-up
-// check; to be completed with the rate prompt.
+// On "Class_Object": once a launch, the how-to-play dialog on the first run, else the rate
+// dialog on every third launch until the player has rated; "Rate" opens the store's
+// rating page. Stored: "PREF_LEVEL_RATING_3" (1 once rated) and the launch counter
+// "PREF_LEVEL_RATING_COUNT_3" (0-2).
 #include "engine/core/component.h"
+#include "engine/core/game_object.h"
 
 namespace game {
 
@@ -9,10 +12,18 @@ class Main;
 
 class RatingManager : public engine::Behaviour {
  public:
-  void CheckRatingAndHowToplay() { ++checkCalls; }
+  void Initialize(Main* m) { main = m; }
+  void CheckRatingAndHowToplay();
+  // Rated only once the rating page opened; the dialog closes either way.
+  void OpenRatingURL();
 
+  engine::WeakRef<engine::GameObject> ratingButton;
   engine::WeakRef<Main> main;
-  int checkCalls = 0;
+
+ private:
+  void HideRatingButton();
+
+  bool checked_ = false;
 };
 
 }  // namespace game

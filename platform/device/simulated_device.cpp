@@ -7,6 +7,7 @@
 #include "engine/core/screen.h"
 #include "engine/resources/settings.h"
 #include "platform/common/main_thread_dispatcher.h"
+#include "platform/device/window_to_back.h"
 
 namespace platform {
 
@@ -17,6 +18,7 @@ SimulatedDevice::SimulatedDevice(engine::Runtime& runtime)
       model_(Settings::GetString("platform.device.model")),
       grant_by_default_(Settings::GetBool("platform.device.grantByDefault", true)) {
   if (model_.empty()) model_ = HostModelName();
+  if (!runtime.backend().IsHeadless()) move_to_back_ = [] { MinimiseGameWindow(); };
   const nlohmann::json listed =
       Settings::root().value(nlohmann::json::json_pointer("/platform/device/permissions"), nlohmann::json::object());
   if (listed.is_object())

@@ -30,7 +30,7 @@ class SimulatedDevice : public Device, public engine::Service {
   // What the player answers when asked for `permission` from now on.
   void SetPermissionAnswer(const std::string& permission, bool grant) { answers_[permission] = grant; }
   void SetModelName(std::string model) { model_ = std::move(model); }
-  // Called by MoveTaskToBack: a window build minimises its window.
+  // Called by MoveTaskToBack; a window build minimises its window.
   void SetMoveToBackHook(std::function<void()> hook) { move_to_back_ = std::move(hook); }
 
   int vibrations() const { return log_.Count("Vibrate"); }

@@ -6,7 +6,13 @@
 namespace platform {
 
 UrlOpener::UrlOpener(engine::Runtime& runtime) {
-  if (!runtime.backend().IsHeadless()) opener_ = OpenWithDesktop;
+  if (!runtime.backend().IsHeadless()) opener_ = OpenOnDesktop;
+}
+
+bool OpenOnDesktop(const std::string& url) {
+  if (IsWebUrl(url)) return OpenWithDesktop(url);
+  engine::Log::Info("OpenURL: no app store on the desktop; store link \"" + url + "\" recorded only");
+  return true;
 }
 
 UrlOpener& UrlOpener::Current() { return engine::Runtime::Current()->GetService<UrlOpener>(); }

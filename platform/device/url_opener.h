@@ -1,7 +1,7 @@
 #pragma once
 // Opening links (store pages, the social page, the licence): only what IsOpenableUrl
 // allows reaches the opener; anything else is refused and logged. The opener is
-// injectable; by default a window build hands links to the desktop (OpenWithDesktop)
+// injectable; by default a window build hands links to the desktop (OpenOnDesktop)
 // and a headless run only records them.
 #include <functional>
 #include <string>
@@ -38,5 +38,8 @@ class UrlOpener : public engine::Service {
 
 // Starts `xdg-open url` without waiting for it, the link as one argument, no shell.
 bool OpenWithDesktop(const std::string& url);
+// Web pages go to OpenWithDesktop; a desktop has no app store, so store links are only
+// logged (and count as opened).
+bool OpenOnDesktop(const std::string& url);
 
 }  // namespace platform

@@ -23,6 +23,12 @@ std::string Lower(std::string_view text) {
 
 }  // namespace
 
+bool IsWebUrl(std::string_view url) {
+  if (!IsOpenableUrl(url)) return false;
+  const std::string scheme = Lower(url.substr(0, url.find(':')));
+  return scheme == "http" || scheme == "https";
+}
+
 bool IsOpenableUrl(std::string_view url) {
   if (url.empty() || url.size() > MAX_URL_LENGTH) return false;
   // Only printable ASCII: no spaces, no control characters, no raw non-ASCII bytes.

@@ -8,6 +8,8 @@ namespace platform {
 // http and https web pages (with a host) and the store schemes market, amzn and
 // appmarket; nothing with spaces or control characters.
 bool IsOpenableUrl(std::string_view url);
+// An openable http or https page (not a store link).
+bool IsWebUrl(std::string_view url);
 // A store package id: dot-separated parts of letters, digits and underscores
 // ("com.maker.game"), at least two parts.
 bool IsPlainPackageName(std::string_view id);

@@ -89,7 +89,14 @@ void SimulatedSocial::ReportScore(std::int64_t score, const std::string& leaderb
       latency_);
 }
 
-void SimulatedSocial::ShowLeaderboards() { log_.Record("ShowLeaderboards"); }
+void SimulatedSocial::ShowLeaderboard(const std::string& leaderboardId) {
+  log_.Record("ShowLeaderboard", {leaderboardId});
+  if (!authenticated_) {
+    engine::Log::Warning("social: leaderboard \"" + leaderboardId + "\" not shown: the local player is not signed in");
+    return;
+  }
+  if (view_) view_(leaderboardId, best_);
+}
 
 void SimulatedSocial::ShowAchievements() { log_.Record("ShowAchievements"); }
 

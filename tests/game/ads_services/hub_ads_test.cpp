@@ -49,7 +49,6 @@ TEST_F(HubAdsTest, TheStartChainRunsInItsOrder) {
   twice.insert(twice.end(), secondStart.begin(), secondStart.end());
   platform::CallLog& second = platform::SimulatedSecondAds::Current().callLog();
   EXPECT_EQ(Calls(second), twice);
-  EXPECT_EQ(main().m_RatingManager->checkCalls, 1);
 
   rt().Advance(1);
   EXPECT_EQ(second.Last("Load")->args[0], "rewardedVideo") << "the video's second network, once it has started";

@@ -13,6 +13,7 @@
 
 #include "app/scene_table.h"
 #include "engine/audio/audio_system.h"
+#include "engine/prefs/prefs.h"
 #include "engine/testing/test_runtime.h"
 #include "engine/time/clock.h"
 #include "game/baby_home/character_controller.h"
@@ -62,6 +63,12 @@ class HubTest : public ::testing::Test {
     return *rt_;
   }
   engine::TestRuntime& LoadHub() {
+    if (!launchDialogs) {
+      // As on a launch past the first, with the rate prompt not due.
+      if (!engine::Prefs::HasKey(MainPrefs::PREF_FIRST_TIME_HOW_TO_PLAY))
+        engine::Prefs::SetInt(MainPrefs::PREF_FIRST_TIME_HOW_TO_PLAY, 1);
+      engine::Prefs::SetInt(MainPrefs::PREF_LEVEL_RATING_COUNT, 1);
+    }
     rt_->LoadScene(GameScenes::SCENE_MAIN);
     return *rt_;
   }
@@ -100,6 +107,9 @@ class HubTest : public ::testing::Test {
     });
   }
 
+  // The how-to-play and rate dialogs a launch may open cover the hub; only their own tests
+  // let them come.
+  bool launchDialogs = false;
   std::filesystem::path dataDir_;
   std::unique_ptr<engine::TestRuntime> rt_;
 };

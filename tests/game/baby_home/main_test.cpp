@@ -2,9 +2,7 @@
 #include "engine/core/screen.h"
 #include "engine/core/transform.h"
 #include "engine/prefs/prefs.h"
-#include "game/ads_services/badge.h"
 #include "game/baby_home/main_scene_switcher.h"
-#include "game/baby_home/rating_manager.h"
 #include "game/baby_home/values_scene_game.h"
 #include "hub_fixture.h"
 #include "platform/ads_first/simulated_first_ads.h"
@@ -33,9 +31,7 @@ TEST_F(MainTest, InitializeWiresTheHubAndStartsTheAdChainOnce) {
   EXPECT_EQ(second.Count("Initialize"), 2) << "the second network starts before the banner and again after";
   EXPECT_EQ(first.Count("CreateBanner"), 1);
   EXPECT_EQ(first.Count("LoadInterstitial"), 1);
-  EXPECT_EQ(m.badge->initializeCalls, 1) << "the default store shows the badge";
   EXPECT_EQ(platform::SimulatedConsent::Current().callLog().Count("RequestConsentInfoUpdate"), 1);
-  EXPECT_EQ(m.m_RatingManager->checkCalls, 1);
   rt().Step(5);
   EXPECT_EQ(first.Count("CreateBanner"), 1);
 }

@@ -86,6 +86,17 @@ TEST_F(OpenWithDesktopTest, PassesTheLinkAsOneArgumentWithoutAShell) {
   EXPECT_FALSE(fs::exists(rt.dataDir() / "pwned"));
 }
 
+TEST_F(OpenWithDesktopTest, OnTheDesktopOnlyWebPagesReachTheOpenerStoreLinksAreLogged) {
+  InstallOpener();
+  EXPECT_TRUE(OpenOnDesktop("https://example.com/licence"));
+  EXPECT_EQ(WaitForRecord(), "1\nhttps://example.com/licence\n");
+  fs::remove(record);
+  EXPECT_TRUE(OpenOnDesktop("market://details?id=com.maker.game"));
+  EXPECT_TRUE(rt.LogContains("store link \"market://details?id=com.maker.game\" recorded only"));
+  std::this_thread::sleep_for(std::chrono::milliseconds(300));
+  EXPECT_FALSE(fs::exists(record)) << "the store link started the opener";
+}
+
 TEST_F(OpenWithDesktopTest, MissingOpenerIsAFailure) {
   EXPECT_FALSE(OpenWithDesktop("https://example.com"));
   EXPECT_TRUE(rt.LogContains("cannot start xdg-open"));

@@ -103,10 +103,24 @@ TEST_F(SimulatedSocialTest, BrokenLeaderboardFileIsKeptAside) {
   EXPECT_TRUE(fs::exists(folder / "data" / (std::string(SimulatedSocial::FILE_NAME) + ".broken-1")));
 }
 
-TEST_F(SimulatedSocialTest, ViewsAreRecorded) {
-  Social().ShowLeaderboards();
+TEST_F(SimulatedSocialTest, ALeaderboardIsPresentedOnlyToASignedInPlayer) {
+  std::vector<std::string> presented;
+  std::map<std::string, std::int64_t> scores;
+  Social().SetLeaderboardView([&](const std::string& id, const std::map<std::string, std::int64_t>& best) {
+    presented.push_back(id);
+    scores = best;
+  });
+  Social().ShowLeaderboard("racing");
+  EXPECT_TRUE(presented.empty());
+  EXPECT_TRUE(rt->LogContains("leaderboard \"racing\" not shown: the local player is not signed in"));
+  ASSERT_TRUE(SignIn());
+  ASSERT_EQ(Report(9, "racing"), true);
+  Social().ShowLeaderboard("racing");
   Social().ShowAchievements();
-  EXPECT_EQ(Social().callLog().Names(), (std::vector<std::string>{"ShowLeaderboards", "ShowAchievements"}));
+  EXPECT_EQ(presented, (std::vector<std::string>{"racing"}));
+  EXPECT_EQ(scores, (std::map<std::string, std::int64_t>{{"racing", 9}}));
+  EXPECT_EQ(Social().callLog().Names(), (std::vector<std::string>{"ShowLeaderboard", "Authenticate", "ReportScore",
+                                                                   "ShowLeaderboard", "ShowAchievements"}));
 }
 
 }  // namespace
