@@ -140,7 +140,7 @@ void BuildFreeCardScreen(const HubRefs& refs, GameObject* mainGame, GameObject* 
   card->duplicateObj = duplicate->gameObject();
   duplicate->gameObject()->SetActive(false);
   GameObject* stars = ui::CreateElement("Particle_Stars", canvas, {CENTER, {0, 40}, {640, 760}});
-  const engine::Vector2 places[] = {{-260, 300}, {250, 320}, {-280, -250}, {270, -230}, {0, 380}};
+  const engine::Vector2 places[] = {{-260, 300}, {250, 320}, {-280, -250}, {270, -230}, {0, 320}};
   AddSparkles(stars, {std::begin(places), std::end(places)}, 90);
   stars->SetActive(false);
   card->particleStars = stars;
