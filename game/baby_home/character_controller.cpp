@@ -40,8 +40,14 @@ void CharacterController::Update() {
     MoveCameraAndBlanketForSleepingBackward();
   } else if (IsInTheBathroom && values) {
     values->UpdateBathEvent();
-    if (ShopManager* shop = main->m_ShopManager.get()) shop->CleanUpTheBody();
     if (values->BathroomPercent >= CV::MIN_BATHROOM_PERCENT) IsCleaningTheBaby = true;
+  }
+  // The dirt values are at most 1, so this stops after a frame unless the bath above
+  // keeps it going while the baby is clean enough.
+  if (IsCleaningTheBaby) {
+    ShopManager* shop = Shop();
+    if (shop) shop->CleanUpTheBody();
+    if (!shop || shop->DirtyValue < 1) IsCleaningTheBaby = false;
   }
   ChooseState();
 }
@@ -60,7 +66,7 @@ void CharacterController::ChooseState() {
   const std::string current = animatorCharacter->GetCurrentAnimatorStateInfo(0).name;
   BabyStateChoice choice = ChooseBabyState(Flags(), current, 0);
   if (choice.idle) {
-    ShopManager* shop = main ? main->m_ShopManager.get() : nullptr;
+    ShopManager* shop = Shop();
     int idle = 0;
     if (!shop || !shop->IsShopOpened) {
       const int coin = engine::Random::Range(0, 2);
@@ -162,9 +168,14 @@ void CharacterController::SetDirty(bool dirty) {
     CrossFade(P::ANIM_DIRTY, 0.2f);
     CrossFade(P::ANIM_EMPTY, 0.2f, LAYER_OVERLAY);
   }
+  if (ShopManager* shop = Shop()) shop->UpdateDirtyBodyMaterials(dirty);
 }
 
-void CharacterController::CheckForDirtySetOnlyMaterials() {}
+void CharacterController::CheckForDirtySetOnlyMaterials() {
+  CharacterValues* values = main ? main->m_CharacterValues.get() : nullptr;
+  ShopManager* shop = Shop();
+  if (values && shop) shop->UpdateDirtyBodyMaterials(values->BathroomPercent < CV::MIN_BATHROOM_PERCENT);
+}
 
 void CharacterController::SetTalking(bool talking) {
   isTalking = talking;
@@ -211,14 +222,14 @@ void CharacterController::BathIdle() {
   CrossFade(P::ANIM_EMOTION_BATH_SMILE, 0.2f, LAYER_OVERLAY);
   SwitchBathStyleButton(true);
   if (CharacterValues* values = main ? main->m_CharacterValues.get() : nullptr) values->StopDiaperSmell();
-  if (ShopManager* shop = main ? main->m_ShopManager.get() : nullptr) shop->UpdateBodyInBathroom();
+  if (ShopManager* shop = Shop()) shop->UpdateBodyInBathroom();
 }
 
 void CharacterController::QuitBathroom() {
   if (!IsInTheBathroom) return;
   IsInTheBathroom = false;
   if (SoapMovement* soap = main ? main->soapMovement.get() : nullptr) soap->RemoveAllBubbles();
-  if (ShopManager* shop = main ? main->m_ShopManager.get() : nullptr) shop->UpdateBodyAfterBathroom();
+  if (ShopManager* shop = Shop()) shop->UpdateBodyAfterBathroom();
   Play(P::ANIM_EMPTY, LAYER_OVERLAY);
   Play(P::ANIM_IDLE_0, 0);
   if (AudioCharacter* audio = main ? main->audioCharacter.get() : nullptr) audio->StopAudio();
@@ -246,6 +257,8 @@ void CharacterController::EnableTouchAndProps(bool enable) {
 void CharacterController::RequestInterstitial() {
   if (main && main->interstitial) main->interstitial->ShowInterstitialAfterWhile(1);
 }
+
+ShopManager* CharacterController::Shop() const { return main ? main->m_ShopManager.get() : nullptr; }
 
 void CharacterController::ButtonGamesTo(const char* state) {
   if (animatorButtonGames) animatorButtonGames->CrossFade(state, 0.2f);

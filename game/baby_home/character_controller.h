@@ -17,6 +17,7 @@ namespace game {
 
 class Main;
 class BlendManager;
+class ShopManager;
 
 class CharacterController : public engine::Behaviour {
  public:
@@ -176,6 +177,7 @@ class CharacterController : public engine::Behaviour {
   void MoveCameraAndBlanketForSleepingBackward();
   void RequestInterstitial();
   void ButtonGamesTo(const char* state);
+  ShopManager* Shop() const;
 
   // Props (character_controller_props.cpp).
   void PointerInput();

@@ -10,6 +10,7 @@
 #include "game/baby_home/character_controller.h"
 #include "game/baby_home/character_values.h"
 #include "game/baby_home/main.h"
+#include "game/baby_home/shop_manager.h"
 #include "game/shared/main_prefs.h"
 
 namespace game {
@@ -42,6 +43,7 @@ void CharacterController::Sleeping() {
   isLayingDown = true;
   isMovingCameraForSleeping = true;
   SetCrying(false);
+  if (ShopManager* shop = Shop()) shop->ShowAccessories(false);
 }
 
 CharacterController::SleepScene CharacterController::NightScene() const {
@@ -138,6 +140,7 @@ void CharacterController::MoveCameraAndBlanketForSleepingBackward() {
   if (AudioCharacter* audio = main ? main->audioCharacter.get() : nullptr) audio->StopAudio();
   if (values) values->CheckForCryDirtyEvents();
   SetZzzz(false);
+  if (ShopManager* shop = Shop()) shop->ShowAccessories(true);
   RequestInterstitial();
 }
 
@@ -153,10 +156,13 @@ void CharacterController::ForceSleeping() {
   if (rendererBlanket) rendererBlanket->SetBlendShapeWeight(0, 100);
   if (blendManager) blendManager->ForceCloseEyes();
   SetZzzz(true);
+  CharacterValues* values = main ? main->m_CharacterValues.get() : nullptr;
+  ShopManager* shop = Shop();
+  if (shop && values && values->BathroomPercent < CV::MIN_BATHROOM_PERCENT) shop->UpdateDirtyBodyMaterials(true);
   ButtonGamesTo(P::ANIM_NOSE_IDLE);
   if (AudioCharacter* audio = main ? main->audioCharacter.get() : nullptr) audio->PlayAudioSleeping();
   if (blendManager) blendManager->sleepingState = true;
-  CharacterValues* values = main ? main->m_CharacterValues.get() : nullptr;
+  if (shop) shop->ShowAccessories(false);
   if (!values) return;
   values->EnableGUIButtons(false, CV::BUTTON_SLEEP);
   values->EnableGUIButton(true, CV::BUTTON_GAMES);

@@ -29,6 +29,7 @@
 #include "game/baby_home/hub_refs.h"
 #include "game/baby_home/hub_shapes.h"
 #include "game/baby_home/main.h"
+#include "game/baby_home/sleep_letters.h"
 #include "game/baby_home/smart_shadow.h"
 #include "engine/ui/button.h"
 #include "game/baby_home/events_manager.h"
@@ -186,6 +187,13 @@ void BuildHead(CharacterController& baby, BlendManager& face, GameObject* pose) 
   GameObject* mouthDown = Node("Mouth_Down", headBone, face.posBottom);
   face.transformMouthDown = mouthDown->transform();
 
+  // The sleep letters' switch, over the head's upper side toward the viewer's right; the
+  // letters themselves rise in the interface (SleepLetters), where they stay sharp.
+  auto* zzz = Node("Zzz", space, {0.32f, 0.3f, -0.3f})->AddComponent<engine::ParticleSystem>();
+  zzz->main.playOnAwake = false;
+  zzz->emission.rateOverTime = 0;
+  baby.zZzz = zzz;
+
   baby.cryDopsLeftEye = Emitter("Cry_Drops_Left", space, {-0.14f, 0.22f, -0.3f}, "💧", 0.08f);
   baby.cryDopsRightEye = Emitter("Cry_Drops_Right", space, {0.14f, 0.22f, -0.3f}, "💧", 0.08f);
   for (engine::ParticleSystem* drops : {baby.cryDopsLeftEye.get(), baby.cryDopsRightEye.get()}) {
@@ -229,7 +237,7 @@ engine::Transform* PropShadow(const char* name, GameObject* baby, Vector3 at, en
 // faces the head when held and the mouth while the baby drinks. The body leans back from the
 // teat toward the baby, so a bottle at the mouth shows its side, as when a parent holds it.
 void BuildBottle(CharacterController& baby, GameObject* root) {
-  constexpr float LEAN = 35;
+  constexpr float LEAN = 60;
   const Vector3 teatAt{0, 0, 0.6f};
   const Vector3 back{std::sin(glm::radians(LEAN)), 0, -std::cos(glm::radians(LEAN))};
   GameObject* bottle = Node(MainPrefs::BOTTLE_MILK, root, baby.bottlePosDefault, baby.bottleAnglesDefault);
@@ -278,7 +286,7 @@ void BuildRattle(CharacterController& baby, GameObject* root) {
   baby.toyShadowTransform = PropShadow("Rattle_Shadow", root, baby.rattlePosDefault, rattle->transform());
 }
 
-// The blanket above the view by day; asleep it lies over the baby, who lies across the bed.
+// The blanket above the view by day; asleep it lies over the baby.
 void BuildBlanket(CharacterController& baby, GameObject* root) {
   GameObject* frame = Node("Blanket_Root", root, {1.25f, -1.13f, -2.13f});
   GameObject* blanket = Node("Blanket", frame, baby.blanketDefaultPosition);
@@ -289,7 +297,6 @@ void BuildBlanket(CharacterController& baby, GameObject* root) {
   renderer->SetSharedMaterial(Paint("Blanket_Default", Color::Rgb(160, 200, 250)));
   baby.blanket = blanket;
   baby.rendererBlanket = renderer;
-  baby.zZzz = Emitter("Zzz", root, {1.0f, 1.05f, -0.4f}, "💤", 0.18f);
 }
 
 }  // namespace
@@ -343,6 +350,12 @@ const TouchArea TOUCH_AREAS[] = {
 };
 
 void BuildBabyTouchAreas(const HubRefs& refs, GameObject* canvas) {
+  // Under the touch areas and the controls: the letters only show.
+  GameObject* lettersArea = ui::CreateStretched("Sleep_Letters", canvas);
+  // At half size their way up stays over the room, clear of the header.
+  lettersArea->transform()->localScale = {0.35f, 0.35f, 1};
+  auto* letters = lettersArea->AddComponent<SleepLetters>();
+  letters->zZzz = refs.baby->zZzz;
   GameObject* areas = ui::CreateStretched("Touch_Areas", canvas);
   for (const TouchArea& area : TOUCH_AREAS) {
     // The baby itself is the picture: the areas are clear.

@@ -13,6 +13,7 @@
 #include "game/baby_home/character_controller.h"
 #include "game/baby_home/character_values.h"
 #include "game/baby_home/events_manager.h"
+#include "game/baby_home/hub_decorations.h"
 #include "game/baby_home/hub_refs.h"
 #include "game/baby_home/indicator_system.h"
 #include "game/baby_home/main.h"
@@ -197,7 +198,8 @@ void BuildControls(const HubRefs& refs, GameObject* area, TabletMode* tablet) {
   gamesAnimator->runtimeAnimatorController = engine::AnimatorController::Load(BUTTON_NOSE_ANIMATOR);
   refs.baby->animatorButtonGames = gamesAnimator;
   refs.baby->buttonShopObj = values->guiButtons[CharacterValues::BUTTON_SHOP]->gameObject();
-  Control(refs, MainPrefs::BUTTON_SHARE, area, "Photo", Color::Rgb(200, 225, 255), RightColumn(4), "📷");
+  engine::Button* photo =
+      Control(refs, MainPrefs::BUTTON_SHARE, area, "Photo", Color::Rgb(200, 225, 255), RightColumn(4), "📷");
 
   engine::Button* video = Control(refs, MainPrefs::BUTTON_FREE_COINS, area, "Free coins", Color::Rgb(255, 225, 120),
                                   {BOTTOM, {-290, 215}, ACTIVITY_SIZE}, "💰");
@@ -226,6 +228,8 @@ void BuildControls(const HubRefs& refs, GameObject* area, TabletMode* tablet) {
   tablet->rectSleep = RectOfButton(values->guiButtons[CharacterValues::BUTTON_SLEEP].get());
   tablet->rectRec = RectOfButton(values->guiButtons[CharacterValues::BUTTON_REC].get());
   tablet->rectHintNoMilk = ui::RectOf(noMilk->gameObject());
+  // Last, over every control.
+  BuildPhotoFlash(area->parent(), area, photo->gameObject());
 }
 
 }  // namespace

@@ -10,6 +10,7 @@
 #include "game/baby_home/full_screen_question_manager.h"
 #include "game/baby_home/full_screen_reward_received.h"
 #include "game/baby_home/indicator_system.h"
+#include "game/baby_home/hub_decorations.h"
 #include "game/baby_home/hub_refs.h"
 #include "game/baby_home/main.h"
 #include "game/shared/main_prefs.h"
@@ -116,6 +117,7 @@ void BuildFreeCardScreen(const HubRefs& refs, GameObject* mainGame, GameObject* 
   close->targetGraphic = back;
   refs.events->Listen(*close);
   LightLabel("Text_Title", canvas, "Your free card!", 48, {ui::TOP, {0, -180}, {640, 90}});
+  AddRewardRays(canvas, {0, 40}, 900);
 
   engine::Image* face = ui::CreateCard("Free_Card", canvas, Color::White(), {CENTER, {0, 40}, {420, 600}});
   face->raycastTarget = false;
@@ -138,8 +140,8 @@ void BuildFreeCardScreen(const HubRefs& refs, GameObject* mainGame, GameObject* 
   card->duplicateObj = duplicate->gameObject();
   duplicate->gameObject()->SetActive(false);
   GameObject* stars = ui::CreateElement("Particle_Stars", canvas, {CENTER, {0, 40}, {640, 760}});
-  const engine::Vector2 places[] = {{-260, 300}, {250, 320}, {-280, -250}, {270, -230}, {0, 380}};
-  for (const engine::Vector2& at : places) ui::CreatePicture("Star", stars, "✨", {CENTER, at, {90, 90}});
+  const engine::Vector2 places[] = {{-260, 300}, {250, 320}, {-280, -250}, {270, -230}, {0, 320}};
+  AddSparkles(stars, {std::begin(places), std::end(places)}, 90);
   stars->SetActive(false);
   card->particleStars = stars;
   canvas->SetActive(false);

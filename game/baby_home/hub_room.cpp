@@ -45,13 +45,11 @@ void SetHubLighting() {
 void BuildCameraAndLight(const HubRefs& refs, GameObject* mainGame) {
   // The baby between the counter columns, its face (about 450-630 of the 1280 canvas units
   // from the top) below the header even when the banner pushes it down (hub_canvas.cpp),
-  // its feet above the activity rows. The rig undoes the camera's day pitch, which the
-  // baby's sleep turn starts from.
-  GameObject* rig = GameObject::Create("Camera_Rig", mainGame);
-  rig->transform()->localPosition = {-0.131f, 0.468f, -5.03f};
-  rig->transform()->localRotation = glm::inverse(refs.baby->cameraDefaultRotation);
-  GameObject* cameraObject = GameObject::Create(MainPrefs::MAIN_CAMERA, rig);
+  // its feet above the activity rows. The camera looks down on it by its day pitch, so the
+  // sleep turn about the upright keeps the room level.
+  GameObject* cameraObject = GameObject::Create(MainPrefs::MAIN_CAMERA, mainGame);
   cameraObject->tag = "MainCamera";
+  cameraObject->transform()->localPosition = {-0.131f, 1.311f, -5.03f};
   cameraObject->transform()->localRotation = refs.baby->cameraDefaultRotation;
   auto* camera = cameraObject->AddComponent<engine::Camera>();
   camera->fieldOfView = 50;

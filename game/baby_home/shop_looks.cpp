@@ -205,13 +205,17 @@ void ShopManager::CleanUpTheBody() {
   SetDirtyValue();
 }
 
-// Writes the dirt value to own copies of the body's materials, so the shared look
-// materials stay clean.
+// Writes the dirt value, and the spots that show it, to own copies of the body's
+// materials, so the shared look materials stay clean.
 void ShopManager::SetDirtyValue() {
-  auto write = [this](engine::Renderer* renderer) {
+  const std::shared_ptr<engine::Texture2D> spots = dirtSpots_.For(DirtyValue);
+  auto write = [this, &spots](engine::Renderer* renderer) {
     if (!renderer) return;
-    for (auto& material : renderer->materials())
-      if (material) material->SetFloat(MainPrefs::SHADER_DIRTY_VALUE, DirtyValue);
+    for (auto& material : renderer->materials()) {
+      if (!material) continue;
+      material->SetFloat(MainPrefs::SHADER_DIRTY_VALUE, DirtyValue);
+      if (!material->mainTexture || dirtSpots_.Owns(material->mainTexture)) material->mainTexture = spots;
+    }
   };
   write(bodyMeshRenderer.get());
   for (auto& skin : skinRenderers) write(skin.get());

@@ -19,6 +19,7 @@
 #include "engine/ui/image.h"
 #include "engine/ui/scrollbar.h"
 #include "engine/ui/text.h"
+#include "game/baby_home/dirt_spots.h"
 
 namespace game {
 
@@ -167,6 +168,8 @@ class ShopManager : public engine::Behaviour {
   engine::Routine IShowBodySettings();
   engine::GameObject* ContentOf(int category) const;
   class CharacterValues* Values() const;
+
+  DirtSpots dirtSpots_;
 };
 
 // The material at folder + name with any "Pref_" taken out; null (logged) when missing.

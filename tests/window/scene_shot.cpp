@@ -1,6 +1,7 @@
 // Opens one scene in a real 720x1280 window, plays a few steps of input as a player would,
 // and writes the last frame as a PNG, to look at a screen without going through the hub:
-//   scene_shot OUT.png SCENE_INDEX [frames=N] [click=NAME] [tap=X,Y] [drag=X1,Y1,X2,Y2] [key=escape] ...
+//   scene_shot OUT.png SCENE_INDEX [frames=N] [click=NAME] [tap=X,Y] [drag=X1,Y1,X2,Y2]
+//              [press=X,Y] [move=X,Y] [release=X,Y] [key=escape] ...
 #include <cstdio>
 #include <cstdlib>
 #include <filesystem>
@@ -56,6 +57,19 @@ bool RunStep(engine::TestRuntime& t, const std::string& step) {
     t.Drag({v[0], v[1]}, {v[2], v[3]});
     return true;
   }
+  // A finger put down, moved and lifted over separate steps: a hold across frames.
+  if (kind == "press" && ParseFloats(value, v, 2)) {
+    t.runtime().input().PointerDown({v[0], v[1]});
+    return true;
+  }
+  if (kind == "move" && ParseFloats(value, v, 2)) {
+    t.runtime().input().PointerMove({v[0], v[1]});
+    return true;
+  }
+  if (kind == "release" && ParseFloats(value, v, 2)) {
+    t.runtime().input().PointerUp({v[0], v[1]});
+    return true;
+  }
   if (kind == "key" && value == "escape") {
     t.PressKey(engine::KeyCode::Escape);
     return true;
@@ -69,7 +83,7 @@ int main(int argc, char** argv) {
   if (argc < 3) {
     std::fprintf(stderr,
                  "usage: scene_shot OUT.png SCENE_INDEX [frames=N] [click=NAME] [tap=X,Y] "
-                 "[drag=X1,Y1,X2,Y2] [key=escape] ...\n");
+                 "[drag=X1,Y1,X2,Y2] [press=X,Y] [move=X,Y] [release=X,Y] [key=escape] ...\n");
     return 2;
   }
   std::string error;

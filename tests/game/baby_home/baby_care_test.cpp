@@ -11,6 +11,7 @@
 #include "game/baby_home/blend_manager.h"
 #include "game/baby_home/rec.h"
 #include "game/baby_home/screen_capture.h"
+#include "game/baby_home/shop_manager.h"
 #include "hub_fixture.h"
 #include "platform/microphone/simulated_microphone.h"
 #include "platform/share/simulated_share.h"
@@ -51,6 +52,8 @@ class BabyCareTest : public HubTest {
   engine::InputState& input() { return rt().runtime().input(); }
   bool Interactable(int button) { return values().guiButtons[button]->interactable; }
   bool AsleepAtRest() { return baby().IsSleeping && values().SleepStatus && !baby().isMovingCameraForSleeping; }
+  // The sleep letters floating over the room.
+  std::size_t SleepLetters() { return rt().Find("Sleep_Letters")->children().size(); }
   // Sleeping, with its eyes shut and the room turned for the night.
   void ExpectAsleep() {
     EXPECT_TRUE(AsleepAtRest());
@@ -70,6 +73,7 @@ TEST_F(BabyCareTest, SleepsWakesAndKeepsItsSleepAcrossARestart) {
   ASSERT_TRUE(rt().RunUntil([this] { return AsleepAtRest(); }, 10));
   rt().Advance(1);
   ExpectAsleep();
+  EXPECT_GE(SleepLetters(), 1u);
   EXPECT_EQ(main().m_BlendManager->skinnedMeshRend->GetBlendShapeWeight(BlendManager::SHAPE_BLINK_LEFT), 100);
   EXPECT_EQ(baby().animatorButtonGames->GetCurrentAnimatorStateInfo(0).name, "NoseIdle");
 
@@ -85,6 +89,8 @@ TEST_F(BabyCareTest, SleepsWakesAndKeepsItsSleepAcrossARestart) {
   EXPECT_EQ(baby().mainCamera->transform()->localRotation, baby().cameraDefaultRotation);
   EXPECT_FALSE(baby().zZzz->isEmitting());
   for (int button = 0; button < 7; ++button) EXPECT_TRUE(Interactable(button)) << button;
+  rt().Advance(3.1);
+  EXPECT_EQ(SleepLetters(), 0u) << "the last letters float away";
   ASSERT_TRUE(rt().RunUntil([this] { return BaseState().starts_with("Idle_"); }, 3));
   rt().Advance(1);
   EXPECT_LT(main().m_BlendManager->skinnedMeshRend->GetBlendShapeWeight(BlendManager::SHAPE_BLINK_LEFT), 100)
@@ -305,6 +311,11 @@ TEST_F(BabyCareTest, ACryingBabyIsNotRecorded) {
 TEST_F(BabyCareTest, ThePhotoIsAPngInTheCacheOfferedToTheShareSheet) {
   StartHub();
   ASSERT_TRUE(ClickUntil(MainPrefs::BUTTON_SHARE, [this] { return FormShown(Forms::FORM_SHARE); }));
+  // The flash lies among the buttons the capture hides: it shows only after the shot.
+  engine::GameObject* flash = rt().Find("White_Pano_Background");
+  EXPECT_TRUE(flash->activeInHierarchy());
+  rt().Advance(1.6);
+  EXPECT_FALSE(flash->activeSelf());
   ScreenCapture& capture = *main().m_ScreenCapture;
   const std::filesystem::path file = engine::Paths::temporaryCachePath() / "bimbly_picture.png";
   EXPECT_EQ(capture.FilePath, file.string());
@@ -370,6 +381,37 @@ TEST_F(BabyCareTest, CryingAndDirtEndWithTheirCause) {
   ASSERT_TRUE(ClickUntil(MainPrefs::BUTTON_FOOD, [this] { return !baby().IsInTheBathroom; }));
   EXPECT_FALSE(baby().IsDirty);
   EXPECT_TRUE(baby().bottleTargetTransform->gameObject()->activeSelf());
+}
+
+// Dirt shows on the body as spots: set with the dirt, kept by sleep at a low bath need,
+// and put on or taken off by the shop's check without any animation.
+TEST_F(BabyCareTest, TheBodyShowsItsDirt) {
+  StartHub();
+  ShopManager& shop = *main().m_ShopManager;
+  auto spotted = [&shop] {
+    const auto& material = shop.bodyMeshRenderer->sharedMaterials.front();
+    return material->GetFloat(MainPrefs::SHADER_DIRTY_VALUE) > 0 && material->mainTexture != nullptr;
+  };
+  EXPECT_FALSE(spotted());
+  values().BathroomPercent = 5;
+  baby().SetDirty(true);
+  EXPECT_TRUE(spotted());
+  baby().SetDirty(false);
+  EXPECT_FALSE(spotted());
+  baby().CheckForDirtySetOnlyMaterials();
+  EXPECT_TRUE(spotted()) << "the bath need is below 9";
+  EXPECT_FALSE(baby().IsDirty) << "only the look";
+  struct Case {
+    int bath;
+    bool dirty;
+  } cases[] = {{8, true}, {9, false}};
+  for (const Case& c : cases) {
+    shop.UpdateDirtyBodyMaterials(false);
+    values().BathroomPercent = c.bath;
+    baby().ForceSleeping();
+    EXPECT_EQ(spotted(), c.dirty) << c.bath;
+    EXPECT_FALSE(shop.hats->activeSelf()) << "no hat in bed";
+  }
 }
 
 }  // namespace

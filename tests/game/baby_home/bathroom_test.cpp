@@ -39,7 +39,7 @@ TEST_F(BathroomTest, TheSoapWashesTheDirtyBabyCleanFasterWithEveryBubble) {
   ASSERT_TRUE(EnterBathroom());
   rt().Advance(0.5);
   const engine::Vector2 belly = ScreenOf(MainPrefs::BABY_FBX, {0, 0.08f, 0});
-  rt().Drag(ScreenOf("Soap"), belly, 600);
+  rt().Drag(ScreenOf("Soap"), belly, 700);
   EXPECT_GT(Bubbles(), 100) << "a bubble about every 0.02 s, at most one a frame";
   EXPECT_LE(Bubbles(), 600);
   EXPECT_FLOAT_EQ(values().tempTimerBathIncreaseFrameMaxTime, CharacterValues::TIMER_BATH_INCREASE_FRAME_MAX_TIME)
