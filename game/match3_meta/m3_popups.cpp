@@ -6,7 +6,9 @@
 #include "engine/ui/image.h"
 #include "engine/ui/text.h"
 #include "game/match3_meta/animation_event_manager_m3.h"
+#include "game/match3_meta/counter_m3.h"
 #include "game/match3_meta/language_selection_game.h"
+#include "game/match3_meta/level_header_m3.h"
 #include "game/match3_meta/life_shop_m3.h"
 #include "game/match3_meta/localize_text.h"
 #include "game/match3_meta/main_gui_components_m3.h"
@@ -146,6 +148,12 @@ void BuildMenuFailed(GameObject* canvas, MenuReferenceM3& menus) {
   menus.MenuFailed = p.root;
 }
 
+void AddCounter(const char* name, GameObject* parent, int size, const ui::Place& place) {
+  engine::Text* label = ui::CreateLabel(name, parent, "", size, place);
+  label->alignment = engine::TextAnchor::MiddleCenter;
+  label->gameObject()->AddComponent<Counter_M3>();
+}
+
 void BuildPreFailed(GameObject* canvas, MenuReferenceM3& menus, int failedCost) {
   Popup p = AddPopup(canvas, "PreFailed", "⏳", text_id_m3::KEEP_PLAYING, "Keep playing?");
   GameObject* banner = ui::CreateElement("Banner", p.root, {ui::CENTER, {0, 0}, {CARD_WIDTH, 760}});
@@ -156,6 +164,10 @@ void BuildPreFailed(GameObject* canvas, MenuReferenceM3& menus, int failedCost) 
   GameObject* bomb = ui::CreateElement("Bomb", banner, {ui::CENTER, {0, 40}, {CARD_WIDTH, 200}});
   ui::CreatePicture("Picture", bomb, "💣", {ui::CENTER, {0, 0}, {150, 150}});
   offer->objects = {failed, bomb};
+  // What is still to do, and what going on gives.
+  AddTargetRow(banner, {ui::CENTER, {0, -100}, {CARD_WIDTH - 40, 130}}, 4);
+  AddCounter("FailedCount", banner, 40, {ui::CENTER, {200, 60}, {120, 50}});
+  AddCounter("FailedDescription", banner, 28, {ui::CENTER, {0, -190}, {520, 50}});
   GameObject* buttons = ui::CreateStretched("Buttons", banner);
   engine::Button* buy =
       AddButton(buttons, "Buy", text_id_m3::GO_ON, "Go on", GO, {ui::BOTTOM, {-140, 110}, BUTTON}, "▶️");
