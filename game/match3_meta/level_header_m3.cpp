@@ -19,6 +19,7 @@ constexpr int HEADER_CANVAS_ORDER = 4;  // under the corner buttons
 constexpr float HEADER_HEIGHT = 300;
 const engine::Vector2 HEADER_SIZE{700, HEADER_HEIGHT};
 constexpr float SLOT = 120;
+constexpr float BAR_WIDTH = 200;
 const engine::Color HEADER_COLOR = engine::Color::Rgb(90, 50, 120, 235);
 const engine::Color BAR_BACK = engine::Color::Rgb(60, 30, 80);
 const engine::Color BAR_FILL = engine::Color::Rgb(255, 200, 60);
@@ -49,10 +50,11 @@ GameObject* AddLimit(GameObject* header) {
 }
 
 void AddScore(GameObject* header) {
-  ui::CreatePicture("ScorePicture", header, "⭐", {ui::TOP_LEFT, {285, -45}, {56, 56}});
-  Counter("Score", header, 40, {ui::TOP_LEFT, {390, -45}, {150, 56}});
-  GameObject* bar = ui::CreatePanel("Bar", header, BAR_BACK, {ui::TOP_LEFT, {360, -110}, {260, 34}})->gameObject();
-  engine::Image* fill = ui::CreatePanel("Fill", bar, BAR_FILL, {ui::CENTER, {0, 0}, {260, 34}});
+  // Left of the corner buttons, which stand over the header's right end.
+  ui::CreatePicture("ScorePicture", header, "⭐", {ui::TOP_LEFT, {280, -45}, {56, 56}});
+  Counter("Score", header, 40, {ui::TOP_LEFT, {375, -45}, {130, 56}});
+  GameObject* bar = ui::CreatePanel("Bar", header, BAR_BACK, {ui::TOP_LEFT, {345, -110}, {BAR_WIDTH, 34}})->gameObject();
+  engine::Image* fill = ui::CreatePanel("Fill", bar, BAR_FILL, {ui::CENTER, {0, 0}, {BAR_WIDTH, 34}});
   fill->type = engine::Image::Type::Filled;
   fill->fillMethod = engine::Image::FillMethod::Horizontal;
   fill->fillAmount = 0;
@@ -60,9 +62,9 @@ void AddScore(GameObject* header) {
   for (int i = 0; i < 3; ++i) {
     // The third mark stands at the bar's right end; the bar places the other two.
     GameObject* mark = ui::CreatePicture("Star" + std::to_string(i + 1), fill->gameObject(), "☆",
-                                         {ui::CENTER, {130, 0}, {48, 48}})
+                                         {ui::CENTER, {BAR_WIDTH / 2, 0}, {44, 44}})
                            ->gameObject();
-    ui::CreatePicture("Lit", mark, "⭐", {ui::CENTER, {0, 0}, {48, 48}})->gameObject()->SetActive(false);
+    ui::CreatePicture("Lit", mark, "⭐", {ui::CENTER, {0, 0}, {44, 44}})->gameObject()->SetActive(false);
     progress->stars[i] = mark;
   }
 }

@@ -9,6 +9,7 @@
 #include "engine/ui/font.h"
 #include "game/match3_meta/levels_map.h"
 #include "game/match3_meta/map_camera_m3.h"
+#include "game/match3_meta/video_button_map.h"
 #include "game/match3_meta/waypoints_mover.h"
 #include "game/shared/ui_factory.h"
 
@@ -107,10 +108,14 @@ void BuildLevelsMap(GameObject* map, GameObject* camera, int levels) {
   mapCamera->boundsMax = {3.4f, top};
   levelsMap->MapCamera = mapCamera;
   ui::CreateCanvas("Canvas", map, 0);
+  auto* video = map->AddComponent<VideoButtonMap>();
+  video->button = AddMapSideButton(map, "VideoButtonMap", "🎬", [video = engine::WeakRef<VideoButtonMap>(video)] {
+    if (video) video->ShowVideoAds();
+  });
 }
 
 engine::Button* AddMapSideButton(GameObject* map, const std::string& name, const std::string& picture,
-                                 const std::string& popup) {
+                                 std::function<void()> tap) {
   GameObject* canvas = map->FindChild("Canvas");
   if (!canvas) return nullptr;
   GameObject* column = canvas->FindChild("SideButtons");
@@ -120,9 +125,14 @@ engine::Button* AddMapSideButton(GameObject* map, const std::string& name, const
                                              {ui::TOP, {0, -SIDE_BUTTON / 2 - index * (SIDE_BUTTON + ui::SPACING)},
                                               {SIDE_BUTTON, SIDE_BUTTON}},
                                              picture);
-  button->onClick.Add(*button, [popup](GameObject*) {
+  button->onClick.Add(*button, [tap = std::move(tap)](GameObject*) { tap(); });
+  return button;
+}
+
+engine::Button* AddMapSideButton(GameObject* map, const std::string& name, const std::string& picture,
+                                 const std::string& popup) {
+  return AddMapSideButton(map, name, picture, [popup] {
     GameObject* menus = GameObject::Find("CanvasGlobal");
     if (GameObject* shown = menus ? menus->FindChild(popup) : nullptr) shown->SetActive(true);
   });
-  return button;
 }

@@ -29,6 +29,8 @@ void MapLevel::UpdateState(int starsCount, bool isLocked) {
   UpdateStars(isLocked ? 0 : starsCount);
   IsLocked = isLocked;
   Show(Lock, isLocked);
+  // A closed level is greyed under its lock, so it reads as closed at a glance.
+  if (auto* disc = GetComponent<engine::SpriteRenderer>()) disc->color = isLocked ? LOCKED_TINT : engine::Color::White();
 }
 
 void MapLevel::UpdateStars(int count) {

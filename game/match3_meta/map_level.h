@@ -19,6 +19,8 @@ class MapLevel : public engine::Behaviour {
   int Number = 1;
   bool IsLocked = false;
   int StarsCount = 0;
+  static inline const engine::Color LOCKED_TINT = engine::Color::Rgb(150, 150, 160);
+
   float OverScale = 1.05f;
   float ClickScale = 0.95f;
   // World units around the marker's centre that take a press.

@@ -51,7 +51,11 @@ std::vector<TargetGUI*> TargetGUI::Slots() {
 
 void TargetGUI::SetSprite(std::shared_ptr<engine::Sprite> s) {
   sprite = std::move(s);
-  if (engine::Image* picture = image.get()) picture->sprite = sprite;
+  if (engine::Image* picture = image.get()) {
+    picture->sprite = sprite;
+    picture->preserveAspect = true;
+    picture->SetEnabled(sprite != nullptr);
+  }
 }
 
 void TargetGUI::BindTargetGUI(const std::shared_ptr<TargetCounter>& counter) {

@@ -199,7 +199,7 @@ void BuildTutorial(TutorialManagerM3& manager) {
   namespace ui = game::ui;
   engine::GameObject* canvas = ui::CreateCanvas("TutorialText", overlay, 6);
   engine::GameObject* panel =
-      ui::CreateCard("Panel", canvas, ui::PANEL_COLOR, {ui::BOTTOM, {0, 300}, {660, 120}})->gameObject();
+      ui::CreateCard("Panel", canvas, ui::PANEL_COLOR, {ui::BOTTOM, {0, 215}, {660, 120}})->gameObject();
   manager.text = ui::CreateLabel("Text", panel, "Swap two candies to make a row of three!", 30,
                                   {ui::CENTER, {0, 0}, {620, 100}});
   manager.text->alignment = engine::TextAnchor::MiddleCenter;
