@@ -23,6 +23,7 @@ constexpr float ROAD_SWING = 1.6f;  // how far the road winds left and right
 constexpr float ROAD_START = -3.0f;
 constexpr int DOTS_BETWEEN = 3;
 constexpr float SIDE_BUTTON = 120;
+constexpr float BACKGROUND_WIDTH = 40;
 
 GameObject* Sprite(const std::string& name, GameObject* parent, const std::string& picture, engine::Vector3 at,
                    float scale, int order) {
@@ -83,7 +84,8 @@ void BuildLevelsMap(GameObject* map, GameObject* camera, int levels) {
   const float bottom = ROAD_START - 3;
   GameObject* background = GameObject::Create("Background", map);
   background->transform()->localPosition = {0, (top + bottom) / 2, 0};
-  background->transform()->localScale = {12, top - bottom, 1};
+  // Wide enough for a landscape screen's view beside the road.
+  background->transform()->localScale = {BACKGROUND_WIDTH, top - bottom + 2 * BACKGROUND_WIDTH, 1};
   auto* meadow = background->AddComponent<engine::SpriteRenderer>();
   meadow->sortingOrder = -10;
   auto* pictures = background->AddComponent<BackgroundM3>();

@@ -25,6 +25,10 @@ engine::Vector2 MapCameraM3::ApplyBounds(float x, float y) const {
   y = std::max(y, boundsMin.y + h);
   x = std::min(x, boundsMax.x - w);
   y = std::min(y, boundsMax.y - h);
+  // A view wider or taller than the map (a landscape screen) keeps the map in its
+  // middle rather than against one edge.
+  if (boundsMax.x - boundsMin.x < 2 * w) x = (boundsMin.x + boundsMax.x) / 2;
+  if (boundsMax.y - boundsMin.y < 2 * h) y = (boundsMin.y + boundsMax.y) / 2;
   return {x, y};
 }
 

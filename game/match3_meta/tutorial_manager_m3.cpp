@@ -69,7 +69,8 @@ void TutorialManagerM3::Check() {
 engine::Routine TutorialManagerM3::CheckRoutine() {
   checkStarted = true;
   std::optional<ItemsTypesM3> type = IsTutorialRequirePregeneration();
-  if (!type) {
+  // Without its overlay a tutorial has nothing to show: play starts as on any level.
+  if (!type || !tutorial) {
     SetState(GameStateM3::Playing);
     co_return;
   }

@@ -184,9 +184,6 @@ INSTANTIATE_TEST_SUITE_P(Shipped, LevelPlayTest, testing::ValuesIn(PLAY_CASES),
 TEST(LevelPlayTest, AWonLevelStoresItsResultAndPaysTheBabyOnce) {
   engine::Random::InitState(2026);
   SceneWorld world(1, 5);
-  // Level 1 teaches a match: the tutorial waits for the first touch of an item.
-  ASSERT_TRUE(world.RunUntilState(GameStateM3::Tutorial, 10));
-  LevelManagerM3::OnStartPlay().Raise();
   ASSERT_TRUE(world.RunUntilState(GameStateM3::Playing, 10));
   auto* hub = engine::GameObject::Create("Values_Scene_Game")->AddComponent<game::ValuesSceneGame>();
   const int moves = Play(world, 20);

@@ -179,10 +179,10 @@ TEST(MapCameraTest, BoundsKeepTheViewOnTheMap) {
   for (const Case& c : {Case{{0, 0}, {0, 0}}, Case{{-9, -30}, {-4 + w, -5}}, Case{{9, 30}, {4 - w, 15}}}) {
     EXPECT_EQ(camera->ApplyBounds(c.in.x, c.in.y), c.out);
   }
-  // A map narrower than the view: the upper clamp wins.
+  // A map narrower than the view stays in the view's middle.
   camera->boundsMin = {-1, -10};
-  camera->boundsMax = {1, 20};
-  EXPECT_FLOAT_EQ(camera->ApplyBounds(0, 0).x, 1 - w);
+  camera->boundsMax = {3, 20};
+  EXPECT_FLOAT_EQ(camera->ApplyBounds(-5, 0).x, 1);
   // A screen of no height is taken as square instead of dividing by 0.
   engine::Screen::SetSize(720, 0);
   EXPECT_TRUE(std::isfinite(camera->ApplyBounds(0, 0).x));

@@ -130,13 +130,7 @@ namespace {
 // The game's scene on its own, without the hub, as scene 8 loads it.
 class M3AloneTest : public ::testing::Test {
  protected:
-  M3AloneTest() {
-    app::RegisterScenes();
-    engine::Prefs::SetInt("Lauched", 1);
-    engine::Prefs::SetInt("Lifes", 5);
-    rt.LoadScene(game::GameScenes::SCENE_MATCH_3_CANDOREL);
-    rt.Step(3);
-  }
+  M3AloneTest() { LoadM3Alone(rt); }
   LevelManagerM3* board() { return LevelManagerM3::THIS.get(); }
   engine::TestRuntime rt;
 };

@@ -3,7 +3,6 @@
 // and play starting at once on a level without one.
 #include <gtest/gtest.h>
 
-#include "app/scene_table.h"
 #include "engine/core/transform.h"
 #include "engine/prefs/prefs.h"
 #include "engine/render/sprite_renderer.h"
@@ -13,7 +12,6 @@
 #include "game/match3_meta/bonus_item_prediction_m3.h"
 #include "game/match3_meta/init_script_m3.h"
 #include "game/match3_meta/tutorial_manager_m3.h"
-#include "game/shared/game_scenes.h"
 #include "tests/game/match3_meta/map_taps.h"
 
 namespace {
@@ -66,13 +64,7 @@ TEST(TutorialTest, TheHandSlidesOneUnitASecondAndStaysOnAnItemWithoutADirection)
 
 class TutorialFlowTest : public ::testing::Test {
  protected:
-  TutorialFlowTest() {
-    app::RegisterScenes();
-    engine::Prefs::SetInt("Lauched", 1);
-    engine::Prefs::SetInt("Lifes", 5);
-    rt.LoadScene(game::GameScenes::SCENE_MATCH_3_CANDOREL);
-    rt.Step(3);
-  }
+  TutorialFlowTest() { LoadM3Alone(rt); }
   void Start(int level) {
     ASSERT_TRUE(TapMapLevel(rt, level));
     rt.Advance(0.6);
@@ -116,8 +108,7 @@ TEST_F(TutorialFlowTest, TheFirstLevelShowsAMatchAboveTheDimmedBoardUntilTheFirs
 
 TEST_F(TutorialFlowTest, ALevelWithoutATutorialStartsPlayAtOnce) {
   engine::Prefs::SetInt(InitScriptM3::GetLevelKey(1), 3);
-  rt.LoadScene(game::GameScenes::SCENE_MATCH_3_CANDOREL);
-  rt.Step(3);
+  LoadM3Alone(rt);
   Start(2);
   ASSERT_TRUE(rt.RunUntil([] { return State() == GameStateM3::Playing; }, 15));
   rt.Advance(2);
