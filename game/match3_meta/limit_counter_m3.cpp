@@ -22,6 +22,9 @@ void LimitCounterM3::StartTicking() {
 
 engine::Routine LimitCounterM3::TimeTick() {
   for (;;) {
+    // The first second comes a second after showing: a layout switched on again would
+    // otherwise take a second from the player at once.
+    co_await engine::Seconds(TICK_SECONDS);
     LevelManagerM3* manager = LevelManagerM3::THIS.get();
     if (!manager || manager->gameStatus() == GameStateM3::Map) break;
     if (manager->gameStatus() == GameStateM3::Playing && manager->levelData) {
@@ -29,7 +32,6 @@ engine::Routine LimitCounterM3::TimeTick() {
       if (manager->levelData->limit > 0) --manager->levelData->limit;
       if (!manager->dragBlocked) manager->CheckWinLose();
     }
-    co_await engine::Seconds(TICK_SECONDS);
   }
   ticking_ = false;
 }

@@ -1,6 +1,6 @@
 #pragma once
-// The level's limit counter in the level view. Least form: on a time limit it ticks the
-// clock; the counter's label and its warnings come with the header's own code.
+// The clock of a time-limited level: a second off the limit each second of play. The
+// numbers shown are the "Limit" counter's (counter_m3.h).
 #include <optional>
 
 #include "engine/core/component.h"

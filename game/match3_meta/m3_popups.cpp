@@ -6,10 +6,13 @@
 #include "engine/ui/image.h"
 #include "engine/ui/text.h"
 #include "game/match3_meta/animation_event_manager_m3.h"
+#include "game/match3_meta/counter_m3.h"
 #include "game/match3_meta/language_selection_game.h"
+#include "game/match3_meta/level_header_m3.h"
 #include "game/match3_meta/life_shop_m3.h"
 #include "game/match3_meta/localize_text.h"
 #include "game/match3_meta/main_gui_components_m3.h"
+#include "game/match3_meta/menu_target_icon_m3.h"
 #include "game/match3_meta/map_counters_m3.h"
 #include "game/match3_meta/menu_reference_m3.h"
 #include "game/match3_meta/pre_failed_m3.h"
@@ -93,7 +96,16 @@ void AddSwitch(GameObject* parent, const char* group, const char* picture, const
 void BuildMenuPlay(GameObject* canvas, MenuReferenceM3& menus) {
   Popup p = AddPopup(canvas, "MenuPlay", "🍬", text_id_m3::LEVEL, "Level", 600);
   p.image->FindChild("Title")->AddComponent<LevelNumberM3>();
-  ui::CreateElement("Boosters", p.image, {ui::CENTER, {0, 0}, {CARD_WIDTH, 140}});
+  // What the level asks for, in pictures, with its words under them.
+  GameObject* targets = ui::CreateElement("Targets", p.image, {ui::CENTER, {0, 60}, {CARD_WIDTH, 110}});
+  targets->SetActive(false);
+  for (int i = 0; i < 4; ++i)
+    ui::CreatePicture("Target" + std::to_string(i + 1), targets, "", {ui::CENTER, {(i - 1.5f) * 120, 0}, {100, 100}});
+  auto* icons = targets->AddComponent<MenuTargetIconM3>();
+  icons->description = ui::CreateLabel("Description", p.image, "", 28, {ui::CENTER, {0, -10}, {CARD_WIDTH - 40, 40}});
+  icons->description->alignment = engine::TextAnchor::MiddleCenter;
+  targets->SetActive(true);
+  ui::CreateElement("Boosters", p.image, {ui::CENTER, {0, -90}, {CARD_WIDTH, 140}});
   OnClick(AddButton(p.image, "Play", text_id_m3::PLAY, "Play", GO, {ui::BOTTOM, {0, 110}, BUTTON}, "▶️"), p.events,
           [](Events& e, GameObject*) { e.Play(); });
   AddClose(p);
@@ -146,6 +158,12 @@ void BuildMenuFailed(GameObject* canvas, MenuReferenceM3& menus) {
   menus.MenuFailed = p.root;
 }
 
+void AddCounter(const char* name, GameObject* parent, int size, const ui::Place& place) {
+  engine::Text* label = ui::CreateLabel(name, parent, "", size, place);
+  label->alignment = engine::TextAnchor::MiddleCenter;
+  label->gameObject()->AddComponent<Counter_M3>();
+}
+
 void BuildPreFailed(GameObject* canvas, MenuReferenceM3& menus, int failedCost) {
   Popup p = AddPopup(canvas, "PreFailed", "⏳", text_id_m3::KEEP_PLAYING, "Keep playing?");
   GameObject* banner = ui::CreateElement("Banner", p.root, {ui::CENTER, {0, 0}, {CARD_WIDTH, 760}});
@@ -156,6 +174,11 @@ void BuildPreFailed(GameObject* canvas, MenuReferenceM3& menus, int failedCost) 
   GameObject* bomb = ui::CreateElement("Bomb", banner, {ui::CENTER, {0, 40}, {CARD_WIDTH, 200}});
   ui::CreatePicture("Picture", bomb, "💣", {ui::CENTER, {0, 0}, {150, 150}});
   offer->objects = {failed, bomb};
+  // What is still to do, and what going on gives.
+  AddTargetRow(banner, {ui::CENTER, {0, -60}, {CARD_WIDTH - 40, 130}}, 4);
+  // What going on gives, beside the feet or the clock.
+  AddCounter("FailedCount", banner, 40, {ui::CENTER, {-120, 90}, {110, 50}});
+  AddCounter("FailedDescription", banner, 28, {ui::CENTER, {0, -150}, {520, 40}});
   GameObject* buttons = ui::CreateStretched("Buttons", banner);
   engine::Button* buy =
       AddButton(buttons, "Buy", text_id_m3::GO_ON, "Go on", GO, {ui::BOTTOM, {-140, 110}, BUTTON}, "▶️");

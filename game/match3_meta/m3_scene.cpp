@@ -1,19 +1,26 @@
 #include "game/match3_meta/m3_scene.h"
 
 #include "engine/audio/audio_source.h"
+#include "engine/render/camera.h"
 #include "engine/ui/button.h"
 #include "game/match3_core/level_manager_m3.h"
 #include "game/match3_core/m3_game_scene.h"
 #include "game/match3_meta/ads_manager_m3.h"
 #include "game/match3_meta/gui_events_m3.h"
-#include "game/match3_meta/levels_map.h"
+#include "game/match3_meta/level_header_m3.h"
+#include "game/match3_core/loading_manager.h"
+#include "game/match3_meta/levels_map_scene.h"
 #include "game/match3_meta/lifes_add_counter_m3.h"
 #include "game/match3_meta/localization_manager_m3.h"
 #include "game/match3_meta/main_m3.h"
 #include "game/match3_meta/map_counters_m3.h"
 #include "game/match3_meta/music_base_m3.h"
+#include "game/match3_meta/orientation_activator_m3.h"
+#include "game/match3_meta/orientation_game_camera_handle.h"
+#include "game/match3_meta/orientation_listener_m3.h"
 #include "game/match3_meta/server_time_m3.h"
 #include "game/match3_meta/sound_base_m3.h"
+#include "game/match3_meta/tutorial_manager_m3.h"
 #include "game/shared/ui_factory.h"
 
 namespace {
@@ -71,6 +78,21 @@ void AddMapBar(engine::GameObject* map) {
   AddCornerButton(canvas, "SettingsButton", "🔧", &GUIEventsM3::Settings);
 }
 
+// The level view's layouts follow the screen's shape, and the game camera fits the board
+// between the panels of the layout shown.
+void AddOrientation(LevelManagerM3& board) {
+  engine::GameObject::Create("OrientationListener")->AddComponent<OrientationListenerM3>();
+  engine::GameObject* level = board.Level.get();
+  engine::GameObject* canvas = level ? level->FindChild("Canvas") : nullptr;
+  auto* activator = canvas ? canvas->GetComponent<OrientationActivatorM3>() : nullptr;
+  if (!activator) return;
+  BuildLevelLayouts(level, *activator);
+  if (OrientationGameCameraHandle* fit = board.orientationGameCameraHandle.get()) {
+    fit->mainCamera = board.GetComponent<engine::Camera>();
+    fit->orientationActivator = activator;
+  }
+}
+
 }  // namespace
 
 void BuildM3CandorelScene(engine::Scene&) { engine::GameObject::Create("M3CandorelLoader")->AddComponent<M3CandorelLoader>(); }
@@ -87,11 +109,13 @@ void BuildM3Scene(engine::Scene& scene) {
   LevelManagerM3* board = LevelManagerM3::THIS.get();
   if (!board) return;
   if (engine::GameObject* map = board->LevelsMap.get()) {
-    BuildLevelsMap(map);
+    BuildLevelsMap(map, board->gameObject(), LoadingManager::GetLastLevelNum());
     AddMapBar(map);
     link->textBabyCoins =
         ui::CreateCounter("BabyCoins", map->FindChild("Canvas"), "👶", "", {ui::BOTTOM, {0, 80}, {260, 100}});
   }
+  AddOrientation(*board);
+  if (auto* tutorial = engine::FindObjectOfType<TutorialManagerM3>()) BuildTutorial(*tutorial);
   if (engine::GameObject* level = board->Level.get()) {
     engine::GameObject* hud = ui::CreateCanvas("LevelButtons", level, 5);
     AddCornerButton(hud, "PauseButton", "⏸️", &GUIEventsM3::Pause);

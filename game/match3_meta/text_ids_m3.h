@@ -1,6 +1,6 @@
 #pragma once
 // The ids of the match-3 texts the screens show (the language tables under
-// assets/Localization/ hold each one).
+// assets/Localization/ hold each one). 100 to 199 belong to the level files' target texts.
 namespace text_id_m3 {
 inline constexpr int LIFE_AFTER = 0;
 inline constexpr int DAY = 15;
@@ -12,29 +12,28 @@ inline constexpr int YOU_GOT_LIFE = 86;
 inline constexpr int COINS = 87;
 inline constexpr int LIFE = 88;
 inline constexpr int LEVEL = 89;
-inline constexpr int LEVELS = 100;
-inline constexpr int PLAY = 101;
-inline constexpr int PAUSE = 102;
-inline constexpr int GO_ON = 103;
-inline constexpr int SETTINGS = 104;
-inline constexpr int LEAVE = 105;
-inline constexpr int SOUND = 106;
-inline constexpr int MUSIC = 107;
-inline constexpr int WELL_DONE = 108;
-inline constexpr int NEXT = 109;
-inline constexpr int OH_NO = 110;
-inline constexpr int AGAIN = 111;
-inline constexpr int MAP = 112;
-inline constexpr int KEEP_PLAYING = 113;
-inline constexpr int OUT_OF_MOVES = 114;
-inline constexpr int WATCH_VIDEO = 115;
-inline constexpr int STOP = 116;
-inline constexpr int MORE_COINS = 117;
-inline constexpr int NO_VIDEO = 118;
-inline constexpr int MORE_LIVES = 119;
-inline constexpr int REFILL = 120;
-inline constexpr int BOOSTS = 121;
-inline constexpr int GREAT = 122;
-inline constexpr int OK = 123;
-inline constexpr int READY = 124;
+inline constexpr int PLAY = 201;
+inline constexpr int PAUSE = 202;
+inline constexpr int GO_ON = 203;
+inline constexpr int SETTINGS = 204;
+inline constexpr int LEAVE = 205;
+inline constexpr int SOUND = 206;
+inline constexpr int MUSIC = 207;
+inline constexpr int WELL_DONE = 208;
+inline constexpr int NEXT = 209;
+inline constexpr int OH_NO = 210;
+inline constexpr int AGAIN = 211;
+inline constexpr int MAP = 212;
+inline constexpr int KEEP_PLAYING = 213;
+inline constexpr int OUT_OF_MOVES = 214;
+inline constexpr int WATCH_VIDEO = 215;
+inline constexpr int STOP = 216;
+inline constexpr int MORE_COINS = 217;
+inline constexpr int NO_VIDEO = 218;
+inline constexpr int MORE_LIVES = 219;
+inline constexpr int REFILL = 220;
+inline constexpr int BOOSTS = 221;
+inline constexpr int GREAT = 222;
+inline constexpr int OK = 223;
+inline constexpr int READY = 224;
 }  // namespace text_id_m3

@@ -4,6 +4,7 @@
 
 #include "engine/core/transform.h"
 #include "engine/render/camera.h"
+#include "engine/ui/image.h"
 #include "game/match3_meta/crossscene_data.h"
 #include "game/match3_meta/progress_bar_script_m3.h"
 #include "tests/game/match3_core/flow_fixture.h"
@@ -36,8 +37,10 @@ TEST(LevelEntryTest, PreparingALevelResetsItAndShowsTheLevelView) {
   world.manager->Level = level;
   world.manager->LevelsMap = map;
   world.manager->FieldsParent = engine::GameObject::Create("FieldsParent", level);
-  auto* bar = engine::GameObject::Create("ProgressBar")->AddComponent<ProgressBarScriptM3>();
-  bar->shownScore = 70;
+  engine::GameObject* barObject = engine::GameObject::Create("ProgressBar");
+  auto* fill = barObject->AddComponent<engine::Image>();
+  barObject->AddComponent<ProgressBarScriptM3>();
+  fill->fillAmount = 0.7f;
   world.StartPlaying(2);
   LevelManagerM3::Score = 900;
   world.manager->stars = 2;
@@ -62,8 +65,7 @@ TEST(LevelEntryTest, PreparingALevelResetsItAndShowsTheLevelView) {
   EXPECT_FLOAT_EQ(camera->orthographicSize, 4);
   EXPECT_FALSE(map->activeSelf());
   EXPECT_TRUE(level->activeSelf());
-  EXPECT_FLOAT_EQ(bar->shownScore, 0);
-  EXPECT_TRUE(bar->starsPrepared);
+  EXPECT_FLOAT_EQ(fill->fillAmount, 0);
   ASSERT_EQ(world.manager->fieldBoards.size(), 1u);
   EXPECT_EQ(world.manager->fieldBoards.front()->gameObject()->parent(), world.manager->FieldsParent.get());
   world.rt.Step(1);

@@ -31,9 +31,10 @@ std::shared_ptr<LevelData> OpenLevel(LIMIT limit, int value) {
 }
 
 TEST(LimitCounter, TicksATimeLimitEverySecondOnlyWhilePlayingAndStopsAtZero) {
-  // Shown at once: the first tick comes with the counter, then one a second.
+  // The first tick a second after the counter is shown (never at once: a layout switched
+  // on again must not take a second), then one a second.
   for (const TimerCase c :
-       {TimerCase{LIMIT::TIME, 10, false, 6, GameStateM3::Playing}, TimerCase{LIMIT::TIME, 10, true, 6, GameStateM3::Playing},
+       {TimerCase{LIMIT::TIME, 10, false, 7, GameStateM3::Playing}, TimerCase{LIMIT::TIME, 10, true, 7, GameStateM3::Playing},
         TimerCase{LIMIT::TIME, 2, true, 0, GameStateM3::Playing}, TimerCase{LIMIT::TIME, 2, false, 0, GameStateM3::PreFailed},
         TimerCase{LIMIT::MOVES, 10, false, 10, GameStateM3::Playing}}) {
     SCOPED_TRACE(std::to_string(c.seconds) + (c.blocked ? " blocked" : ""));

@@ -84,12 +84,12 @@ TEST(LocalizationM3Test, EveryTableHoldsEveryIdTheGameShows) {
 
 TEST(LocalizationM3Test, ALabelTakesItsTextEachTimeItIsShown) {
   engine::TestRuntime rt;
-  LocalizationManagerM3::_dic = ParseLanguageTable("101: Jouer");
+  LocalizationManagerM3::_dic = ParseLanguageTable("201: Jouer");
   engine::GameObject* canvas = game::ui::CreateCanvas("Canvas", nullptr, 0);
-  engine::Text* label = AddLocalizedLabel("Word", canvas, 101, "Play", 30, {});
+  engine::Text* label = AddLocalizedLabel("Word", canvas, text_id_m3::PLAY, "Play", 30, {});
   rt.Step();
   EXPECT_EQ(label->text, "Jouer");
-  LocalizationManagerM3::_dic = ParseLanguageTable("101: Spielen");
+  LocalizationManagerM3::_dic = ParseLanguageTable("201: Spielen");
   label->gameObject()->SetActive(false);
   label->gameObject()->SetActive(true);
   EXPECT_EQ(label->text, "Spielen");

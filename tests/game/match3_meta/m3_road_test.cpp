@@ -16,6 +16,7 @@
 #include "tests/game/baby_home/hub_fixture.h"
 #include "platform/ads_first/simulated_first_ads.h"
 #include "tests/game/match3_core/flow_fixture.h"
+#include "tests/game/match3_meta/map_taps.h"
 
 namespace game {
 namespace {
@@ -33,6 +34,18 @@ class M3RoadTest : public testing::HubTest {
   LevelManagerM3* board() { return LevelManagerM3::THIS.get(); }
 };
 
+// Level 1 teaches a match: the tutorial waits for the first touch of an item.
+bool ReachPlay(engine::TestRuntime& rt) {
+  auto state = [] { return LevelManagerM3::GetGameStatus(); };
+  if (!rt.RunUntil([&] { return state() == GameStateM3::Playing || state() == GameStateM3::Tutorial; }, 10))
+    return false;
+  if (state() == GameStateM3::Tutorial) {
+    rt.RunUntil([] { return engine::GameObject::Find("Tutorial") != nullptr; }, 3);
+    LevelManagerM3::OnStartPlay().Raise();
+  }
+  return state() == GameStateM3::Playing;
+}
+
 TEST_F(M3RoadTest, FromTheHubThroughAWonLevelAndBack) {
   StartHub();
   ASSERT_TRUE(OpenGamesDialog());
@@ -44,16 +57,16 @@ TEST_F(M3RoadTest, FromTheHubThroughAWonLevelAndBack) {
   ASSERT_TRUE(MusicBaseM3::Instance);
 
   // Level 2 is locked until level 1 is won.
-  ASSERT_TRUE(rt().Click("Level_2"));
+  ASSERT_TRUE(TapMapLevel(rt(), 2));
   rt().Step(2);
   EXPECT_FALSE(Shown("MenuPlay"));
-  ASSERT_TRUE(rt().Click("Level_1"));
+  ASSERT_TRUE(TapMapLevel(rt(), 1));
   ASSERT_TRUE(WaitShown("MenuPlay", 1));
   EXPECT_EQ(engine::Prefs::GetInt("OpenLevel"), 1);
   rt().Advance(0.6);
   ASSERT_TRUE(rt().Click("Play"));
   EXPECT_EQ(InitScriptM3::lifes, 4) << "Play spends a life";
-  ASSERT_TRUE(rt().RunUntil([this] { return board()->gameStatus() == GameStateM3::Playing; }, 10));
+  ASSERT_TRUE(ReachPlay(rt()));
 
   const int coins = values().Coins;
   const int gems = InitScriptM3::Gems;
@@ -117,13 +130,7 @@ namespace {
 // The game's scene on its own, without the hub, as scene 8 loads it.
 class M3AloneTest : public ::testing::Test {
  protected:
-  M3AloneTest() {
-    app::RegisterScenes();
-    engine::Prefs::SetInt("Lauched", 1);
-    engine::Prefs::SetInt("Lifes", 5);
-    rt.LoadScene(game::GameScenes::SCENE_MATCH_3_CANDOREL);
-    rt.Step(3);
-  }
+  M3AloneTest() { LoadM3Alone(rt); }
   LevelManagerM3* board() { return LevelManagerM3::THIS.get(); }
   engine::TestRuntime rt;
 };
@@ -131,10 +138,10 @@ class M3AloneTest : public ::testing::Test {
 TEST_F(M3AloneTest, AgainAfterALostLevelSpendsALife) {
   ASSERT_NE(board(), nullptr);
   EXPECT_EQ(board()->gameStatus(), GameStateM3::Map);
-  ASSERT_TRUE(rt.Click("Level_1"));
+  ASSERT_TRUE(TapMapLevel(rt, 1));
   rt.Advance(0.6);
   ASSERT_TRUE(rt.Click("Play"));
-  ASSERT_TRUE(rt.RunUntil([this] { return board()->gameStatus() == GameStateM3::Playing; }, 10));
+  ASSERT_TRUE(game::ReachPlay(rt));
   EXPECT_EQ(InitScriptM3::lifes, 4);
   board()->levelData->TargetCounters = {Goal(3)};
   board()->levelData->limit = 0;
@@ -147,7 +154,7 @@ TEST_F(M3AloneTest, AgainAfterALostLevelSpendsALife) {
   const int before = board()->GetInstanceID();
   ASSERT_TRUE(rt.Click("Again"));
   ASSERT_TRUE(rt.RunUntil([&] { return board() && board()->GetInstanceID() != before; }, 2));
-  ASSERT_TRUE(rt.RunUntil([this] { return board()->gameStatus() == GameStateM3::Playing; }, 10));
+  ASSERT_TRUE(game::ReachPlay(rt));
   EXPECT_EQ(InitScriptM3::lifes, 3);
   // Without the hub the settings' way out does nothing but close.
   board()->SetGameStatus(GameStateM3::Map);

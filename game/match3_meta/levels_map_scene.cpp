@@ -1,0 +1,140 @@
+#include "game/match3_meta/levels_map_scene.h"
+
+#include <cmath>
+
+#include "engine/core/transform.h"
+#include "engine/render/camera.h"
+#include "engine/render/sprite_renderer.h"
+#include "engine/render/text_mesh.h"
+#include "engine/ui/font.h"
+#include "game/match3_meta/levels_map.h"
+#include "game/match3_meta/map_camera_m3.h"
+#include "game/match3_meta/video_button_map.h"
+#include "game/match3_meta/waypoints_mover.h"
+#include "game/shared/ui_factory.h"
+
+namespace {
+
+namespace ui = game::ui;
+using engine::GameObject;
+
+constexpr float ROAD_STEP = 1.8f;   // world units between levels, upwards
+constexpr float ROAD_SWING = 1.6f;  // how far the road winds left and right
+constexpr float ROAD_START = -3.0f;
+constexpr int DOTS_BETWEEN = 3;
+constexpr float SIDE_BUTTON = 120;
+constexpr float BACKGROUND_WIDTH = 40;
+
+GameObject* Sprite(const std::string& name, GameObject* parent, const std::string& picture, engine::Vector3 at,
+                   float scale, int order) {
+  GameObject* object = GameObject::Create(name, parent);
+  object->transform()->localPosition = at;
+  object->transform()->localScale = {scale, scale, 1};
+  auto* renderer = object->AddComponent<engine::SpriteRenderer>();
+  renderer->sprite = engine::Fonts::Current().Picture(picture);
+  renderer->sortingOrder = order;
+  return object;
+}
+
+MapLevel* AddMarker(GameObject* road, int n) {
+  GameObject* marker = Sprite("Level" + std::to_string(n), road, "🔵", MarkerPosition(n), 0.8f, 2);
+  auto* level = marker->AddComponent<MapLevel>();
+  level->Number = n;
+  GameObject* number = GameObject::Create("Number", marker);
+  auto* text = number->AddComponent<engine::TextMesh>();
+  text->text = std::to_string(n);
+  text->characterSize = 0.7f;
+  text->sortingOrder = 4;
+  number->AddComponent<MapLevelNumberM3>()->mapLevel = level;
+  level->Lock = Sprite("Lock", marker, "🔒", {0, 0, 0}, 0.7f, 5);
+  GameObject* stars = GameObject::Create("Stars", marker);
+  stars->transform()->localPosition = {0, 0.95f, 0};
+  level->StarsHoster = stars;
+  level->Star1 = Sprite("Star1", stars, "⭐", {-0.5f, -0.05f, 0}, 0.4f, 3);
+  level->Star2 = Sprite("Star2", stars, "⭐", {0, 0.1f, 0}, 0.4f, 3);
+  level->Star3 = Sprite("Star3", stars, "⭐", {0.5f, -0.05f, 0}, 0.4f, 3);
+  GameObject* pivot = GameObject::Create("PathPivot", marker);
+  pivot->transform()->localPosition = {-1.1f, 0.3f, 0};
+  level->PathPivot = pivot;
+  return level;
+}
+
+void AddDots(GameObject* road, int n) {
+  const engine::Vector3 a = MarkerPosition(n), b = MarkerPosition(n + 1);
+  for (int i = 1; i <= DOTS_BETWEEN; ++i) {
+    const float t = static_cast<float>(i) / (DOTS_BETWEEN + 1);
+    Sprite("Dot", road, "⚪", a + (b - a) * t, 0.22f, 1);
+  }
+}
+
+std::shared_ptr<engine::Sprite> Meadow(const engine::Color& color) {
+  return engine::Sprite::FromTexture(engine::Texture2D::Solid(color, 4, 4, "MapBackground"), 4);
+}
+
+}  // namespace
+
+engine::Vector3 MarkerPosition(int number) {
+  const float i = static_cast<float>(number - 1);
+  return {ROAD_SWING * std::sin(i * 0.9f), ROAD_START + i * ROAD_STEP, 0};
+}
+
+void BuildLevelsMap(GameObject* map, GameObject* camera, int levels) {
+  auto* levelsMap = map->AddComponent<LevelsMap>();
+  const float top = MarkerPosition(levels).y + 3;
+  const float bottom = ROAD_START - 3;
+  GameObject* background = GameObject::Create("Background", map);
+  background->transform()->localPosition = {0, (top + bottom) / 2, 0};
+  // Wide enough for a landscape screen's view beside the road.
+  background->transform()->localScale = {BACKGROUND_WIDTH, top - bottom + 2 * BACKGROUND_WIDTH, 1};
+  auto* meadow = background->AddComponent<engine::SpriteRenderer>();
+  meadow->sortingOrder = -10;
+  auto* pictures = background->AddComponent<BackgroundM3>();
+  pictures->pictures = {Meadow(engine::Color::Rgb(150, 210, 120)), Meadow(engine::Color::Rgb(240, 215, 150)),
+                        Meadow(engine::Color::Rgb(190, 220, 245))};
+  meadow->sprite = pictures->pictures.front();
+
+  GameObject* road = GameObject::Create("Road", map);
+  GameObject* highlight = Sprite("Highlight", map, "🟡", {0, 0, 0}, 1.1f, 0);
+  highlight->SetActive(false);
+  for (int n = 1; n <= levels; ++n) {
+    MapLevel* level = AddMarker(road, n);
+    level->idleEffect = highlight;
+    if (n < levels) AddDots(road, n);
+  }
+  GameObject* character = Sprite("Character", map, "🧸", MarkerPosition(1), 0.6f, 6);
+  levelsMap->waypointsMover = character->AddComponent<WaypointsMover>();
+
+  auto* mapCamera = camera->AddComponent<MapCameraM3>();
+  mapCamera->Camera = camera->GetComponent<engine::Camera>();
+  mapCamera->boundsMin = {-3.4f, bottom};
+  mapCamera->boundsMax = {3.4f, top};
+  levelsMap->MapCamera = mapCamera;
+  ui::CreateCanvas("Canvas", map, 0);
+  auto* video = map->AddComponent<VideoButtonMap>();
+  video->button = AddMapSideButton(map, "VideoButtonMap", "🎬", [video = engine::WeakRef<VideoButtonMap>(video)] {
+    if (video) video->ShowVideoAds();
+  });
+}
+
+engine::Button* AddMapSideButton(GameObject* map, const std::string& name, const std::string& picture,
+                                 std::function<void()> tap) {
+  GameObject* canvas = map->FindChild("Canvas");
+  if (!canvas) return nullptr;
+  GameObject* column = canvas->FindChild("SideButtons");
+  if (!column) column = ui::CreateElement("SideButtons", canvas, {ui::LEFT, {80, 0}, {SIDE_BUTTON, 700}});
+  const int index = column->transform()->childCount();
+  engine::Button* button = ui::CreateControl(name, column, "", engine::Color::Rgb(255, 214, 90),
+                                             {ui::TOP, {0, -SIDE_BUTTON / 2 - index * (SIDE_BUTTON + ui::SPACING)},
+                                              {SIDE_BUTTON, SIDE_BUTTON}},
+                                             picture);
+  button->onClick.Add(*button, [tap = std::move(tap)](GameObject*) { tap(); });
+  return button;
+}
+
+engine::Button* AddMapSideButton(GameObject* map, const std::string& name, const std::string& picture,
+                                 const std::string& popup) {
+  return AddMapSideButton(map, name, picture, [popup] {
+    GameObject* menus = GameObject::Find("CanvasGlobal");
+    if (GameObject* shown = menus ? menus->FindChild(popup) : nullptr) shown->SetActive(true);
+  });
+}

@@ -1,0 +1,34 @@
+#pragma once
+// The map's camera: one finger drags the map, which glides on a moment after the finger
+// lifts; the view never leaves the map's rectangle.
+#include "engine/core/component.h"
+#include "engine/core/math.h"
+#include "engine/render/camera.h"
+
+class MapCameraM3 : public engine::Behaviour {
+ public:
+  // The inertia's decay per second: the glide loses this share of its speed over 1/10 s.
+  static constexpr float DECAY = 10;
+  // Screen pixels of the last step to world translation of the glide.
+  static constexpr float GLIDE_DIVISOR = 30;
+
+  engine::WeakRef<engine::Camera> Camera;
+  // The map's rectangle in world units.
+  engine::Vector2 boundsMin{-3, -6}, boundsMax{3, 6};
+  engine::Vector2 deltaV{0, 0};
+  bool touched = false;
+
+  void SetPosition(float x, float y);
+  engine::Vector2 ApplyBounds(float x, float y) const;
+  void MoveCamera(engine::Vector2 previous, engine::Vector2 current);
+  // The glide after `deltaTime` seconds: frame-rate steady, and never reversing even on a
+  // long frame.
+  static engine::Vector2 Decay(engine::Vector2 velocity, float deltaTime);
+
+  void Update() override;
+  void LateUpdate() override;
+
+ private:
+  engine::Vector2 _prevPosition{0, 0}, firstV{0, 0};
+  float currentTime = 0;
+};
