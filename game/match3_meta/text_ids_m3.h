@@ -37,4 +37,12 @@ inline constexpr int BOOSTS = 121;
 inline constexpr int GREAT = 122;
 inline constexpr int OK = 123;
 inline constexpr int READY = 124;
+// Boost names by type value from BOOST_NAMES, their descriptions from BOOST_DESCRIPTIONS.
+inline constexpr int BOOST_NAMES = 200;
+inline constexpr int BOOST_DESCRIPTIONS = 210;
+inline constexpr int DAILY_GIFT = 220;
+inline constexpr int LUCKY_WHEEL = 221;
+inline constexpr int SPIN = 222;
+inline constexpr int TAKE = 223;
+inline constexpr int BUY = 224;
 }  // namespace text_id_m3
