@@ -159,9 +159,10 @@ void BuildBonusSpin(engine::GameObject* canvas, engine::WeakRef<engine::GameObje
   auto* bonus = p.root->AddComponent<BonusSpinM3>();
   bonus->spinPrice = {0, 5, 10, 15};
 
-  constexpr float RADIUS = 190;
+  constexpr float RADIUS = 170;
+  constexpr float CENTRE_Y = -50;
   engine::GameObject* wheel =
-      ui::CreatePicture("Wheel", p.image, "🟡", {ui::CENTER, {0, 10}, {2 * RADIUS + 90, 2 * RADIUS + 90}})->gameObject();
+      ui::CreatePicture("Wheel", p.image, "🟡", {ui::CENTER, {0, CENTRE_Y}, {2 * RADIUS + 90, 2 * RADIUS + 90}})->gameObject();
   auto* body = wheel->AddComponent<engine::Rigidbody2D>();
   body->gravityScale = 0;
   // Drag that brings the wheel from full speed to rest in about 3 s.
@@ -199,7 +200,7 @@ void BuildBonusSpin(engine::GameObject* canvas, engine::WeakRef<engine::GameObje
     pin->AddComponent<engine::CircleCollider2D>()->radius = 6;
   }
   engine::GameObject* tongue =
-      ui::CreatePicture("Tongue", p.image, "🔻", {ui::CENTER, {0, 10 + RADIUS + 60}, {70, 70}})->gameObject();
+      ui::CreatePicture("Tongue", p.image, "🔻", {ui::CENTER, {0, CENTRE_Y + RADIUS + 50}, {70, 70}})->gameObject();
   auto* pointer = tongue->AddComponent<engine::BoxCollider2D>();
   pointer->size = {20, 100};
   pointer->offset = {0, -40};

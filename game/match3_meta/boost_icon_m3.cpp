@@ -217,5 +217,5 @@ void AddPreLevelBoosts(engine::GameObject* boosters) {
   const BoostType types[] = {BoostType::Stripes, BoostType::Packages, BoostType::MulticolorCandy};
   for (int i = 0; i < 3; ++i)
     CreateBoostButton("Boost" + std::to_string(i + 1), boosters, types[i],
-                      {ui::CENTER, {(static_cast<float>(i) - 1) * 180, 0}, {150, 130}});
+                      {ui::CENTER, {(static_cast<float>(i) - 1) * 180, -25}, {150, 130}});
 }

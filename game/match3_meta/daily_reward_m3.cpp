@@ -118,7 +118,7 @@ void BuildDailyReward(engine::GameObject* canvas, engine::WeakRef<engine::GameOb
     tile->image = card;
     tile->day = i + 1;
     tile->CurrentDay = pp::SHOP;
-    tile->AheadDay = pp::CARD;
+    tile->AheadDay = pp::CALM;
     tile->PassedDay = engine::Color::Rgb(200, 200, 200);
     tile->colorCurrent = ui::TEXT_COLOR;
     tile->colorAhead = ui::TEXT_COLOR;
