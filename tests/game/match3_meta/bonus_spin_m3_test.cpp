@@ -69,6 +69,13 @@ struct WheelWorld : FlowWorld {
     rt.Step();
   }
   std::string Price() { return wheel->priceButton->text; }
+  // The spin button pressed on the popup opened after `spinned` spins, with `gems`.
+  void Buy(int spinned, int gems) {
+    engine::Prefs::SetInt("Spinned", spinned);
+    Open();
+    InitScriptM3::Gems = gems;
+    wheel->BuyStartSpin();
+  }
 
   FixedServerDate date;
   engine::GameObject* button = nullptr;
@@ -104,10 +111,7 @@ TEST(BonusSpinTest, TheHighestSlotWinsAndTheRightmostOfATie) {
 
 TEST(BonusSpinTest, TooFewGemsOpenTheGemShopAndSpendNothing) {
   WheelWorld world;
-  engine::Prefs::SetInt("Spinned", 2);
-  world.Open();
-  InitScriptM3::Gems = 9;
-  world.wheel->BuyStartSpin();
+  world.Buy(2, 9);
   EXPECT_EQ(InitScriptM3::Gems, 9);
   EXPECT_TRUE(world.menus->GemsShop->activeSelf());
   EXPECT_FALSE(world.wheel->spin);
@@ -117,10 +121,7 @@ TEST(BonusSpinTest, TooFewGemsOpenTheGemShopAndSpendNothing) {
 
 TEST(BonusSpinTest, APaidSpinTurnsStopsAndPaysTheTopSlotOnce) {
   WheelWorld world;
-  engine::Prefs::SetInt("Spinned", 1);
-  world.Open();
-  InitScriptM3::Gems = 5;
-  world.wheel->BuyStartSpin();
+  world.Buy(1, 5);
   EXPECT_EQ(InitScriptM3::Gems, 0);
   EXPECT_TRUE(world.wheel->spin);
   EXPECT_EQ(engine::Prefs::GetInt("Spinned"), 2);
