@@ -31,22 +31,6 @@ engine::GameObject* Banner(const std::string& name, engine::GameObject* canvas, 
   return banner;
 }
 
-BoostIconM3* BoostButton(engine::GameObject* canvas, BoostType type, float x) {
-  const std::string name = "Boost_" + std::string(BoostTypeName(type));
-  engine::Button* button =
-      game::ui::CreateControl(name, canvas, std::string(BoostTypeName(type)), engine::Color::Rgb(250, 200, 80),
-                              {game::ui::BOTTOM, {x, 90}, {130, 110}});
-  engine::GameObject* object = button->gameObject();
-  game::ui::CreatePanel("Indicator", object, engine::Color::Rgb(90, 200, 90), {game::ui::TOP, {50, -12}, {24, 24}});
-  game::ui::CreatePanel("Lock", object, engine::Color::Rgb(30, 30, 30, 160), {game::ui::CENTER, {0, 0}, {130, 110}})
-      ->gameObject()
-      ->SetActive(false);
-  auto* icon = object->AddComponent<BoostIconM3>();
-  icon->type = type;
-  button->onClick.Add(*icon, [icon](engine::GameObject*) { icon->ActivateBoost(); });
-  return icon;
-}
-
 }  // namespace
 
 void AddTurnSceneObjects(LevelManagerM3& manager, engine::GameObject* level) {
@@ -68,7 +52,8 @@ void AddTurnSceneObjects(LevelManagerM3& manager, engine::GameObject* level) {
   float x = -280;
   for (BoostType type :
        {BoostType::ExtraMoves, BoostType::ExtraTime, BoostType::FreeMove, BoostType::Bomb, BoostType::ExplodeArea}) {
-    manager.InGameBoosts.emplace_back(BoostButton(canvas, type, x));
+    manager.InGameBoosts.emplace_back(CreateBoostButton("Boost_" + std::string(BoostTypeName(type)), canvas, type,
+                                                        {game::ui::BOTTOM, {x, 90}, {130, 110}}));
     if (type != BoostType::ExtraMoves) x += 140;
   }
   engine::GameObject* empty = engine::GameObject::Create("EmptyBoost", canvas);

@@ -6,6 +6,7 @@
 #include "engine/ui/image.h"
 #include "engine/ui/text.h"
 #include "game/match3_meta/animation_event_manager_m3.h"
+#include "game/match3_meta/boost_icon_m3.h"
 #include "game/match3_meta/counter_m3.h"
 #include "game/match3_meta/language_selection_game.h"
 #include "game/match3_meta/level_header_m3.h"
@@ -14,37 +15,23 @@
 #include "game/match3_meta/main_gui_components_m3.h"
 #include "game/match3_meta/menu_target_icon_m3.h"
 #include "game/match3_meta/map_counters_m3.h"
+#include "game/match3_meta/m3_popup_parts.h"
+#include "game/match3_meta/m3_reward_popups.h"
 #include "game/match3_meta/menu_reference_m3.h"
 #include "game/match3_meta/pre_failed_m3.h"
 #include "game/match3_meta/reward_icon_m3.h"
 #include "game/match3_meta/text_ids_m3.h"
 #include "game/shared/ui_factory.h"
 
-namespace {
-
 namespace ui = game::ui;
 using engine::Color;
 using engine::GameObject;
 using Events = AnimationEventManagerM3;
 
-const Color CARD = Color::Rgb(255, 246, 225);
-const Color GO = Color::Rgb(130, 210, 110);
-const Color STOP = Color::Rgb(255, 150, 140);
-const Color SHOP = Color::Rgb(255, 214, 90);
-const Color CALM = Color::Rgb(150, 200, 255);
+namespace m3_popup {
 
-constexpr float CARD_WIDTH = 600;
-const engine::Vector2 BUTTON{250, 150};
-
-struct Popup {
-  GameObject* root;
-  GameObject* image;  // the card, "Image"
-  Events* events;
-};
-
-// A popup over the dimmed screen: its card "Image" with a picture and a title.
 Popup AddPopup(GameObject* canvas, const char* name, const char* picture, int titleId, const char* title,
-               float height = 760) {
+               float height) {
   // Hidden before its events come, so building it opens nothing.
   GameObject* root = ui::CreateStretched(name, canvas);
   root->SetActive(false);
@@ -63,22 +50,33 @@ engine::Button* AddButton(GameObject* parent, const char* name, int wordId, cons
   return button;
 }
 
-// Calls `act` on the popup's events with the pressed button.
-template <class F>
-void OnClick(engine::Button* button, Events* events, F act) {
-  button->onClick.Add(*events, [events, act](GameObject* pressed) { act(*events, pressed); });
-}
-
 void AddClose(const Popup& p) {
   engine::Button* close = ui::CreateControl("Close", p.image, "", STOP, {ui::TOP_RIGHT, {-20, -20}, {90, 90}}, "❌");
   OnClick(close, p.events, [](Events& e, GameObject*) { e.CloseMenu(); });
 }
 
-// A price label "Price" with its coin, inside a button.
 void AddPrice(engine::Button* button, int price) {
   ui::CreateLabel("Price", button->gameObject(), std::to_string(price), 30, {ui::TOP_RIGHT, {-50, -22}, {70, 36}});
   ui::CreatePicture("Coin", button->gameObject(), "🪙", {ui::TOP_RIGHT, {-16, -22}, {34, 34}});
 }
+
+}  // namespace m3_popup
+
+namespace {
+
+using m3_popup::AddButton;
+using m3_popup::AddClose;
+using m3_popup::AddPopup;
+using m3_popup::AddPrice;
+using m3_popup::BUTTON;
+using m3_popup::CALM;
+using m3_popup::CARD;
+using m3_popup::CARD_WIDTH;
+using m3_popup::GO;
+using m3_popup::OnClick;
+using m3_popup::Popup;
+using m3_popup::SHOP;
+using m3_popup::STOP;
 
 void AddSwitch(GameObject* parent, const char* group, const char* picture, const char* offPicture, int wordId,
                const char* word, float x, Events* events, bool sound) {
@@ -105,7 +103,7 @@ void BuildMenuPlay(GameObject* canvas, MenuReferenceM3& menus) {
   icons->description = ui::CreateLabel("Description", p.image, "", 28, {ui::CENTER, {0, -10}, {CARD_WIDTH - 40, 40}});
   icons->description->alignment = engine::TextAnchor::MiddleCenter;
   targets->SetActive(true);
-  ui::CreateElement("Boosters", p.image, {ui::CENTER, {0, -90}, {CARD_WIDTH, 140}});
+  AddPreLevelBoosts(ui::CreateElement("Boosters", p.image, {ui::CENTER, {0, -90}, {CARD_WIDTH, 140}}));
   OnClick(AddButton(p.image, "Play", text_id_m3::PLAY, "Play", GO, {ui::BOTTOM, {0, 110}, BUTTON}, "▶️"), p.events,
           [](Events& e, GameObject*) { e.Play(); });
   AddClose(p);
@@ -230,10 +228,6 @@ void BuildShops(GameObject* canvas, MenuReferenceM3& menus, MainGUIComponentsM3*
   AddVideo(lives, looks);
   AddClose(lives);
   menus.LiveShop = lives.root;
-
-  Popup boosts = AddPopup(canvas, "BoostShop", "🚀", text_id_m3::BOOSTS, "Boosts");
-  AddClose(boosts);
-  menus.BoostShop = boosts.root;
 }
 
 void BuildReward(GameObject* canvas, MenuReferenceM3& menus) {
@@ -274,6 +268,8 @@ MenuReferenceM3* CreateMenus() {
   BuildPreFailed(canvas, *menus, 12);
   BuildMenuPreGameOver(canvas);
   BuildMenuPause(canvas, *menus);
+  // Under the gem shop and the reward popup, which they open.
+  BuildRewardPopups(canvas, *menus);
   BuildShops(canvas, *menus, looks);
   BuildReward(canvas, *menus);
   BuildSettings(canvas, *menus);

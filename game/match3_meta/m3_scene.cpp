@@ -11,6 +11,7 @@
 #include "game/match3_core/loading_manager.h"
 #include "game/match3_meta/levels_map_scene.h"
 #include "game/match3_meta/lifes_add_counter_m3.h"
+#include "game/match3_meta/m3_reward_popups.h"
 #include "game/match3_meta/localization_manager_m3.h"
 #include "game/match3_meta/main_m3.h"
 #include "game/match3_meta/map_counters_m3.h"
@@ -111,6 +112,7 @@ void BuildM3Scene(engine::Scene& scene) {
   if (engine::GameObject* map = board->LevelsMap.get()) {
     BuildLevelsMap(map, board->gameObject(), LoadingManager::GetLastLevelNum());
     AddMapBar(map);
+    AddMapSideButtons(map->FindChild("Canvas"));
     link->textBabyCoins =
         ui::CreateCounter("BabyCoins", map->FindChild("Canvas"), "👶", "", {ui::BOTTOM, {0, 80}, {260, 100}});
   }

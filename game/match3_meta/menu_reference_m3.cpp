@@ -4,6 +4,7 @@
 #include "engine/prefs/prefs.h"
 #include "game/match3_core/m3_context.h"
 #include "game/match3_meta/animation_event_manager_m3.h"
+#include "game/match3_meta/daily_reward_m3.h"
 #include "game/match3_meta/init_script_m3.h"
 #include "game/match3_meta/pre_failed_m3.h"
 #include "game/match3_meta/reward_icon_m3.h"
@@ -51,13 +52,9 @@ void MenuReferenceM3::ShowDailyReward() {
     if (!wait.subscription) wait.subscription = ServerTimeM3::OnDateReceived().Add([] { ShowDailyReward(); });
     return;
   }
-  const std::string stored = engine::Prefs::GetString("DateReward", engine::DateTime().ToString());
-  const std::optional<engine::DateTime> last = engine::DateTime::Parse(stored);
   if (M3Context::GetGameStatus() != GameStateM3::Map) return;
   InitScriptM3* economy = InitScriptM3::Instance.get();
-  if (!economy || !economy->DailyMenu) return;
-  if (!last || last->IsZero() || (ServerTimeM3::CurrentDate() - *last).TotalDays() >= 1.0)
-    economy->DailyMenu->SetActive(true);
+  if (economy && economy->DailyMenu && DailyRewardM3::IsDue()) economy->DailyMenu->SetActive(true);
 }
 
 void MenuReferenceM3::ShowLifeReward() {

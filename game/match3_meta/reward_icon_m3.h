@@ -1,6 +1,8 @@
 #pragma once
-// The reward popup's picture and words: coins (0) or a life (1).
+// The reward popup's picture and words: coins (0), a life (1) or a prize of the wheel.
 #include "engine/core/component.h"
+
+class RewardWheelM3;
 
 class RewardIconM3 : public engine::Behaviour {
  public:
@@ -9,4 +11,6 @@ class RewardIconM3 : public engine::Behaviour {
 
   // Sets the picture; 0 and 1 also set the headline and the reward's name.
   void SetIconSprite(int index);
+  // A copy of the wheel's prize slot as the picture, with its words.
+  void SetWheelReward(const RewardWheelM3& reward);
 };

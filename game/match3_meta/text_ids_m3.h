@@ -36,4 +36,12 @@ inline constexpr int BOOSTS = 221;
 inline constexpr int GREAT = 222;
 inline constexpr int OK = 223;
 inline constexpr int READY = 224;
+// Boost names by type value from BOOST_NAMES, their descriptions from BOOST_DESCRIPTIONS.
+inline constexpr int BOOST_NAMES = 300;
+inline constexpr int BOOST_DESCRIPTIONS = 310;
+inline constexpr int DAILY_GIFT = 320;
+inline constexpr int LUCKY_WHEEL = 321;
+inline constexpr int SPIN = 322;
+inline constexpr int TAKE = 323;
+inline constexpr int BUY = 324;
 }  // namespace text_id_m3

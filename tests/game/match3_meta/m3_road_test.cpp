@@ -5,6 +5,7 @@
 #include <gtest/gtest.h>
 
 #include "app/scene_table.h"
+#include "engine/time/clock.h"
 #include "game/ads_services/ad_mob_interstitial_ad.h"
 #include "game/baby_home/values_scene_game.h"
 #include "game/match3_core/level_manager_m3.h"
@@ -55,6 +56,10 @@ TEST_F(M3RoadTest, FromTheHubThroughAWonLevelAndBack) {
   EXPECT_FALSE(switcher().mainGame->activeSelf());
   EXPECT_EQ(InitScriptM3::lifes, 5);
   ASSERT_TRUE(MusicBaseM3::Instance);
+  // The first visit of the day offers the day's gift before anything else.
+  ASSERT_TRUE(WaitShown("Daily", 3));
+  rt().Advance(0.6);
+  ASSERT_TRUE(rt().Click("Take"));
 
   // Level 2 is locked until level 1 is won.
   ASSERT_TRUE(TapMapLevel(rt(), 2));

@@ -7,14 +7,17 @@
 #include "engine/core/transform.h"
 #include "engine/render/camera.h"
 #include "engine/testing/test_runtime.h"
+#include "engine/time/clock.h"
 #include "game/match3_meta/map_level.h"
 #include "game/shared/game_scenes.h"
 
-// A first run with five lives, on the map.
+// A first run with five lives and today's gift taken, on the map.
 inline void LoadM3Alone(engine::TestRuntime& rt) {
   app::RegisterScenes();
   engine::Prefs::SetInt("Lauched", 1);
   engine::Prefs::SetInt("Lifes", 5);
+  // Today's gift is taken: no popup over the map.
+  engine::Prefs::SetString("DateReward", engine::Clock::Now().ToString());
   rt.LoadScene(game::GameScenes::SCENE_MATCH_3_CANDOREL);
   rt.Step(3);
 }
