@@ -1,5 +1,5 @@
 // Plays the shipped match-3 levels with the bot, one process per level and seed, several
-// at a time, and prints a line per level with its wins.
+// at a time, and prints a line per level: its wins, a mark per seed, and its last loss.
 //   bimbly_m3_bot [--levels A-B] [--seeds N] [--jobs J] [--until-won]
 // --until-won stops a level at its first won seed, and fails (exit 1) when a level is won
 // in none of its seeds; without it every seed is played and the win rate printed.
@@ -164,7 +164,7 @@ int main(int argc, char** argv) {
   int unwon = 0;
   for (const auto& [n, rec] : levels) {
     std::printf("level %3d: %d/%d won  %-6s %s\n", n, rec.won, rec.played, rec.seeds.c_str(),
-                rec.won == 0 ? rec.lastLoss.c_str() : "");
+                rec.won < rec.played ? rec.lastLoss.c_str() : "");
     unwon += rec.won == 0;
   }
   std::printf("%d of %zu levels won at least once\n", static_cast<int>(levels.size()) - unwon, levels.size());
