@@ -80,10 +80,15 @@ class Bot {
     LevelManagerM3* m = LevelManagerM3::THIS.get();
     if (!m || Decided(m->gameStatus())) return false;
     if (!ready) {
-      result.end = "stalled in " + std::string(GameStateName(m->gameStatus()));
+      result.end = ReadyForAMove(*m) ? std::string("no move left and no shuffle")
+                   : m->gameStatus() != GameStateM3::Playing ? "stalled in " + std::string(GameStateName(m->gameStatus()))
+                   : m->findMatchesStarted                   ? std::string("stalled with the match search running")
+                                                             : std::string("stalled with input blocked");
       return false;
     }
-    const auto choice = Choose(*m);
+    // A move the copy cannot try (a swap it does not know) is still a move.
+    auto choice = Choose(*m);
+    if (!choice) choice = FindPossibleMove(*m->field());
     if (!choice) {
       result.end = "no move found";
       return false;

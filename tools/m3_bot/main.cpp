@@ -98,7 +98,7 @@ struct LevelRecord {
   int played = 0;
   int won = 0;
   bool done = false;
-  std::string seeds;  // one mark per seed: W won, l lost
+  std::string seeds;  // one mark per seed: W won, l lost, . not played
   std::string lastLoss;
 };
 
@@ -153,7 +153,8 @@ int main(int argc, char** argv) {
     LevelRecord& rec = levels[run.level];
     ++rec.played;
     rec.won += r.won;
-    rec.seeds += r.won ? 'W' : 'l';
+    rec.seeds.resize(static_cast<std::size_t>(options->seeds), '.');
+    rec.seeds[static_cast<std::size_t>(run.seed - 1)] = r.won ? 'W' : 'l';
     if (!r.won) {
       rec.lastLoss = "seed " + std::to_string(run.seed) + ": " + r.end + ", " + std::to_string(r.goalsLeft) +
                      " left after " + std::to_string(r.moves) + " moves";
