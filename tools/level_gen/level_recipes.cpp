@@ -105,7 +105,7 @@ std::vector<LevelRecipe> FirstLevels() {
   levels.push_back(Time(100, 6, {Collect(4, 20), Collect(5, 20)}, {{Board(8, 8)}}));
 
   // 24: two boards with their own ingredients.
-  levels.push_back(Moves(30, 6, {Ingredients(5)},
+  levels.push_back(Moves(34, 6, {Ingredients(5)},
                          {{With(Board(7, 7), {{0, 2, "v@I"}, {0, 5, "v@I"}})},
                           {With(Board(7, 7), {{0, 1, "v@i"}, {0, 3, "v@I"}, {0, 5, "v@i"}})}}));
 
@@ -117,16 +117,17 @@ std::vector<LevelRecipe> FirstLevels() {
 
   // 26: marmalades from the start help spread jelly.
   {
-    LevelRecipe recipe = Moves(26, 5, {Blocks("JellyBlock")},
-                           {{With(Board(8, 8), {{7, 0, "vJ"}, {7, 7, "vJ"}, {0, 3, "vJ"}, {0, 4, "vJ"}})}});
+    LevelRecipe recipe = Moves(29, 5, {Blocks("JellyBlock")},
+                           {{With(Board(8, 8), {{7, 0, "vJ"}, {7, 7, "vJ"}, {0, 3, "vJ"}, {0, 4, "vJ"}, {4, 2, "vJ"},
+                                                {4, 5, "vJ"}, {7, 3, "vJ"}, {7, 4, "vJ"}})}});
     recipe.marmalade = true;
     levels.push_back(recipe);
   }
 
   // 27: caged jelly.
-  levels.push_back(Moves(27, 5, {Blocks("JellyBlock")},
+  levels.push_back(Moves(31, 5, {Blocks("JellyBlock")},
                          {{With(Board(8, 8), {{3, 3, "vJW"}, {3, 4, "vJW"}, {4, 3, "vJW"}, {4, 4, "vJW"}, {6, 1, "vJ"},
-                                              {6, 6, "vJ"}})}}));
+                                              {7, 3, "vJ"}, {1, 4, "vJ"}, {6, 6, "vJ"}})}}));
 
   // 28: three boards: blocks, sugar, then both.
   levels.push_back(Moves(32, 5, {Blocks("SolidBlock"), Blocks("SugarSquare")},
