@@ -358,12 +358,14 @@ class Validator {
     return count;
   }
 
-  // Ingredients spawn only on squares that are not chain ends.
+  // In play new items, and so new ingredients, appear only at enter points; an ingredient
+  // is never made on a chain end (it would count at once) nor on a square it cannot leave.
   bool CanSpawnIngredient(int f) const {
     const FieldTopology& topology = Topology(f);
     for (int i = 0; i < topology.size(); ++i) {
-      const int next = topology[i].next;
-      if (!topology[i].hole && topology[i].canMoveIn && next >= 0 && !topology[next].hole) return true;
+      const SquareShape& shape = topology[i];
+      const bool chainEnd = shape.next < 0 || topology[shape.next].hole;
+      if (!shape.hole && Stored(f, i).enterSquare && shape.canMoveIn && shape.canMoveOut && !chainEnd) return true;
     }
     return false;
   }

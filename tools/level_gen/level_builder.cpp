@@ -232,11 +232,14 @@ SpriteList GoalSprites(const GoalRecipe& goal) {
   return sprites;
 }
 
-// Star scores grow with the level and with how much it asks.
-void SetStars(LevelData& level, int levelNum) {
-  level.star1 = 1000 + 250 * levelNum;
-  level.star2 = level.star1 * 2;
-  level.star3 = level.star1 * 3;
+// Star scores follow what the limit lets a player make (about 150 points a move, a
+// third of that a second), so a won level shows a star and three take skill.
+void SetStars(LevelData& level) {
+  const int turns = level.limitType == LIMIT::TIME ? level.limit / 3 : level.limit;
+  const auto rounded = [](int points) { return (points + 25) / 50 * 50; };
+  level.star1 = rounded(40 * turns);
+  level.star2 = rounded(100 * turns);
+  level.star3 = rounded(160 * turns);
 }
 
 }  // namespace
@@ -263,7 +266,7 @@ BuiltLevel BuildLevel(int levelNum, const LevelRecipe& recipe, const TargetEdito
   level.colorLimit = recipe.colors;
   level.enableMarmalade = recipe.marmalade;
   level.selectedTutorial = recipe.tutorial;
-  SetStars(level, levelNum);
+  SetStars(level);
   for (const auto& field : recipe.fields) level.fields.push_back(BuildField(field));
   for (std::size_t f = 0; f < level.fields.size(); ++f) level.fields[f].subLevel = static_cast<int>(f) + 1;
 

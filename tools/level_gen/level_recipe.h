@@ -52,5 +52,10 @@ std::vector<std::string> Fill(int rows, int cols, const std::string& token);
 // Replaces the token at (row, col).
 void Put(std::vector<std::string>& rows, int row, int col, const std::string& token);
 
+// The hand-written first levels, level 1 first.
+std::vector<LevelRecipe> FirstLevels();
+// The levels after them, generated from the kinds the first ones teach.
+std::vector<LevelRecipe> GeneratedLevels(int first, int count);
 // The shipped levels, level 1 first.
+inline constexpr int SHIPPED_LEVELS = 120;
 std::vector<LevelRecipe> ShippedLevels();

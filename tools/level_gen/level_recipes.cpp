@@ -1,43 +1,8 @@
-#include "tools/level_gen/level_recipe.h"
+#include "tools/level_gen/recipe_parts.h"
 
 // Forty levels, easiest first: new square kinds, flows and goals come one at a time,
 // then mix; colours rise from 3 to 6 and the limit tightens against the goals.
-namespace {
-
-GoalRecipe Collect(int color, int count) { return {.kind = "CollectItems", .count = count, .color = color}; }
-GoalRecipe Blocks(const char* kind) { return {.kind = kind}; }
-GoalRecipe Ingredients(int count) { return {.kind = "Ingredients", .count = count}; }
-GoalRecipe Stars(int stars, bool score = false) { return {.kind = "Stars", .count = stars, .showScore = score}; }
-
-LevelRecipe Moves(int limit, int colors, std::vector<GoalRecipe> goals, std::vector<FieldRecipe> fields) {
-  return {.limitType = LIMIT::MOVES, .limit = limit, .colors = colors, .goals = std::move(goals), .fields = std::move(fields)};
-}
-
-LevelRecipe Time(int seconds, int colors, std::vector<GoalRecipe> goals, std::vector<FieldRecipe> fields) {
-  return {.limitType = LIMIT::TIME, .limit = seconds, .colors = colors, .goals = std::move(goals), .fields = std::move(fields)};
-}
-
-std::vector<std::string> Board(int rows, int cols, const char* flow = "v") { return Fill(rows, cols, flow); }
-
-struct CellRecipe {
-  int row;
-  int col;
-  const char* token;
-};
-
-std::vector<std::string> With(std::vector<std::string> rows, std::initializer_list<CellRecipe> cells) {
-  for (const auto& cell : cells) Put(rows, cell.row, cell.col, cell.token);
-  return rows;
-}
-
-LevelRecipe Tutorial(LevelRecipe recipe, int tutorial) {
-  recipe.tutorial = tutorial;
-  return recipe;
-}
-
-}  // namespace
-
-std::vector<LevelRecipe> ShippedLevels() {
+std::vector<LevelRecipe> FirstLevels() {
   std::vector<LevelRecipe> levels;
 
   // 1-2: plain boards, three colours.
@@ -140,7 +105,7 @@ std::vector<LevelRecipe> ShippedLevels() {
   levels.push_back(Time(100, 6, {Collect(4, 20), Collect(5, 20)}, {{Board(8, 8)}}));
 
   // 24: two boards with their own ingredients.
-  levels.push_back(Moves(30, 6, {Ingredients(5)},
+  levels.push_back(Moves(34, 6, {Ingredients(5)},
                          {{With(Board(7, 7), {{0, 2, "v@I"}, {0, 5, "v@I"}})},
                           {With(Board(7, 7), {{0, 1, "v@i"}, {0, 3, "v@I"}, {0, 5, "v@i"}})}}));
 
@@ -152,16 +117,17 @@ std::vector<LevelRecipe> ShippedLevels() {
 
   // 26: marmalades from the start help spread jelly.
   {
-    LevelRecipe recipe = Moves(26, 5, {Blocks("JellyBlock")},
-                           {{With(Board(8, 8), {{7, 0, "vJ"}, {7, 7, "vJ"}, {0, 3, "vJ"}, {0, 4, "vJ"}})}});
+    LevelRecipe recipe = Moves(29, 5, {Blocks("JellyBlock")},
+                           {{With(Board(8, 8), {{7, 0, "vJ"}, {7, 7, "vJ"}, {0, 3, "vJ"}, {0, 4, "vJ"}, {4, 2, "vJ"},
+                                                {4, 5, "vJ"}, {7, 3, "vJ"}, {7, 4, "vJ"}})}});
     recipe.marmalade = true;
     levels.push_back(recipe);
   }
 
   // 27: caged jelly.
-  levels.push_back(Moves(27, 5, {Blocks("JellyBlock")},
+  levels.push_back(Moves(31, 5, {Blocks("JellyBlock")},
                          {{With(Board(8, 8), {{3, 3, "vJW"}, {3, 4, "vJW"}, {4, 3, "vJW"}, {4, 4, "vJW"}, {6, 1, "vJ"},
-                                              {6, 6, "vJ"}})}}));
+                                              {7, 3, "vJ"}, {1, 4, "vJ"}, {6, 6, "vJ"}})}}));
 
   // 28: three boards: blocks, sugar, then both.
   levels.push_back(Moves(32, 5, {Blocks("SolidBlock"), Blocks("SugarSquare")},
@@ -223,13 +189,13 @@ std::vector<LevelRecipe> ShippedLevels() {
                                                       {6, 3, "v@X1"}, {6, 5, "v@X4"}}),
                            .bombTimer = 15}}));
 
-  // 40: the finale: two boards with teleports, blocks and jelly.
-  levels.push_back(Moves(32, 6, {Blocks("SolidBlock"), Blocks("JellyBlock")},
+  // 40: the finale: two boards with teleports, blocks and cages.
+  levels.push_back(Moves(32, 6, {Blocks("SolidBlock")},
                          {{.rows = With(Board(8, 7), {{0, 3, "#"}, {1, 3, "#"}, {2, 3, "#"}, {3, 3, "#"}, {4, 3, "#"},
                                                       {5, 3, "#"}, {6, 3, "#"}, {7, 3, "#"}, {3, 1, "vS2"}, {4, 5, "vS"},
-                                                      {7, 2, "vJ"}, {7, 4, "vJ"}}),
+                                                      {7, 2, "vW"}, {7, 4, "vW"}}),
                            .teleports = {{{7, 1}, {0, 5}}}},
-                          {.rows = With(Board(8, 8), {{3, 2, "vS"}, {3, 5, "vS"}, {5, 3, "vJW"}, {5, 4, "vJ"}}),
+                          {.rows = With(Board(8, 8), {{3, 2, "vS"}, {3, 5, "vS"}, {5, 3, "vW"}, {5, 4, "vS2"}}),
                            .teleports = {}}}));
   return levels;
 }

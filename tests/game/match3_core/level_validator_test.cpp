@@ -89,6 +89,7 @@ const SquareTypeLayer SOLID{SquareTypesM3::SolidBlock};
 const SquareTypeLayer JELLY{SquareTypesM3::JellyBlock};
 const SquareTypeLayer UNDESTR{SquareTypesM3::UndestrBlock};
 const SquareTypeLayer BIG{SquareTypesM3::BigBlock};
+const SquareTypeLayer WIRE{SquareTypesM3::WireBlock};
 
 struct Trap {
   const char* name;
@@ -277,6 +278,13 @@ const Trap TRAPS[] = {
        x.goals.targets.push_back(Fixture::Goal(1, 2, {IngredientSprite(0)}));
      },
      {"goal 1 (Ingredients): CountDrawer.count: 2 ingredients, but the boards place 1 and spawn none"}},
+    // New items come in at the enter points only, and none is made in a cage.
+    {"IngredientsToSpawnAtCagedEnterPoints",
+     [](Fixture& x) {
+       for (int c = 0; c < 5; ++c) x.Layers(0, c, {EMPTY, WIRE});
+       x.goals.targets.push_back(Fixture::Goal(1, 2, {IngredientSprite(0)}));
+     },
+     {"goal 1 (Ingredients): CountDrawer.count: 2 ingredients, but the boards place 0 and spawn none"}},
     {"IngredientLookNotCounted",
      [](Fixture& x) {
        x.At(0, 1).item = ItemForEditor{0, ItemsTypesM3::INGREDIENT, IngredientSprite(1), std::string(INGREDIENT_TEMPLATE)};

@@ -44,7 +44,7 @@ TEST(LoadingManagerTest, AShippedLevelIsPreparedForPlay) {
   ASSERT_NE(shared, nullptr);
   EXPECT_EQ(level->target->prefabs, shared->prefabs);
   EXPECT_FALSE(level->targetEditorArray.empty());
-  EXPECT_EQ(LoadingManager::GetLastLevelNum(), 40);
+  EXPECT_GE(LoadingManager::GetLastLevelNum(), 100);
 }
 
 TEST(LoadingManagerTest, TwoLoadsAreIndependent) {

@@ -59,8 +59,8 @@ class ShippedLevelsTest : public testing::Test {
   static inline TargetEditorScriptable* shared_ = nullptr;
 };
 
-TEST_F(ShippedLevelsTest, AtLeastFortyLevelsNumberedWithoutGaps) {
-  ASSERT_GE(Levels().size(), 40u);
+TEST_F(ShippedLevelsTest, AtLeastAHundredLevelsNumberedWithoutGaps) {
+  ASSERT_GE(Levels().size(), 100u);
   // The level count is the number of level files, so a file past a gap is never reached.
   int files = 0;
   for (const auto& entry : std::filesystem::directory_iterator(LEVELS)) {

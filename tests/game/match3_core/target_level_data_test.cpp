@@ -168,7 +168,7 @@ TEST(TargetLevelDataTest, NewItemsAndBlocksAreMarkedForTheirGoals) {
 TEST(TargetLevelDataTest, EveryShippedLevelIsPlayedWithTheGoalsItsListGives) {
   engine::TestRuntime rt;
   const int levels = LoadingManager::GetLastLevelNum();
-  ASSERT_EQ(levels, 40);
+  ASSERT_GE(levels, 100);
   for (int n = 1; n <= levels; ++n) {
     SCOPED_TRACE("level " + std::to_string(n));
     auto level = LoadingManager::LoadForPlay(n);
