@@ -163,7 +163,11 @@ void HandTutorialM3::OnEnable() {
   const AIM3* ai = AIM3::THIS.get();
   tipItem = ai ? ai->TipItem() : nullptr;
   vDirection = ai ? ai->vDirection : engine::Vector3{0, 0, 0};
-  if (ItemM3* item = tipItem.get()) item->tutorialUsableItem = true;
+  // Only a hand that shows a move holds the board to it: one switched on with nothing to
+  // show (as the overlay is built) would leave every item refused.
+  ItemM3* item = tipItem.get();
+  if (!item) return;
+  item->tutorialUsableItem = true;
   if (LevelManagerM3* board = LevelManagerM3::THIS.get()) board->tutorialTime = true;
   StartRoutine(Slide());
 }

@@ -205,5 +205,7 @@ std::vector<LevelRecipe> ShippedLevels() {
   std::vector<LevelRecipe> levels = FirstLevels();
   const auto more = GeneratedLevels(static_cast<int>(levels.size()) + 1, SHIPPED_LEVELS - static_cast<int>(levels.size()));
   levels.insert(levels.end(), more.begin(), more.end());
+  // Tuned after play: too few moves to spare on these for the way they fall.
+  for (const auto& [number, extra] : {std::pair{97, 6}}) levels[static_cast<std::size_t>(number - 1)].limit += extra;
   return levels;
 }

@@ -105,7 +105,7 @@ std::vector<LevelRecipe> FirstLevels() {
   levels.push_back(Time(100, 6, {Collect(4, 20), Collect(5, 20)}, {{Board(8, 8)}}));
 
   // 24: two boards with their own ingredients.
-  levels.push_back(Moves(34, 6, {Ingredients(5)},
+  levels.push_back(Moves(46, 6, {Ingredients(5)},
                          {{With(Board(7, 7), {{0, 2, "v@I"}, {0, 5, "v@I"}})},
                           {With(Board(7, 7), {{0, 1, "v@i"}, {0, 3, "v@I"}, {0, 5, "v@i"}})}}));
 

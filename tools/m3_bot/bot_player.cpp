@@ -9,12 +9,14 @@
 #include "engine/core/transform.h"
 #include "engine/render/camera.h"
 #include "engine/testing/test_runtime.h"
+#include "engine/time/clock.h"
 #include "engine/time/time.h"
 #include "game/match3_core/field_board_m3.h"
 #include "game/match3_core/level_manager_m3.h"
 #include "game/match3_core/move_patterns.h"
 #include "game/match3_meta/crossscene_data.h"
-#include "game/match3_meta/levels_map.h"
+#include "game/match3_meta/map_level.h"
+#include "game/match3_meta/tutorial_manager_m3.h"
 #include "game/shared/game_scenes.h"
 #include "tools/m3_bot/move_choice.h"
 
@@ -24,6 +26,8 @@ namespace {
 constexpr double MOVES_LEVEL_SECONDS = 900;
 constexpr double SETTLE_SECONDS = 30;
 constexpr int MAX_REFUSALS = 10;
+// How far a finger drags an item to swap it.
+constexpr float HAND_PIXELS = 60;
 constexpr double PATIENCE_SECONDS = 20;
 
 bool Decided(GameStateM3 s) {
@@ -40,21 +44,26 @@ engine::Vector2 ScreenOf(const ItemM3* item) {
   return {p.x, p.y};
 }
 
-// Opens the level as a child does: on the map when its button is there, else through the
-// popup the map opens for the level after the one just won.
+// Opens the level as a child does: the map shows the last level reached, and its marker
+// is tapped (today's gift taken, so that no popup comes first).
 bool OpenLevel(engine::TestRuntime& rt, int level) {
   engine::Prefs::SetInt("Lauched", 1);
   engine::Prefs::SetInt("Lifes", 5);
   engine::Prefs::SetInt("ReachedLevel", level);
-  const bool onMap = level <= LevelsMap::LEVELS_SHOWN;
-  if (!onMap) {
-    engine::Prefs::SetInt("OpenLevel", level);
-    CrosssceneData::openNextLevel = true;
-  }
+  engine::Prefs::SetString("DateReward", engine::Clock::Now().ToString());
   app::RegisterScenes();
   rt.LoadScene(game::GameScenes::SCENE_MATCH_3_CANDOREL);
   rt.Step(3);
-  if (onMap && !rt.Click("Level_" + std::to_string(level))) return false;
+  bool tapped = false;
+  for (MapLevel* marker : engine::FindObjectsOfType<MapLevel>()) {
+    engine::Camera* camera = engine::Camera::main();
+    if (marker->Number != level || !marker->gameObject()->activeInHierarchy() || !camera) continue;
+    const engine::Vector3 at = camera->WorldToScreenPoint(marker->transform()->position());
+    rt.Tap({at.x, at.y});
+    tapped = true;
+    break;
+  }
+  if (!tapped) return false;
   const auto menuShown = [] {
     engine::GameObject* canvas = engine::GameObject::Find("CanvasGlobal");
     engine::GameObject* popup = canvas ? canvas->FindChild("MenuPlay") : nullptr;
@@ -74,11 +83,13 @@ class Bot {
     const bool ready = rt_.RunUntil(
         [] {
           LevelManagerM3* m = LevelManagerM3::THIS.get();
-          return !m || Decided(m->gameStatus()) || (ReadyForAMove(*m) && HasPossibleMove(*m->field()));
+          return !m || Decided(m->gameStatus()) || ShowsTheHand(*m) ||
+                 (ReadyForAMove(*m) && HasPossibleMove(*m->field()));
         },
         SETTLE_SECONDS);
     LevelManagerM3* m = LevelManagerM3::THIS.get();
     if (!m || Decided(m->gameStatus())) return false;
+    if (ShowsTheHand(*m)) return FollowTheHand(*m, result);
     if (!ready) {
       result.end = ReadyForAMove(*m) ? std::string("no move left and no shuffle")
                    : m->gameStatus() != GameStateM3::Playing ? "stalled in " + std::string(GameStateName(m->gameStatus()))
@@ -109,6 +120,29 @@ class Bot {
   }
 
  private:
+  // A tutorial shows a hand making the move it teaches, and takes only that move.
+  static const HandTutorialM3* Hand() {
+    for (const HandTutorialM3* hand : engine::FindObjectsOfType<HandTutorialM3>())
+      if (hand->isActiveAndEnabled() && hand->tipItem) return hand;
+    return nullptr;
+  }
+  static bool ShowsTheHand(const LevelManagerM3& m) { return m.tutorialTime && Hand(); }
+
+  bool FollowTheHand(LevelManagerM3& m, BotResult& result) {
+    const int before = m.moveID;
+    const HandTutorialM3& hand = *Hand();
+    const engine::Vector2 from = ScreenOf(hand.tipItem.get());
+    const engine::Vector3 way = hand.vDirection;
+    rt_.Drag(from, {from.x + way.x * HAND_PIXELS, from.y + way.y * HAND_PIXELS});
+    rt_.RunUntil([&m, before] { return m.moveID != before || !m.tutorialTime; }, 2);
+    if (m.moveID == before && m.tutorialTime) {
+      result.end = "the tutorial's move was refused";
+      return false;
+    }
+    if (m.moveID != before) ++result.moves;
+    return true;
+  }
+
   std::optional<std::pair<ItemM3*, ItemM3*>> Choose(const LevelManagerM3& m) {
     const FieldBoardM3& board = *m.field();
     const BoardModel model = CopyBoard(board, m.levelData->enableMarmalade);
@@ -152,7 +186,11 @@ BotResult PlayLevel(int level, unsigned seed) {
     result.end = "could not open the level";
     return result;
   }
-  if (!rt.RunUntil([] { return LevelManagerM3::THIS && LevelManagerM3::GetGameStatus() == GameStateM3::Playing; }, 15)) {
+  const auto playing = [] {
+    const GameStateM3 s = LevelManagerM3::GetGameStatus();
+    return LevelManagerM3::THIS && (s == GameStateM3::Playing || s == GameStateM3::Tutorial);
+  };
+  if (!rt.RunUntil(playing, 15)) {
     result.end = "never played";
     return result;
   }

@@ -113,6 +113,8 @@ TEST_F(TutorialFlowTest, ALevelWithoutATutorialStartsPlayAtOnce) {
   ASSERT_TRUE(rt.RunUntil([] { return State() == GameStateM3::Playing; }, 15));
   rt.Advance(2);
   EXPECT_EQ(engine::GameObject::Find("Tutorial"), nullptr);
+  // Nothing holds the board to a tutorial's item: every item may be moved.
+  EXPECT_FALSE(LevelManagerM3::THIS->tutorialTime);
 }
 
 }  // namespace
