@@ -92,18 +92,19 @@ void AddSwitch(GameObject* parent, const char* group, const char* picture, const
 }
 
 void BuildMenuPlay(GameObject* canvas, MenuReferenceM3& menus) {
-  Popup p = AddPopup(canvas, "MenuPlay", "🍬", text_id_m3::LEVEL, "Level", 600);
+  Popup p = AddPopup(canvas, "MenuPlay", "🍬", text_id_m3::LEVEL, "Level", 800);
   p.image->FindChild("Title")->AddComponent<LevelNumberM3>();
   // What the level asks for, in pictures, with its words under them.
-  GameObject* targets = ui::CreateElement("Targets", p.image, {ui::CENTER, {0, 60}, {CARD_WIDTH, 110}});
+  GameObject* targets = ui::CreateElement("Targets", p.image, {ui::CENTER, {0, 100}, {CARD_WIDTH, 110}});
   targets->SetActive(false);
   for (int i = 0; i < 4; ++i)
-    ui::CreatePicture("Target" + std::to_string(i + 1), targets, "", {ui::CENTER, {(i - 1.5f) * 120, 0}, {100, 100}});
+    ui::CreatePicture("Target" + std::to_string(i + 1), targets, "",
+                      {ui::CENTER, {(i - 1.5f) * MenuTargetIconM3::SLOT_SPACING, 0}, {100, 100}});
   auto* icons = targets->AddComponent<MenuTargetIconM3>();
-  icons->description = ui::CreateLabel("Description", p.image, "", 28, {ui::CENTER, {0, -10}, {CARD_WIDTH - 40, 40}});
+  icons->description = ui::CreateLabel("Description", p.image, "", 28, {ui::CENTER, {0, 25}, {CARD_WIDTH - 40, 40}});
   icons->description->alignment = engine::TextAnchor::MiddleCenter;
   targets->SetActive(true);
-  AddPreLevelBoosts(ui::CreateElement("Boosters", p.image, {ui::CENTER, {0, -90}, {CARD_WIDTH, 140}}));
+  AddPreLevelBoosts(ui::CreateElement("Boosters", p.image, {ui::CENTER, {0, -95}, {CARD_WIDTH, 140}}));
   OnClick(AddButton(p.image, "Play", text_id_m3::PLAY, "Play", GO, {ui::BOTTOM, {0, 110}, BUTTON}, "▶️"), p.events,
           [](Events& e, GameObject*) { e.Play(); });
   AddClose(p);

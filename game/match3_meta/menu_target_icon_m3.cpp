@@ -5,6 +5,7 @@
 #include "engine/core/game_object.h"
 #include "engine/core/transform.h"
 #include "engine/prefs/prefs.h"
+#include "engine/ui/rect_transform.h"
 #include "game/match3_core/board_looks.h"
 #include "game/match3_core/loading_manager.h"
 #include "game/match3_core/target_counter.h"
@@ -23,13 +24,19 @@ void MenuTargetIconM3::OnEnable() {
   const std::vector<std::shared_ptr<TargetCounter>> shown = level->GetTargetContainersForUI();
   if (description) description->text = shown.empty() || !shown.front() ? "" : TargetDescription(*shown.front(), false);
   const std::vector<std::string> pictures = level->GetTargetSprites();
-  // A level with more targets than pictures here shows the first ones.
-  for (std::size_t i = 0; i < pictures.size() && i < images.size(); ++i) {
+  // A level with more targets than pictures here shows the first ones, side by side in
+  // the middle of the row.
+  const std::size_t count = std::min(pictures.size(), images.size());
+  for (std::size_t i = 0; i < count; ++i) {
     engine::Image* image = images[i].get();
     if (!image) continue;
     image->sprite = BoardLooks::Get(pictures[i]);
     image->preserveAspect = true;
     image->SetEnabled(image->sprite != nullptr);
     image->gameObject()->SetActive(true);
+    if (engine::RectTransform* rect = image->rectTransform()) {
+      const engine::Vector2 at = rect->anchoredPosition();
+      rect->SetAnchoredPosition({(static_cast<float>(i) - (static_cast<float>(count) - 1) / 2) * SLOT_SPACING, at.y});
+    }
   }
 }

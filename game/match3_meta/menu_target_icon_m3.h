@@ -9,6 +9,7 @@
 
 class MenuTargetIconM3 : public engine::Behaviour {
  public:
+  static constexpr float SLOT_SPACING = 120;  // pixels between the centres of the pictures
   engine::WeakRef<engine::Text> description;
   std::vector<engine::WeakRef<engine::Image>> images;  // one per child, in order
 
