@@ -4,6 +4,7 @@
 
 #include "engine/core/game_object.h"
 #include "engine/core/screen.h"
+#include "engine/input/finger.h"
 #include "engine/time/clock.h"
 #include "engine/ui/button.h"
 #include "engine/ui/canvas.h"
@@ -44,28 +45,15 @@ void RandomPlayer::Step(int frames) {
 }
 
 void RandomPlayer::Tap(engine::Vector2 point) {
-  runtime_.input().PointerDown(point);
-  Step();
-  runtime_.input().PointerUp(point);
-  Step();
+  engine::finger::Tap(runtime_.input(), point, [this] { Step(); });
 }
 
 void RandomPlayer::Drag(engine::Vector2 from, engine::Vector2 to, int frames) {
-  runtime_.input().PointerDown(from);
-  Step();
-  for (int i = 1; i <= frames; ++i) {
-    runtime_.input().PointerMove(from + (to - from) * (static_cast<float>(i) / static_cast<float>(frames)));
-    Step();
-  }
-  runtime_.input().PointerUp(to);
-  Step();
+  engine::finger::Drag(runtime_.input(), from, to, frames, [this] { Step(); });
 }
 
 void RandomPlayer::PressKey(engine::KeyCode key) {
-  runtime_.input().KeyDown(key);
-  Step();
-  runtime_.input().KeyUp(key);
-  Step();
+  engine::finger::PressKey(runtime_.input(), key, [this] { Step(); });
 }
 
 void RandomPlayer::TapControl() {

@@ -3,6 +3,7 @@
 #include <cstdio>
 #include <cstdlib>
 
+#include "engine/input/finger.h"
 #include "engine/time/clock.h"
 #include "engine/time/random.h"
 
@@ -77,29 +78,15 @@ bool TestRuntime::RunUntil(const std::function<bool()>& pred, double timeoutSeco
 }
 
 void TestRuntime::PressKey(KeyCode key) {
-  runtime_->input().KeyDown(key);
-  Step();
-  runtime_->input().KeyUp(key);
-  Step();
+  finger::PressKey(runtime_->input(), key, [this] { Step(); });
 }
 
 void TestRuntime::Tap(Vector2 p) {
-  runtime_->input().PointerDown(p);
-  Step();
-  runtime_->input().PointerUp(p);
-  Step();
+  finger::Tap(runtime_->input(), p, [this] { Step(); });
 }
 
 void TestRuntime::Drag(Vector2 from, Vector2 to, int frames) {
-  if (frames < 1) frames = 1;
-  runtime_->input().PointerDown(from);
-  Step();
-  for (int i = 1; i <= frames; ++i) {
-    runtime_->input().PointerMove(from + (to - from) * (static_cast<float>(i) / frames));
-    Step();
-  }
-  runtime_->input().PointerUp(to);
-  Step();
+  finger::Drag(runtime_->input(), from, to, frames, [this] { Step(); });
 }
 
 bool TestRuntime::LogContains(const std::string& text) const {
