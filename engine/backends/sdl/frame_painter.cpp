@@ -16,25 +16,24 @@ void FramePainter::Paint(int width, int height, bool targetKeeps) {
   const bool keeps = targetKeeps || own;
   if (whole_ || !keeps || !drawn_ || target != target_ || camera != had_camera_ || textures_.uploads() != uploads_)
     changed.AddAll();
-  const Rect clip = changed.Pixels(width, height);
+  const std::vector<Rect> clips = changed.Pixels(width, height);
 
   if (own) glBindFramebuffer(GL_FRAMEBUFFER, picture_.framebuffer());
   glViewport(0, 0, width, height);
-  if (clip.width > 0 && clip.height > 0) {
-    if (camera) {
-      world_.Paint(clip);
-    } else {
-      // No camera: an empty scene shows the clear colour, as a phone would show black.
-      Scissor(clip);
-      glClearColor(0, 0, 0, 1);
-      glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
-      glDisable(GL_SCISSOR_TEST);
-    }
-    glViewport(0, 0, width, height);
-    interface_.End(clip);
+  if (camera) {
+    world_.Paint(clips);
   } else {
-    interface_.Discard();
+    // No camera: an empty scene shows the clear colour, as a phone would show black.
+    glClearColor(0, 0, 0, 1);
+    for (const Rect& clip : clips) {
+      Scissor(clip);
+      glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
+    }
+    glDisable(GL_SCISSOR_TEST);
   }
+  glViewport(0, 0, width, height);
+  for (const Rect& clip : clips) interface_.Draw(clip);
+  interface_.Discard();
   if (own) {
     glBindFramebuffer(GL_READ_FRAMEBUFFER, picture_.framebuffer());
     glBindFramebuffer(GL_DRAW_FRAMEBUFFER, static_cast<GLuint>(target));

@@ -111,7 +111,7 @@ void QuadBatch::Rect(GLuint texture, const engine::Rect& r, const engine::Rect& 
   Quad(texture, c, t, color);
 }
 
-void QuadBatch::Draw(const Run& run, const std::optional<engine::Rect>& frameClip) {
+void QuadBatch::DrawRun(const Run& run, const std::optional<engine::Rect>& frameClip) {
   std::optional<engine::Rect> clip = run.clip;
   if (frameClip) clip = clip ? Intersect(*clip, *frameClip) : *frameClip;
   if (clip && (clip->width <= 0 || clip->height <= 0)) return;
@@ -174,8 +174,8 @@ ScreenArea QuadBatch::ChangedSinceLast() {
   return changed;
 }
 
-void QuadBatch::End(const std::optional<engine::Rect>& frameClip) {
-  if (queued_.empty()) return Discard();
+void QuadBatch::Draw(const std::optional<engine::Rect>& frameClip) {
+  if (queued_.empty()) return;
   Prepare();
   glDisable(GL_DEPTH_TEST);
   glDisable(GL_CULL_FACE);
@@ -185,9 +185,13 @@ void QuadBatch::End(const std::optional<engine::Rect>& frameClip) {
   glBindBuffer(GL_ARRAY_BUFFER, vbo_);
   glBufferData(GL_ARRAY_BUFFER, static_cast<GLsizeiptr>(vertices_.size() * sizeof(Vertex)), vertices_.data(),
                GL_STREAM_DRAW);
-  for (const Run& run : runs_) Draw(run, frameClip);
+  for (const Run& run : runs_) DrawRun(run, frameClip);
   glBindVertexArray(0);
   glDisable(GL_SCISSOR_TEST);
+}
+
+void QuadBatch::End(const std::optional<engine::Rect>& frameClip) {
+  Draw(frameClip);
   Discard();
 }
 

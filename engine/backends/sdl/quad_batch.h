@@ -30,7 +30,10 @@ class QuadBatch {
   // call: the boxes of the quads that differ, or all of the screen when the draws differ
   // (their number, textures or clips). What the textures hold is the caller's to compare.
   ScreenArea ChangedSinceLast();
-  // Draws what was queued, only inside `frameClip` when given.
+  // Draws what was queued, only inside `frameClip` when given, and keeps it queued (to
+  // draw it inside another part of the screen too).
+  void Draw(const std::optional<engine::Rect>& frameClip = std::nullopt);
+  // Draws what was queued and drops it.
   void End(const std::optional<engine::Rect>& frameClip = std::nullopt);
   // Drops what was queued.
   void Discard();
@@ -60,7 +63,7 @@ class QuadBatch {
   // Sorts the queued quads into vertices_ and runs_, once per batch.
   void Prepare();
   int LayerFor(const Queued& q) const;
-  void Draw(const Run& run, const std::optional<engine::Rect>& frameClip);
+  void DrawRun(const Run& run, const std::optional<engine::Rect>& frameClip);
   GlProgram program_;
   GlProgram plain_program_;
   GLuint plain_texture_ = 0;

@@ -4,30 +4,70 @@
 #include <cmath>
 
 namespace engine::sdl {
+namespace {
+
+Rect Union(const Rect& a, const Rect& b) {
+  const float x0 = std::min(a.x, b.x), y0 = std::min(a.y, b.y);
+  const float x1 = std::max(a.xMax(), b.xMax()), y1 = std::max(a.yMax(), b.yMax());
+  return {x0, y0, x1 - x0, y1 - y0};
+}
+
+bool Meet(const Rect& a, const Rect& b) {
+  return a.x <= b.xMax() && b.x <= a.xMax() && a.y <= b.yMax() && b.y <= a.yMax();
+}
+
+float Area(const Rect& r) { return r.width * r.height; }
+
+// Whole pixels around `r` with one to spare, on the screen.
+Rect Padded(const Rect& r, const Rect& screen) {
+  const float x0 = std::floor(r.x) - 1, y0 = std::floor(r.y) - 1;
+  const float x1 = std::ceil(r.xMax()) + 1, y1 = std::ceil(r.yMax()) + 1;
+  return Intersect({x0, y0, x1 - x0, y1 - y0}, screen);
+}
+
+}  // namespace
 
 void ScreenArea::Add(const Rect& r) {
-  if (r.width <= 0 || r.height <= 0) return;
-  if (!box_) {
-    box_ = r;
-    return;
+  if (all_ || r.width <= 0 || r.height <= 0) return;
+  Rect grown = r;
+  // Boxes that meet become one, and that one may meet others.
+  for (bool merged = true; merged;) {
+    merged = false;
+    for (auto it = boxes_.begin(); it != boxes_.end(); ++it) {
+      if (!Meet(*it, grown)) continue;
+      grown = Union(*it, grown);
+      boxes_.erase(it);
+      merged = true;
+      break;
+    }
   }
-  const float x0 = std::min(box_->x, r.x), y0 = std::min(box_->y, r.y);
-  const float x1 = std::max(box_->xMax(), r.xMax()), y1 = std::max(box_->yMax(), r.yMax());
-  box_ = Rect{x0, y0, x1 - x0, y1 - y0};
+  boxes_.push_back(grown);
+  if (boxes_.size() <= MAX_BOXES) return;
+  std::size_t a = 0, b = 1;
+  float least = -1;
+  for (std::size_t i = 0; i < boxes_.size(); ++i)
+    for (std::size_t j = i + 1; j < boxes_.size(); ++j) {
+      const float growth = Area(Union(boxes_[i], boxes_[j])) - Area(boxes_[i]) - Area(boxes_[j]);
+      if (least < 0 || growth < least) least = growth, a = i, b = j;
+    }
+  const Rect both = Union(boxes_[a], boxes_[b]);
+  boxes_.erase(boxes_.begin() + static_cast<std::ptrdiff_t>(b));
+  boxes_.erase(boxes_.begin() + static_cast<std::ptrdiff_t>(a));
+  Add(both);
 }
 
 void ScreenArea::Add(const ScreenArea& other) {
-  all_ = all_ || other.all_;
-  if (other.box_) Add(*other.box_);
+  if (other.all_) all_ = true;
+  for (const Rect& r : other.boxes_) Add(r);
 }
 
-Rect ScreenArea::Pixels(int width, int height) const {
+std::vector<Rect> ScreenArea::Pixels(int width, int height) const {
   const Rect screen{0, 0, static_cast<float>(width), static_cast<float>(height)};
-  if (all_) return screen;
-  if (!box_) return {};
-  const float x0 = std::floor(box_->x) - 1, y0 = std::floor(box_->y) - 1;
-  const float x1 = std::ceil(box_->xMax()) + 1, y1 = std::ceil(box_->yMax()) + 1;
-  return Intersect({x0, y0, x1 - x0, y1 - y0}, screen);
+  if (all_) return {screen};
+  // Padding may make boxes meet: those are drawn as one.
+  ScreenArea padded;
+  for (const Rect& r : boxes_) padded.Add(Padded(r, screen));
+  return padded.boxes_;
 }
 
 Rect Intersect(const Rect& a, const Rect& b) {

@@ -127,35 +127,40 @@ bool WorldPainter::Collect(int width, int height, const Rect& shown) {
   return !passes_.empty();
 }
 
-void WorldPainter::Paint(const Rect& clip) {
-  for (std::size_t i = 0; i < passes_.size(); ++i) {
-    CameraPass& pass = passes_[i];
-    const Camera& camera = *pass.camera;
-    const Rect px = Intersect(pass.pixels, clip);
-    glViewport(static_cast<GLint>(pass.pixels.x), static_cast<GLint>(pass.pixels.y),
-               static_cast<GLsizei>(pass.pixels.width), static_cast<GLsizei>(pass.pixels.height));
-    if (px.width > 0 && px.height > 0) {
-      Scissor(px);
-      const Color bg = camera.backgroundColor;
-      switch (camera.clearFlags) {
-        case CameraClearFlags::Skybox:
-        case CameraClearFlags::SolidColor:
-          glClearColor(bg.r, bg.g, bg.b, 1);
-          glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
-          break;
-        case CameraClearFlags::Depth: glClear(GL_DEPTH_BUFFER_BIT); break;
-        case CameraClearFlags::Nothing: break;
+void WorldPainter::Paint(const std::vector<Rect>& clips) {
+  for (const Rect& clip : clips) {
+    for (std::size_t i = 0; i < passes_.size(); ++i) {
+      const CameraPass& pass = passes_[i];
+      const Camera& camera = *pass.camera;
+      const Rect px = Intersect(pass.pixels, clip);
+      glViewport(static_cast<GLint>(pass.pixels.x), static_cast<GLint>(pass.pixels.y),
+                 static_cast<GLsizei>(pass.pixels.width), static_cast<GLsizei>(pass.pixels.height));
+      if (px.width > 0 && px.height > 0) {
+        Scissor(px);
+        const Color bg = camera.backgroundColor;
+        switch (camera.clearFlags) {
+          case CameraClearFlags::Skybox:
+          case CameraClearFlags::SolidColor:
+            glClearColor(bg.r, bg.g, bg.b, 1);
+            glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
+            break;
+          case CameraClearFlags::Depth: glClear(GL_DEPTH_BUFFER_BIT); break;
+          case CameraClearFlags::Nothing: break;
+        }
+        glDisable(GL_SCISSOR_TEST);
+        PassFrame frame = pass.frame;
+        frame.scissor = Intersect(frame.scissor.value_or(pass.pixels), clip);
+        meshes_.Begin(frame);
+        for (const MeshDraw& d : pass.draws) meshes_.Add(d);
+        meshes_.End();
       }
-      glDisable(GL_SCISSOR_TEST);
-      pass.frame.scissor = Intersect(pass.frame.scissor.value_or(pass.pixels), clip);
-      meshes_.Begin(pass.frame);
-      for (const MeshDraw& d : pass.draws) meshes_.Add(d);
-      meshes_.End();
+      glViewport(0, 0, width_, height_);
+      flat_[i]->Draw(clip);
     }
-    glViewport(0, 0, width_, height_);
-    flat_[i]->End(clip);
   }
-  meshes_.Sweep();
+  for (std::size_t i = 0; i < passes_.size(); ++i) flat_[i]->Discard();
+  // A frame that drew nothing used no mesh: that frees none.
+  if (!clips.empty()) meshes_.Sweep();
   passes_.clear();
 }
 

@@ -31,8 +31,8 @@ class WorldPainter {
   bool Collect(int width, int height, const Rect& shown);
   // Where this frame's picture may differ from the last one's.
   const ScreenArea& changed() const { return changed_; }
-  // Draws what Collect gathered, only inside `clip`.
-  void Paint(const Rect& clip);
+  // Draws what Collect gathered, only inside `clips` (screen pixels, apart from each other).
+  void Paint(const std::vector<Rect>& clips);
 
  private:
   // What one camera's 3D pass draws.
