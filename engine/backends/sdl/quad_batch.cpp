@@ -190,9 +190,4 @@ void QuadBatch::Draw(const std::optional<engine::Rect>& frameClip) {
   glDisable(GL_SCISSOR_TEST);
 }
 
-void QuadBatch::End(const std::optional<engine::Rect>& frameClip) {
-  Draw(frameClip);
-  Discard();
-}
-
 }  // namespace engine::sdl

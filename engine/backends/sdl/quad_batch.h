@@ -1,5 +1,5 @@
 #pragma once
-// Textured, tinted quads in screen pixels (origin bottom-left). They are drawn at End, as
+// Textured, tinted quads in screen pixels (origin bottom-left). They are drawn by Draw, as
 // few draws as the picture allows: a quad may move ahead of earlier quads it does not
 // overlap to join others of its texture and clip rectangle, so cards of a picture, a word
 // and a background cost three draws, not three per card. Overlapping quads keep their order.
@@ -30,12 +30,9 @@ class QuadBatch {
   // call: the boxes of the quads that differ, or all of the screen when the draws differ
   // (their number, textures or clips). What the textures hold is the caller's to compare.
   ScreenArea ChangedSinceLast();
-  // Draws what was queued, only inside `frameClip` when given, and keeps it queued (to
-  // draw it inside another part of the screen too).
+  // Draws what was queued, only inside `frameClip` when given; it stays queued, to be
+  // drawn inside another part of the screen too, until Discard or Begin.
   void Draw(const std::optional<engine::Rect>& frameClip = std::nullopt);
-  // Draws what was queued and drops it.
-  void End(const std::optional<engine::Rect>& frameClip = std::nullopt);
-  // Drops what was queued.
   void Discard();
 
  private:
