@@ -32,7 +32,7 @@ std::shared_ptr<engine::Texture2D> RaysTexture() {
       const float r = std::sqrt(dx * dx + dy * dy) / half;
       const float wedge = std::cos(std::atan2(dy, dx) * RAYS);
       const float alpha = r > 1 ? 0 : std::clamp(wedge * 3, 0.0f, 1.0f) * (1 - r) * 0.8f;
-      texture->SetPixel(x, y, Color(1.0f, 0.93f, 0.55f, alpha));
+      texture->SetPixel(x, y, Color{1.0f, 0.93f, 0.55f, alpha});
     }
   }
   texture->Apply();
@@ -47,8 +47,8 @@ void BuildPhotoFlash(GameObject* canvas, GameObject* controls, GameObject* photo
   background->raycastTarget = false;
   background->gameObject()->SetActive(false);
   pano->background = background;
-  pano->alpha = Color(1, 1, 1, 0);
-  pano->alpha2 = Color(1, 1, 1, 0);
+  pano->alpha = Color{1, 1, 1, 0};
+  pano->alpha2 = Color{1, 1, 1, 0};
   if (auto* button = photoControl->GetComponent<engine::Button>())
     button->onClick.Add(*pano, [pano](GameObject*) { pano->Fade(); });
 }

@@ -13,8 +13,6 @@
 
 namespace {
 
-constexpr engine::Vector3 DEPTH_AXIS{0, 0, 1};
-
 engine::GameObject* Copy(std::string_view path, SquareM3& square) {
   engine::GameObject* prefab = engine::Resources::LoadPrefab(std::string(path));
   if (!prefab) return nullptr;
