@@ -4,6 +4,16 @@
 
 namespace engine {
 
+Bounds Bounds::Of(const std::vector<Vector3>& points) {
+  if (points.empty()) return {};
+  Vector3 lo = points[0], hi = points[0];
+  for (const Vector3& p : points) {
+    lo = glm::min(lo, p);
+    hi = glm::max(hi, p);
+  }
+  return FromMinMax(lo, hi);
+}
+
 Bounds Bounds::Transformed(const Matrix4x4& m) const {
   // The extents of a turned box are the absolute values of the turned axes, summed.
   Vector3 c = Vector3(m * Vector4(center, 1));

@@ -1,5 +1,7 @@
 #pragma once
 // An axis-aligned box in world space: a renderer's or a collider's bounds.
+#include <vector>
+
 #include "engine/core/math.h"
 
 namespace engine {
@@ -10,6 +12,8 @@ struct Bounds {
   Vector3 extents{0, 0, 0};
 
   static Bounds FromMinMax(const Vector3& min, const Vector3& max) { return {(min + max) * 0.5f, (max - min) * 0.5f}; }
+  // The box around the points; an empty box at the origin for none.
+  static Bounds Of(const std::vector<Vector3>& points);
   Vector3 size() const { return extents * 2.0f; }
   Vector3 min() const { return center - extents; }
   Vector3 max() const { return center + extents; }

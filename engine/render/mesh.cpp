@@ -4,15 +4,7 @@
 
 namespace engine {
 
-Bounds Mesh::bounds() const {
-  if (vertices.empty()) return {};
-  Vector3 lo = vertices[0], hi = vertices[0];
-  for (const Vector3& v : vertices) {
-    lo = glm::min(lo, v);
-    hi = glm::max(hi, v);
-  }
-  return Bounds::FromMinMax(lo, hi);
-}
+Bounds Mesh::bounds() const { return Bounds::Of(vertices); }
 
 void Mesh::RecalculateNormals() {
   normals.assign(vertices.size(), Vector3{0, 0, 0});

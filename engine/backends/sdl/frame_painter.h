@@ -29,7 +29,7 @@ class FramePainter {
   QuadBatch interface_;  // the canvases
   WorldPainter world_;
   CanvasPainter canvases_;
-  RenderTarget picture_{true};
+  RenderTarget picture_;
   bool whole_ = false;
   // The framebuffer the last frame went to, and whether it holds that frame.
   GLint target_ = -1;

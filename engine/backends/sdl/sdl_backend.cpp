@@ -10,6 +10,7 @@
 #include "engine/backends/sdl/frame_painter.h"
 #include "engine/audio/audio_system.h"
 #include "engine/backends/sdl/gl.h"
+#include "engine/backends/sdl/render_target.h"
 #include "engine/core/runtime.h"
 #include "engine/core/screen.h"
 #include "engine/input/input.h"
@@ -35,8 +36,7 @@ struct SdlBackend::Impl {
   int drawableW = 0, drawableH = 0;
   // While the window's shape differs from the game's, the game is drawn here and copied
   // into the window between bars.
-  GLuint fbo = 0, fboColor = 0, fboDepth = 0;
-  int fboW = 0, fboH = 0;
+  std::unique_ptr<sdl::RenderTarget> offscreen;
   bool drewOffscreen = false;
   // The window's back buffer still holds a frame after the swap that showed it.
   bool backBufferKept = false;
@@ -52,25 +52,6 @@ struct SdlBackend::Impl {
     areaY = static_cast<int>(area.y);
     areaW = static_cast<int>(area.width);
     areaH = static_cast<int>(area.height);
-  }
-
-  void EnsureOffscreen() {
-    if (fbo && fboW == areaW && fboH == areaH) return;
-    if (!fbo) {
-      glGenFramebuffers(1, &fbo);
-      glGenRenderbuffers(1, &fboColor);
-      glGenRenderbuffers(1, &fboDepth);
-    }
-    glBindRenderbuffer(GL_RENDERBUFFER, fboColor);
-    glRenderbufferStorage(GL_RENDERBUFFER, GL_RGBA8, areaW, areaH);
-    glBindRenderbuffer(GL_RENDERBUFFER, fboDepth);
-    glRenderbufferStorage(GL_RENDERBUFFER, GL_DEPTH24_STENCIL8, areaW, areaH);
-    glBindFramebuffer(GL_FRAMEBUFFER, fbo);
-    glFramebufferRenderbuffer(GL_FRAMEBUFFER, GL_COLOR_ATTACHMENT0, GL_RENDERBUFFER, fboColor);
-    glFramebufferRenderbuffer(GL_FRAMEBUFFER, GL_DEPTH_STENCIL_ATTACHMENT, GL_RENDERBUFFER, fboDepth);
-    glBindFramebuffer(GL_FRAMEBUFFER, 0);
-    fboW = areaW;
-    fboH = areaH;
   }
 
   static void AudioCallback(void* user, Uint8* stream, int bytes) {
@@ -106,11 +87,7 @@ struct SdlBackend::Impl {
     if (audioDevice) SDL_CloseAudioDevice(audioDevice);
     if (audioTried) SDL_QuitSubSystem(SDL_INIT_AUDIO);
     painter.reset();
-    if (fbo) {
-      glDeleteFramebuffers(1, &fbo);
-      glDeleteRenderbuffers(1, &fboColor);
-      glDeleteRenderbuffers(1, &fboDepth);
-    }
+    offscreen.reset();
     if (context) SDL_GL_DeleteContext(context);
     if (window) SDL_DestroyWindow(window);
     SDL_QuitSubSystem(SDL_INIT_VIDEO | SDL_INIT_EVENTS);
@@ -298,8 +275,9 @@ void SdlBackend::Render(Runtime&) {
   if (!im.drewOffscreen) {
     im.painter->Paint(Screen::width(), Screen::height(), im.backBufferKept);
   } else {
-    im.EnsureOffscreen();
-    glBindFramebuffer(GL_FRAMEBUFFER, im.fbo);
+    if (!im.offscreen) im.offscreen = std::make_unique<sdl::RenderTarget>();
+    im.offscreen->Resize(im.areaW, im.areaH);
+    glBindFramebuffer(GL_FRAMEBUFFER, im.offscreen->framebuffer());
     im.painter->Paint(im.areaW, im.areaH, true);
     // The bars, then the game's screen between them.
     glBindFramebuffer(GL_DRAW_FRAMEBUFFER, 0);
@@ -307,7 +285,7 @@ void SdlBackend::Render(Runtime&) {
     glViewport(0, 0, im.drawableW, im.drawableH);
     glClearColor(0, 0, 0, 1);
     glClear(GL_COLOR_BUFFER_BIT);
-    glBindFramebuffer(GL_READ_FRAMEBUFFER, im.fbo);
+    glBindFramebuffer(GL_READ_FRAMEBUFFER, im.offscreen->framebuffer());
     glBlitFramebuffer(0, 0, im.areaW, im.areaH, im.areaX, im.areaY, im.areaX + im.areaW, im.areaY + im.areaH,
                       GL_COLOR_BUFFER_BIT, GL_LINEAR);
     glBindFramebuffer(GL_FRAMEBUFFER, 0);
@@ -326,7 +304,7 @@ FrameImage SdlBackend::CaptureFrame(Runtime&) {
   glPixelStorei(GL_PACK_ALIGNMENT, 1);
   // The game's screen alone, without the bars.
   if (impl_->drewOffscreen) {
-    glBindFramebuffer(GL_READ_FRAMEBUFFER, impl_->fbo);
+    glBindFramebuffer(GL_READ_FRAMEBUFFER, impl_->offscreen->framebuffer());
     glReadBuffer(GL_COLOR_ATTACHMENT0);
   } else {
     glBindFramebuffer(GL_READ_FRAMEBUFFER, 0);

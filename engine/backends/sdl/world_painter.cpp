@@ -7,6 +7,7 @@
 #include <glm/gtc/type_ptr.hpp>
 
 #include "engine/backends/sdl/text_painter.h"
+#include "engine/core/bounds.h"
 #include "engine/core/transform.h"
 #include "engine/render/camera.h"
 #include "engine/render/light.h"
@@ -97,17 +98,10 @@ bool WorldPainter::Collect(int width, int height, const Rect& shown) {
   std::vector<DrawRecord> draws;
   for (const CameraPass& pass : passes_)
     for (const MeshDraw& d : pass.draws) draws.push_back(Record(pass, d));
-  // A picture that starts from what the screen held changes with it.
-  const Camera* first = passes_.empty() ? nullptr : passes_.front().camera;
-  const bool clears = first && (first->clearFlags == CameraClearFlags::SolidColor ||
-                                first->clearFlags == CameraClearFlags::Skybox);
-  const Rect& all = passes_.empty() ? Rect{} : passes_.front().pixels;
-  const bool whole = clears && all.x <= 0 && all.y <= 0 && all.xMax() >= static_cast<float>(width) &&
-                     all.yMax() >= static_cast<float>(height);
   if (passes_.empty()) {
     // Nothing drawn: the frame painter clears the screen, the same each frame.
-  } else if (!whole || width != last_width_ || height != last_height_ || signature != last_signature_ ||
-      draws.size() != last_draws_.size()) {
+  } else if (!StartsAfresh(width, height) || width != last_width_ || height != last_height_ ||
+             signature != last_signature_ || draws.size() != last_draws_.size()) {
     changed_.AddAll();
   } else {
     for (std::size_t i = 0; i < draws.size(); ++i) {
@@ -125,6 +119,17 @@ bool WorldPainter::Collect(int width, int height, const Rect& shown) {
   last_signature_ = std::move(signature);
   last_draws_ = std::move(draws);
   return !passes_.empty();
+}
+
+// A picture that starts from what the screen held changes with it: only one whose first
+// camera clears the whole screen can be compared.
+bool WorldPainter::StartsAfresh(int width, int height) const {
+  const Camera& first = *passes_.front().camera;
+  const Rect& all = passes_.front().pixels;
+  const bool clears =
+      first.clearFlags == CameraClearFlags::SolidColor || first.clearFlags == CameraClearFlags::Skybox;
+  return clears && all.x <= 0 && all.y <= 0 && all.xMax() >= static_cast<float>(width) &&
+         all.yMax() >= static_cast<float>(height);
 }
 
 void WorldPainter::Paint(const std::vector<Rect>& clips) {
@@ -272,11 +277,8 @@ WorldPainter::DrawRecord WorldPainter::Record(const CameraPass& pass, const Mesh
   DrawRecord r{std::move(b.s), std::nullopt};
   if (d.curvature != 0 || d.mesh.positions->empty()) return r;
   // The screen box of the mesh's bounding box.
-  Vector3 lo = (*d.mesh.positions)[0], hi = lo;
-  for (const Vector3& v : *d.mesh.positions) {
-    lo = glm::min(lo, v);
-    hi = glm::max(hi, v);
-  }
+  const Bounds local = Bounds::Of(*d.mesh.positions);
+  const Vector3 lo = local.min(), hi = local.max();
   const Matrix4x4 toClip = pass.frame.projection * pass.frame.view * d.model;
   float x0 = 1e30f, y0 = 1e30f, x1 = -1e30f, y1 = -1e30f;
   for (int i = 0; i < 8; ++i) {

@@ -50,6 +50,7 @@ class WorldPainter {
     std::optional<Rect> box;
   };
   CameraPass Collect(const Camera& camera, const Rect& shown);
+  bool StartsAfresh(int width, int height) const;
   // What the passes' pictures depend on but the meshes, to compare with the last frame's.
   std::vector<std::uint32_t> Signature(const std::vector<CameraPass>& passes) const;
   DrawRecord Record(const CameraPass& pass, const MeshDraw& draw) const;
