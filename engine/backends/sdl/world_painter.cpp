@@ -1,8 +1,8 @@
 #include "engine/backends/sdl/world_painter.h"
 
 #include <algorithm>
+#include <bit>
 #include <cmath>
-#include <cstring>
 
 #include <glm/gtc/type_ptr.hpp>
 
@@ -227,9 +227,7 @@ WorldPainter::CameraPass WorldPainter::Collect(const Camera& camera, const Rect&
 class Bits {
  public:
   void Floats(const float* p, std::size_t n) {
-    const std::size_t at = s.size();
-    s.resize(at + n);
-    std::memcpy(&s[at], p, n * sizeof(float));
+    for (std::size_t i = 0; i < n; ++i) s.push_back(std::bit_cast<std::uint32_t>(p[i]));
   }
   void Add(std::initializer_list<float> values) { Floats(values.begin(), values.size()); }
   void Word(std::uint64_t v) {
