@@ -94,6 +94,7 @@ bool WorldPainter::Collect(int width, int height, const Rect& shown) {
     QueueFlat(*passes_[i].camera, *flat_[i]);
     changed_.Add(flat_[i]->ChangedSinceLast());
   }
+  HoldDrift();
   std::vector<std::uint32_t> signature = Signature(passes_);
   std::vector<DrawRecord> draws;
   for (const CameraPass& pass : passes_)
@@ -119,6 +120,50 @@ bool WorldPainter::Collect(int width, int height, const Rect& shown) {
   last_signature_ = std::move(signature);
   last_draws_ = std::move(draws);
   return !passes_.empty();
+}
+
+void WorldPainter::HoldDrift() {
+  constexpr float MOST_PIXELS = 0.25f;
+  const auto keep = [&] {
+    drawn_poses_.clear();
+    for (const CameraPass& pass : passes_) drawn_poses_.push_back({pass.frame.view, pass.frame.cameraPosition});
+  };
+  if (drawn_poses_.size() != passes_.size()) return keep();
+  std::vector<Pose> live;
+  for (std::size_t i = 0; i < passes_.size(); ++i) {
+    PassFrame& f = passes_[i].frame;
+    live.push_back({f.view, f.cameraPosition});
+    f.view = drawn_poses_[i].view;
+    f.cameraPosition = drawn_poses_[i].position;
+  }
+  const auto restore = [&] {
+    for (std::size_t i = 0; i < passes_.size(); ++i) {
+      passes_[i].frame.view = live[i].view;
+      passes_[i].frame.cameraPosition = live[i].position;
+    }
+    keep();
+  };
+  if (Signature(passes_) != last_signature_) return restore();
+  // How far any corner of any mesh's bounding box moves on screen between the two poses.
+  for (std::size_t i = 0; i < passes_.size(); ++i) {
+    const CameraPass& pass = passes_[i];
+    if (live[i].view == pass.frame.view) continue;
+    for (const MeshDraw& d : pass.draws) {
+      if (d.curvature != 0 || d.mesh.positions->empty()) return restore();
+      const Bounds local = Bounds::Of(*d.mesh.positions);
+      const Vector3 lo = local.min(), hi = local.max();
+      const Matrix4x4 drawn = pass.frame.projection * pass.frame.view * d.model;
+      const Matrix4x4 now = pass.frame.projection * live[i].view * d.model;
+      for (int k = 0; k < 8; ++k) {
+        const glm::vec4 corner(k & 1 ? hi.x : lo.x, k & 2 ? hi.y : lo.y, k & 4 ? hi.z : lo.z, 1);
+        const glm::vec4 a = drawn * corner, b = now * corner;
+        if (a.w <= 1e-6f || b.w <= 1e-6f) return restore();
+        const float dx = (a.x / a.w - b.x / b.w) * 0.5f * pass.pixels.width;
+        const float dy = (a.y / a.w - b.y / b.w) * 0.5f * pass.pixels.height;
+        if (dx * dx + dy * dy >= MOST_PIXELS * MOST_PIXELS) return restore();
+      }
+    }
+  }
 }
 
 // A picture that starts from what the screen held changes with it: only one whose first

@@ -4,7 +4,9 @@
 //
 // What changed since the last frame is known before anything is drawn: the screen box
 // where each mesh or flat quad that moved or changed was and is now, or the whole screen
-// when more changed (the cameras, lights, screen size, the number of meshes).
+// when more changed (the cameras, lights, screen size, the number of meshes). A camera
+// that has drifted less than a quarter pixel on screen since its meshes were drawn is
+// drawn where it was, so a slow drift redraws the screen only once it shows.
 #include <cstdint>
 #include <deque>
 #include <memory>
@@ -50,6 +52,9 @@ class WorldPainter {
     std::optional<Rect> box;
   };
   CameraPass Collect(const Camera& camera, const Rect& shown);
+  // Puts the cameras back where their meshes were drawn when that is all that changed
+  // and no mesh moves by a quarter pixel for it.
+  void HoldDrift();
   bool StartsAfresh(int width, int height) const;
   // What the passes' pictures depend on but the meshes, to compare with the last frame's.
   std::vector<std::uint32_t> Signature(const std::vector<CameraPass>& passes) const;
@@ -67,6 +72,12 @@ class WorldPainter {
   ScreenArea changed_;
   std::vector<std::uint32_t> last_signature_;
   std::vector<DrawRecord> last_draws_;
+  // Where each camera was when its meshes were drawn.
+  struct Pose {
+    Matrix4x4 view;
+    Vector3 position;
+  };
+  std::vector<Pose> drawn_poses_;
 };
 
 }  // namespace engine::sdl
