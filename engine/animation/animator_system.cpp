@@ -17,13 +17,12 @@ std::vector<T*> Alive(const std::vector<WeakRef<T>>& list) {
   return out;
 }
 
-// Steps every component that is on; a callback may add or destroy components, so the
-// walk is over a copy and each one is checked when its turn comes.
+// Steps every component that was there when the walk began and is on when its turn
+// comes; a callback may add components (appended, so walked by index) or destroy some.
 template <class T, class F>
 void StepAll(std::vector<WeakRef<T>>& list, F&& step) {
-  const std::vector<WeakRef<T>> snapshot = list;
-  for (const WeakRef<T>& w : snapshot)
-    if (T* t = w.get(); t && t->isActiveAndEnabled()) step(*t);
+  for (std::size_t i = 0, n = list.size(); i < n; ++i)
+    if (T* t = list[i].get(); t && t->isActiveAndEnabled()) step(*t);
   std::erase_if(list, [](const WeakRef<T>& w) { return !w; });
 }
 
@@ -32,7 +31,6 @@ void StepAll(std::vector<WeakRef<T>>& list, F&& step) {
 AnimatorSystem::AnimatorSystem(Runtime& runtime) {
   hook_ = runtime.AddHook(Phase::Animation, [this] { Tick(); });
 }
-
 
 void AnimatorSystem::Add(Animator* animator) { animators_.emplace_back(animator); }
 void AnimatorSystem::Add(Animation* animation) { animations_.emplace_back(animation); }
