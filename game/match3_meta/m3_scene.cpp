@@ -21,6 +21,8 @@
 #include "game/match3_meta/orientation_listener_m3.h"
 #include "game/match3_meta/server_time_m3.h"
 #include "game/match3_meta/sound_base_m3.h"
+#include "game/match3_meta/static_map_scene.h"
+#include "game/match3_meta/taptoskip_m3.h"
 #include "game/match3_meta/tutorial_manager_m3.h"
 #include "game/shared/ui_factory.h"
 
@@ -94,23 +96,24 @@ void AddOrientation(LevelManagerM3& board) {
   }
 }
 
-}  // namespace
-
-void BuildM3CandorelScene(engine::Scene&) { engine::GameObject::Create("M3CandorelLoader")->AddComponent<M3CandorelLoader>(); }
-
-void BuildM3Scene(engine::Scene& scene) {
+void BuildGame(engine::Scene& scene, bool staticMap) {
   // The texts before any label, the server date before the economy.
   engine::GameObject::Create("LocalizationManager")->AddComponent<LocalizationManagerM3>();
   engine::GameObject::Create("ServerTime")->AddComponent<ServerTimeM3>();
   AddKitHooks();
   BuildM3GameScene(scene);
+  RegisterTapToSkip();
   AddMusic();
   AddScreenSounds();
   auto* link = engine::GameObject::Create("MainM3")->AddComponent<MainM3>();
   LevelManagerM3* board = LevelManagerM3::THIS.get();
   if (!board) return;
   if (engine::GameObject* map = board->LevelsMap.get()) {
-    BuildLevelsMap(map, board->gameObject(), LoadingManager::GetLastLevelNum());
+    if (staticMap) {
+      BuildStaticMap(map, LoadingManager::GetLastLevelNum());
+    } else {
+      BuildLevelsMap(map, board->gameObject(), LoadingManager::GetLastLevelNum());
+    }
     AddMapBar(map);
     AddMapSideButtons(map->FindChild("Canvas"));
     link->textBabyCoins =
@@ -126,3 +129,10 @@ void BuildM3Scene(engine::Scene& scene) {
     AddCornerButton(hud, "SettingsButton", "🔧", &GUIEventsM3::Settings, 1);
   }
 }
+
+}  // namespace
+
+void BuildM3CandorelScene(engine::Scene&) { engine::GameObject::Create("M3CandorelLoader")->AddComponent<M3CandorelLoader>(); }
+
+void BuildM3Scene(engine::Scene& scene) { BuildGame(scene, false); }
+void BuildM3StaticScene(engine::Scene& scene) { BuildGame(scene, true); }
