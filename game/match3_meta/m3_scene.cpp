@@ -21,6 +21,7 @@
 #include "game/match3_meta/orientation_listener_m3.h"
 #include "game/match3_meta/server_time_m3.h"
 #include "game/match3_meta/sound_base_m3.h"
+#include "game/match3_meta/popup_words_m3.h"
 #include "game/match3_meta/static_map_scene.h"
 #include "game/match3_meta/taptoskip_m3.h"
 #include "game/match3_meta/tutorial_manager_m3.h"
@@ -29,6 +30,9 @@
 namespace {
 
 namespace ui = game::ui;
+
+constexpr float MAP_BAR_HEIGHT = 175;
+const engine::Color MAP_BAR_COLOR = engine::Color::Rgb(250, 205, 130);
 
 std::shared_ptr<const engine::AudioClip> Clip(const std::string& name) { return engine::AudioClip::Load(name); }
 
@@ -68,9 +72,18 @@ void AddCornerButton(engine::GameObject* canvas, const char* name, const char* p
   button->onClick.Add(*events, [events, act](engine::GameObject*) { (events->*act)(); });
 }
 
+// The map's markers pass under its top bar and bottom counter: both hide them and take
+// the taps that would otherwise reach a level beneath.
 void AddMapBar(engine::GameObject* map) {
   engine::GameObject* canvas = map->FindChild("Canvas");
   if (!canvas) return;
+  engine::RectTransform* band = ui::RectOf(
+      ui::CreatePanel("TopBar", canvas, MAP_BAR_COLOR, {ui::TOP, {0, -MAP_BAR_HEIGHT / 2}, {720, MAP_BAR_HEIGHT}})
+          ->gameObject());
+  band->anchorMin = {0, 1};
+  band->anchorMax = {1, 1};
+  band->sizeDelta = {0, MAP_BAR_HEIGHT};
+  band->SetAnchoredPosition({0, -MAP_BAR_HEIGHT / 2});
   engine::Text* lives = ui::CreateCounter("Lifes", canvas, "💖", "", {ui::TOP_LEFT, {130, -70}, {230, 100}});
   engine::Text* timer = ui::CreateLabel("LifeTimer", canvas, "", 24, {ui::TOP_LEFT, {130, -140}, {230, 36}});
   timer->gameObject()->AddComponent<LIFESAddCounterM3>();
@@ -103,6 +116,7 @@ void BuildGame(engine::Scene& scene, bool staticMap) {
   AddKitHooks();
   BuildM3GameScene(scene);
   RegisterTapToSkip();
+  if (engine::GameObject* scores = engine::GameObject::Find("CanvasScore")) scores->AddComponent<PopupWordsM3>();
   AddMusic();
   AddScreenSounds();
   auto* link = engine::GameObject::Create("MainM3")->AddComponent<MainM3>();
@@ -118,6 +132,7 @@ void BuildGame(engine::Scene& scene, bool staticMap) {
     AddMapSideButtons(map->FindChild("Canvas"));
     link->textBabyCoins =
         ui::CreateCounter("BabyCoins", map->FindChild("Canvas"), "👶", "", {ui::BOTTOM, {0, 80}, {260, 100}});
+    if (auto* card = link->textBabyCoins->gameObject()->parent()->GetComponent<engine::Image>()) card->raycastTarget = true;
   }
   AddOrientation(*board);
   if (auto* tutorial = engine::FindObjectOfType<TutorialManagerM3>()) BuildTutorial(*tutorial);

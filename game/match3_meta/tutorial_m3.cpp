@@ -34,11 +34,11 @@ const std::vector<Page>& Pages() {
       {{{"Items/item_0", 0, 0}, {"Items/item_0", 1, 0}, {"Items/item_0", 2, 0}}, "✨",
        "Swap two sweets to make a row of three"},
       {{{"Items/item_1", 0, 0}, {"Items/item_1", 1, 0}, {"Items/item_1", 2, 0}, {"Items/item_1", 3, 0}},
-       "Items/striped_h",
+       "Items/striped_h_1",
        "Four in a row make a striped sweet"},
       {{{"Items/item_2", 0, 0}, {"Items/item_2", 1, 0}, {"Items/item_2", 2, 0}, {"Items/item_2", 0, 1},
         {"Items/item_2", 0, 2}},
-       "Items/package",
+       "Items/package_2",
        "Five in an L or a T make a package"},
       {{{"Items/item_3", 0, 0}, {"Items/item_3", 1, 0}, {"Items/item_3", 2, 0}, {"Items/item_3", 3, 0},
         {"Items/item_3", 4, 0}},
@@ -49,8 +49,8 @@ const std::vector<Page>& Pages() {
   return pages;
 }
 
-constexpr float CELL = 74;
-constexpr float MADE = 120;
+constexpr float CELL = 64;
+constexpr float MADE = 110;
 constexpr float ARROW = 70;
 constexpr float GAP = 24;
 
@@ -60,6 +60,7 @@ engine::Image* Picture(const std::string& name, GameObject* parent, const std::s
   engine::Image* image = ui::CreatePicture(name, parent, "", place);
   image->sprite = BoardLooks::Get(picture);
   image->preserveAspect = true;
+  image->SetEnabled(image->sprite != nullptr);
   return image;
 }
 
@@ -79,7 +80,7 @@ GameObject* BuildPage(GameObject* parent, int index, const Page& page) {
     Picture("Sweet", root, c.picture,
             {ui::CENTER, {left + (c.x + 0.5f) * CELL, rowsBottom + (c.y + 0.5f) * CELL}, {CELL - 6, CELL - 6}});
   const float arrowX = left + columns * CELL + GAP + ARROW / 2;
-  ui::CreatePicture("Arrow", root, "➡️", {ui::CENTER, {arrowX, 60}, {ARROW, ARROW}});
+  ui::CreatePicture("Arrow", root, "👉", {ui::CENTER, {arrowX, 60}, {ARROW, ARROW}});
   Picture("Made", root, page.made, {ui::CENTER, {arrowX + ARROW / 2 + GAP + MADE / 2, 60}, {MADE, MADE}});
   engine::Text* line = AddLocalizedLabel("Text", root, text_id_m3::HELP_PAGES + index, page.line, 32,
                                          {ui::CENTER, {0, -110}, {m3_popup::CARD_WIDTH - 60, 90}});
