@@ -15,7 +15,9 @@
 #include "game/match3_meta/crossscene_data.h"
 #include "game/match3_meta/levels_map.h"
 #include "game/match3_meta/levels_map_scene.h"
+#include "game/match3_meta/init_script_m3.h"
 #include "game/match3_meta/map_camera_m3.h"
+#include "game/match3_meta/menu_reference_m3.h"
 #include "game/match3_meta/map_target_icon_m3.h"
 #include "game/match3_meta/waypoints_mover.h"
 #include "tests/game/match3_meta/map_taps.h"
@@ -165,6 +167,23 @@ TEST(LevelsMapTest, ATimeLimitedLevelShowsAClockBesideItsMarker) {
   for (const auto& [name, number] : std::vector<std::pair<const char*, std::optional<int>>>{
            {"Level12", 12}, {"Level7", 7}, {"Level", std::nullopt}, {"Level7b", std::nullopt}, {"Road", std::nullopt}})
     EXPECT_EQ(MapTargetIconM3::LevelNumberOf(name), number) << name;
+}
+
+TEST(LevelsMapTest, AMarkerUnderTheTopBarIsNeitherSeenNorTapped) {
+  engine::TestRuntime rt;
+  for (int n = 1; n <= 6; ++n) engine::Prefs::SetInt(InitScriptM3::GetLevelKey(n), 3);
+  LoadM3Alone(rt);
+  // Scrolled so that an open level stands under the coin counter.
+  auto* camera = engine::FindObjectOfType<MapCameraM3>();
+  const engine::Vector3 marker = LevelsMap::GetLevel(6)->transform()->position();
+  const float barMiddle = engine::Screen::height() - 70.0f * engine::Screen::height() / 1280;
+  camera->SetPosition(0, marker.y - (barMiddle - engine::Screen::height() / 2.0f) * 2 * 5.3f / engine::Screen::height());
+  rt.Step(2);
+  const engine::Vector3 at = engine::Camera::main()->WorldToScreenPoint(marker);
+  ASSERT_GT(at.y, engine::Screen::height() - 175.0f * engine::Screen::height() / 1280) << "the marker is under the bar";
+  rt.Tap({at.x, at.y});
+  rt.Advance(0.5);
+  EXPECT_FALSE(MenuReferenceM3::THIS->MenuPlay->activeSelf());
 }
 
 TEST(LevelsMapTest, CompletingKeepsTheBestCountAndRefusesLockedLevelsAndBadCounts) {

@@ -1,6 +1,7 @@
 // The tutorial: which swap it shows for each kind it teaches, the flow on the level set's
 // first level (lifted items over a dimmed board, the hand, the first touch closing it),
-// and play starting at once on a level without one.
+// play starting at once on a level without one, and a check after a level-ending move
+// leaving the level's end alone.
 #include <gtest/gtest.h>
 
 #include "engine/core/transform.h"
