@@ -19,6 +19,7 @@ void RegisterScenes() {
   engine::SceneManager::RegisterScene(GameScenes::SCENE_MAIN, "Main", game::BuildHubScene);
   engine::SceneManager::RegisterScene(GameScenes::SCENE_MATCH_3_CANDOREL, "Match_3_Candorel", BuildM3CandorelScene);
   engine::SceneManager::RegisterScene(M3_GAME_BUILD_INDEX, GameScenes::SCENE_LEVELS_M3_CANDOREL, BuildM3Scene);
+  engine::SceneManager::RegisterScene(M3_STATIC_BUILD_INDEX, GameScenes::SCENE_STATIC_M3_CANDOREL, BuildM3StaticScene);
   engine::SceneManager::RegisterScene(GameScenes::SCENE_KIDS_ROOM, "Kids_Room", game::BuildKidsRoomScene);
   engine::SceneManager::RegisterScene(GameScenes::SCENE_BONUS_ROOM, "Bonus_Room", game::BuildBonusRoomScene);
   engine::SceneManager::RegisterScene(GameScenes::SCENE_DIAPER_ROOM, "Diaper_Room", game::BuildDiaperRoomScene);

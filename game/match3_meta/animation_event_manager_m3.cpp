@@ -217,7 +217,7 @@ void AnimationEventManagerM3::CloseMenu() {
   if (name == "MenuComplete") {
     engine::Prefs::SetInt("OpenLevel", CurrentLevelInPlay() + 1);
     CrosssceneData::openNextLevel = true;
-    engine::SceneManager::UnloadScene(GameScenes::SCENE_LEVELS_M3_CANDOREL);
+    MapSwitcher::UnloadGameScene();
     engine::SceneManager::LoadScene(MapSwitcher::GetSceneName(), engine::LoadSceneMode::Additive);
   }
   if (name == "MenuFailed") SetState(GameStateM3::Map);
@@ -315,7 +315,7 @@ void AnimationEventManagerM3::Next() {
 void AnimationEventManagerM3::Again() {
   Click();
   engine::GameObject::Create("RestartLevel")->AddComponent<RestartLevel>();
-  engine::SceneManager::UnloadScene(GameScenes::SCENE_LEVELS_M3_CANDOREL);
+  MapSwitcher::UnloadGameScene();
   engine::SceneManager::LoadScene(GameScenes::SCENE_LEVELS_M3_CANDOREL, engine::LoadSceneMode::Additive);
 }
 
@@ -358,7 +358,7 @@ void AnimationEventManagerM3::BackToMap() {
   engine::Time::SetTimeScale(1);
   gameObject()->SetActive(false);
   SetState(GameStateM3::Map);
-  engine::SceneManager::UnloadScene(GameScenes::SCENE_LEVELS_M3_CANDOREL);
+  MapSwitcher::UnloadGameScene();
   engine::SceneManager::LoadScene(MapSwitcher::GetSceneName(), engine::LoadSceneMode::Additive);
 }
 
@@ -368,7 +368,7 @@ void AnimationEventManagerM3::QuitGame() {
   if (!switcher) return;
   // The player itself: the settings popup's own switch is named "Music" too.
   if (MusicBaseM3* music = MusicBaseM3::Instance.get()) engine::Destroy(music->gameObject());
-  engine::SceneManager::UnloadScene(GameScenes::SCENE_LEVELS_M3_CANDOREL);
+  MapSwitcher::UnloadGameScene();
   switcher->CloseTheGame(0);
 }
 

@@ -2,6 +2,7 @@
 
 #include <string>
 
+#include "game/match3_meta/character_anim_m3.h"
 #include "game/match3_meta/counter_m3.h"
 #include "game/match3_meta/custom_outline_m3.h"
 #include "game/match3_meta/moves_label_m3.h"
@@ -76,6 +77,7 @@ GameObject* BuildLayout(GameObject* level, const std::string& name, const ui::Pl
   engine::GameObject* limit = AddLimit(header);
   AddScore(header);
   AddTargetRow(header, {ui::BOTTOM, {0, 80}, {680, 140}}, 4);
+  AddCharacter(header);
   auto* panels = canvas->AddComponent<OrientationPanels>();
   panels->panels = {ui::RectOf(header)};
   panels->movesTransform = limit;

@@ -9,6 +9,8 @@
 #include "engine/ui/font.h"
 #include "game/match3_meta/levels_map.h"
 #include "game/match3_meta/map_camera_m3.h"
+#include "game/match3_meta/map_target_icon_m3.h"
+#include "game/match3_meta/moves_label_m3.h"
 #include "game/match3_meta/video_button_map.h"
 #include "game/match3_meta/waypoints_mover.h"
 #include "game/shared/ui_factory.h"
@@ -36,7 +38,7 @@ GameObject* Sprite(const std::string& name, GameObject* parent, const std::strin
   return object;
 }
 
-MapLevel* AddMarker(GameObject* road, int n) {
+MapLevel* AddMarker(GameObject* road, int n, const std::vector<std::shared_ptr<engine::Sprite>>& pictures) {
   GameObject* marker = Sprite("Level" + std::to_string(n), road, "🔵", MarkerPosition(n), 0.8f, 2);
   auto* level = marker->AddComponent<MapLevel>();
   level->Number = n;
@@ -53,6 +55,14 @@ MapLevel* AddMarker(GameObject* road, int n) {
   level->Star1 = Sprite("Star1", stars, "⭐", {-0.5f, -0.05f, 0}, 0.4f, 3);
   level->Star2 = Sprite("Star2", stars, "⭐", {0, 0.1f, 0}, 0.4f, 3);
   level->Star3 = Sprite("Star3", stars, "⭐", {0.5f, -0.05f, 0}, 0.4f, 3);
+  // A clock beside a time-limited level.
+  GameObject* icon = GameObject::Create("TargetIcon", marker);
+  icon->transform()->localPosition = {0.55f, -0.5f, 0};
+  icon->transform()->localScale = {0.4f, 0.4f, 1};
+  icon->AddComponent<engine::SpriteRenderer>()->sortingOrder = 5;
+  auto* picture = icon->AddComponent<MapTargetIconM3>();
+  picture->targetSprite = pictures;
+  picture->limitType = MapTargetIconM3::LimitOfLevel(n);
   GameObject* pivot = GameObject::Create("PathPivot", marker);
   pivot->transform()->localPosition = {-1.1f, 0.3f, 0};
   level->PathPivot = pivot;
@@ -96,8 +106,12 @@ void BuildLevelsMap(GameObject* map, GameObject* camera, int levels) {
   GameObject* road = GameObject::Create("Road", map);
   GameObject* highlight = Sprite("Highlight", map, "🟡", {0, 0, 0}, 1.1f, 0);
   highlight->SetActive(false);
+  // The map pictures of the target kinds; only the clock of a time-limited level shows.
+  std::vector<std::shared_ptr<engine::Sprite>> targetPictures;
+  for (const char* picture : {"🍬", "🧱", "🍒", "⭐", MovesLabelM3::TIME_PICTURE})
+    targetPictures.push_back(engine::Fonts::Current().Picture(picture));
   for (int n = 1; n <= levels; ++n) {
-    MapLevel* level = AddMarker(road, n);
+    MapLevel* level = AddMarker(road, n, targetPictures);
     level->idleEffect = highlight;
     if (n < levels) AddDots(road, n);
   }
@@ -110,6 +124,10 @@ void BuildLevelsMap(GameObject* map, GameObject* camera, int levels) {
   mapCamera->boundsMax = {3.4f, top};
   levelsMap->MapCamera = mapCamera;
   ui::CreateCanvas("Canvas", map, 0);
+  AddVideoButtonMap(map);
+}
+
+void AddVideoButtonMap(GameObject* map) {
   auto* video = map->AddComponent<VideoButtonMap>();
   video->button = AddMapSideButton(map, "VideoButtonMap", "🎬", [video = engine::WeakRef<VideoButtonMap>(video)] {
     if (video) video->ShowVideoAds();

@@ -10,6 +10,8 @@
 
 // Builds the map under `map` for `levels` levels; the map camera goes on `camera`.
 void BuildLevelsMap(engine::GameObject* map, engine::GameObject* camera, int levels);
+// The side column's button that gives coins for a video, on the map's "Canvas".
+void AddVideoButtonMap(engine::GameObject* map);
 // World position of level n's marker on the road.
 engine::Vector3 MarkerPosition(int number);
 // A button named `name` in the map's side column (the next place down), showing `picture`,

@@ -21,6 +21,7 @@
 #include "game/match3_meta/pre_failed_m3.h"
 #include "game/match3_meta/reward_icon_m3.h"
 #include "game/match3_meta/text_ids_m3.h"
+#include "game/match3_meta/tutorial_m3.h"
 #include "game/shared/ui_factory.h"
 
 namespace ui = game::ui;
@@ -117,6 +118,9 @@ void BuildMenuPause(GameObject* canvas, MenuReferenceM3& menus) {
   AddSwitch(p.root, "Music", "🎵", "🚫", text_id_m3::MUSIC, "Music", 120, p.events, false);
   OnClick(AddButton(p.image, "Play", text_id_m3::GO_ON, "Go on", GO, {ui::BOTTOM, {0, 110}, BUTTON}, "▶️"), p.events,
           [](Events& e, GameObject*) { e.Play(); });
+  // The help pages, for a child who wonders what to do.
+  OnClick(AddButton(p.image, "Info", text_id_m3::HELP, "Help", CALM, {ui::TOP_LEFT, {80, -80}, {120, 120}}, "❓"),
+          p.events, [](Events& e, GameObject*) { e.Info(); });
   menus.MenuPause = p.root;
 }
 
@@ -274,5 +278,6 @@ MenuReferenceM3* CreateMenus() {
   BuildShops(canvas, *menus, looks);
   BuildReward(canvas, *menus);
   BuildSettings(canvas, *menus);
+  BuildTutorials(canvas, *menus);
   return menus;
 }

@@ -21,12 +21,18 @@
 #include "game/match3_meta/orientation_listener_m3.h"
 #include "game/match3_meta/server_time_m3.h"
 #include "game/match3_meta/sound_base_m3.h"
+#include "game/match3_meta/popup_words_m3.h"
+#include "game/match3_meta/static_map_scene.h"
+#include "game/match3_meta/taptoskip_m3.h"
 #include "game/match3_meta/tutorial_manager_m3.h"
 #include "game/shared/ui_factory.h"
 
 namespace {
 
 namespace ui = game::ui;
+
+constexpr float MAP_BAR_HEIGHT = 175;
+const engine::Color MAP_BAR_COLOR = engine::Color::Rgb(250, 205, 130);
 
 std::shared_ptr<const engine::AudioClip> Clip(const std::string& name) { return engine::AudioClip::Load(name); }
 
@@ -66,9 +72,18 @@ void AddCornerButton(engine::GameObject* canvas, const char* name, const char* p
   button->onClick.Add(*events, [events, act](engine::GameObject*) { (events->*act)(); });
 }
 
+// The map's markers pass under its top bar and bottom counter: both hide them and take
+// the taps that would otherwise reach a level beneath.
 void AddMapBar(engine::GameObject* map) {
   engine::GameObject* canvas = map->FindChild("Canvas");
   if (!canvas) return;
+  engine::RectTransform* band = ui::RectOf(
+      ui::CreatePanel("TopBar", canvas, MAP_BAR_COLOR, {ui::TOP, {0, -MAP_BAR_HEIGHT / 2}, {720, MAP_BAR_HEIGHT}})
+          ->gameObject());
+  band->anchorMin = {0, 1};
+  band->anchorMax = {1, 1};
+  band->sizeDelta = {0, MAP_BAR_HEIGHT};
+  band->SetAnchoredPosition({0, -MAP_BAR_HEIGHT / 2});
   engine::Text* lives = ui::CreateCounter("Lifes", canvas, "💖", "", {ui::TOP_LEFT, {130, -70}, {230, 100}});
   engine::Text* timer = ui::CreateLabel("LifeTimer", canvas, "", 24, {ui::TOP_LEFT, {130, -140}, {230, 36}});
   timer->gameObject()->AddComponent<LIFESAddCounterM3>();
@@ -94,27 +109,30 @@ void AddOrientation(LevelManagerM3& board) {
   }
 }
 
-}  // namespace
-
-void BuildM3CandorelScene(engine::Scene&) { engine::GameObject::Create("M3CandorelLoader")->AddComponent<M3CandorelLoader>(); }
-
-void BuildM3Scene(engine::Scene& scene) {
+void BuildGame(engine::Scene& scene, bool staticMap) {
   // The texts before any label, the server date before the economy.
   engine::GameObject::Create("LocalizationManager")->AddComponent<LocalizationManagerM3>();
   engine::GameObject::Create("ServerTime")->AddComponent<ServerTimeM3>();
   AddKitHooks();
   BuildM3GameScene(scene);
+  RegisterTapToSkip();
+  if (engine::GameObject* scores = engine::GameObject::Find("CanvasScore")) scores->AddComponent<PopupWordsM3>();
   AddMusic();
   AddScreenSounds();
   auto* link = engine::GameObject::Create("MainM3")->AddComponent<MainM3>();
   LevelManagerM3* board = LevelManagerM3::THIS.get();
   if (!board) return;
   if (engine::GameObject* map = board->LevelsMap.get()) {
-    BuildLevelsMap(map, board->gameObject(), LoadingManager::GetLastLevelNum());
+    if (staticMap) {
+      BuildStaticMap(map, LoadingManager::GetLastLevelNum());
+    } else {
+      BuildLevelsMap(map, board->gameObject(), LoadingManager::GetLastLevelNum());
+    }
     AddMapBar(map);
     AddMapSideButtons(map->FindChild("Canvas"));
     link->textBabyCoins =
         ui::CreateCounter("BabyCoins", map->FindChild("Canvas"), "👶", "", {ui::BOTTOM, {0, 80}, {260, 100}});
+    if (auto* card = link->textBabyCoins->gameObject()->parent()->GetComponent<engine::Image>()) card->raycastTarget = true;
   }
   AddOrientation(*board);
   if (auto* tutorial = engine::FindObjectOfType<TutorialManagerM3>()) BuildTutorial(*tutorial);
@@ -126,3 +144,10 @@ void BuildM3Scene(engine::Scene& scene) {
     AddCornerButton(hud, "SettingsButton", "🔧", &GUIEventsM3::Settings, 1);
   }
 }
+
+}  // namespace
+
+void BuildM3CandorelScene(engine::Scene&) { engine::GameObject::Create("M3CandorelLoader")->AddComponent<M3CandorelLoader>(); }
+
+void BuildM3Scene(engine::Scene& scene) { BuildGame(scene, false); }
+void BuildM3StaticScene(engine::Scene& scene) { BuildGame(scene, true); }

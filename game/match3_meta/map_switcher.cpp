@@ -2,6 +2,7 @@
 
 #include <nlohmann/json.hpp>
 
+#include "engine/core/scene.h"
 #include "engine/resources/resources.h"
 #include "game/shared/game_scenes.h"
 
@@ -13,4 +14,9 @@ MapSwitcher MapSwitcher::Load() {
 
 std::string MapSwitcher::GetSceneName() {
   return Load().staticMap ? game::GameScenes::SCENE_STATIC_M3_CANDOREL : game::GameScenes::SCENE_LEVELS_M3_CANDOREL;
+}
+
+void MapSwitcher::UnloadGameScene() {
+  for (const char* name : {game::GameScenes::SCENE_LEVELS_M3_CANDOREL, game::GameScenes::SCENE_STATIC_M3_CANDOREL})
+    if (engine::SceneManager::GetSceneByName(name)) engine::SceneManager::UnloadScene(name);
 }

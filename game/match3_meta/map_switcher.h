@@ -1,7 +1,7 @@
 #pragma once
 // Which scene holds the map: "M3_Game_Static" when the asset "Scriptable/MapSwitcher"
-// says staticMap, else "M3_Game". Every exit and reload unloads "M3_Game" by name, so the
-// game's flow needs staticMap clear.
+// says staticMap, else "M3_Game". Exits and reloads unload whichever of the two is
+// loaded, so neither is left behind when the setting sends the game to the other.
 #include <string>
 
 struct MapSwitcher {
@@ -9,4 +9,5 @@ struct MapSwitcher {
 
   static MapSwitcher Load();
   static std::string GetSceneName();
+  static void UnloadGameScene();
 };

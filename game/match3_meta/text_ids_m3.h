@@ -44,4 +44,10 @@ inline constexpr int LUCKY_WHEEL = 321;
 inline constexpr int SPIN = 322;
 inline constexpr int TAKE = 323;
 inline constexpr int BUY = 324;
+inline constexpr int HOW_TO_PLAY = 430;
+// The help pages' lines, one per page in order.
+inline constexpr int HELP_PAGES = 431;
+inline constexpr int HELP = 437;
+inline constexpr int BACK = 438;
+inline constexpr int TAP_TO_SKIP = 439;
 }  // namespace text_id_m3

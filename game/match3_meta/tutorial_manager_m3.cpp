@@ -30,6 +30,20 @@ constexpr int HAND_ORDER = 12;
 // levels 3 and 9).
 constexpr int TUTORIAL_LEVELS = 10;
 
+bool LevelEnded(GameStateM3 state) {
+  switch (state) {
+    case GameStateM3::Map:
+    case GameStateM3::PreFailed:
+    case GameStateM3::GameOver:
+    case GameStateM3::PreWinAnimations:
+    case GameStateM3::Win:
+    case GameStateM3::BombFailed:
+      return true;
+    default:
+      return false;
+  }
+}
+
 }  // namespace
 
 std::optional<ItemsTypesM3> TutorialManagerM3::IsTutorialRequirePregeneration() {
@@ -83,13 +97,18 @@ engine::Routine TutorialManagerM3::CheckRoutine() {
       type = ItemsTypesM3::NONE;
       if (text) text->text = BOMB_TEXT;
     }
-    FillTutorial(*type);
-    if (!items.value().empty()) {
-      if (State() != GameStateM3::Tutorial && State() != GameStateM3::ChangeSubLevel) SetState(GameStateM3::Tutorial);
-      CheckNewTarget(*type);
-    } else if (State() == GameStateM3::Tutorial) {
-      // Nothing to show yet: the player plays on, and the next move may open it.
-      SetState(GameStateM3::Playing);
+    // A move that ended the level (won, out of moves, a bomb gone off) is followed by the
+    // level's end, never by a tutorial that would hold the board over it; a continued
+    // level may still show it after a later move.
+    if (!LevelEnded(State())) {
+      FillTutorial(*type);
+      if (!items.value().empty()) {
+        if (State() != GameStateM3::Tutorial && State() != GameStateM3::ChangeSubLevel) SetState(GameStateM3::Tutorial);
+        CheckNewTarget(*type);
+      } else if (State() == GameStateM3::Tutorial) {
+        // Nothing to show yet: the player plays on, and the next move may open it.
+        SetState(GameStateM3::Playing);
+      }
     }
     auto keep = KeepWaitingOn(std::make_shared<WaitForNextMove>(LevelManagerM3::OnTurnEnd()));
     co_await engine::While(keep);

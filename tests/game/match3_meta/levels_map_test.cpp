@@ -1,5 +1,6 @@
 // The levels map: which levels are open, where the character stands and walks, what a
-// tap on a marker raises, and the map camera's bounds and glide.
+// tap on a marker raises, the clock on time-limited levels, and the map camera's bounds
+// and glide.
 #include <gtest/gtest.h>
 
 #include <cmath>
@@ -9,11 +10,15 @@
 #include "engine/core/transform.h"
 #include "engine/prefs/prefs.h"
 #include "engine/render/camera.h"
+#include "engine/render/sprite_renderer.h"
 #include "engine/testing/test_runtime.h"
 #include "game/match3_meta/crossscene_data.h"
 #include "game/match3_meta/levels_map.h"
 #include "game/match3_meta/levels_map_scene.h"
+#include "game/match3_meta/init_script_m3.h"
 #include "game/match3_meta/map_camera_m3.h"
+#include "game/match3_meta/menu_reference_m3.h"
+#include "game/match3_meta/map_target_icon_m3.h"
 #include "game/match3_meta/waypoints_mover.h"
 #include "tests/game/match3_meta/map_taps.h"
 
@@ -146,6 +151,39 @@ TEST(LevelsMapTest, ADragOverAMarkerIsNoTap) {
   const engine::Vector3 at = camera->WorldToScreenPoint(LevelsMap::GetLevel(1)->transform()->position());
   m.rt.Drag({at.x, at.y}, {at.x, at.y + 200});
   EXPECT_TRUE(m.selected.empty());
+}
+
+TEST(LevelsMapTest, ATimeLimitedLevelShowsAClockBesideItsMarker) {
+  Map m({});
+  m.rt.Advance(0.2);
+  for (int n : {4, 5}) {
+    SCOPED_TRACE(n);
+    auto* icon = LevelsMap::GetLevel(n)->gameObject()->FindChild("TargetIcon")->GetComponent<MapTargetIconM3>();
+    EXPECT_EQ(icon->num, n);
+    const auto* shown = icon->GetComponent<engine::SpriteRenderer>();
+    // Level 5 of the level set is played against the clock.
+    EXPECT_EQ(shown->sprite, n == 5 ? icon->targetSprite[MapTargetIconM3::TIME_PICTURE] : nullptr);
+  }
+  for (const auto& [name, number] : std::vector<std::pair<const char*, std::optional<int>>>{
+           {"Level12", 12}, {"Level7", 7}, {"Level", std::nullopt}, {"Level7b", std::nullopt}, {"Road", std::nullopt}})
+    EXPECT_EQ(MapTargetIconM3::LevelNumberOf(name), number) << name;
+}
+
+TEST(LevelsMapTest, AMarkerUnderTheTopBarIsNeitherSeenNorTapped) {
+  engine::TestRuntime rt;
+  for (int n = 1; n <= 6; ++n) engine::Prefs::SetInt(InitScriptM3::GetLevelKey(n), 3);
+  LoadM3Alone(rt);
+  // Scrolled so that an open level stands under the coin counter.
+  auto* camera = engine::FindObjectOfType<MapCameraM3>();
+  const engine::Vector3 marker = LevelsMap::GetLevel(6)->transform()->position();
+  const float barMiddle = engine::Screen::height() - 70.0f * engine::Screen::height() / 1280;
+  camera->SetPosition(0, marker.y - (barMiddle - engine::Screen::height() / 2.0f) * 2 * 5.3f / engine::Screen::height());
+  rt.Step(2);
+  const engine::Vector3 at = engine::Camera::main()->WorldToScreenPoint(marker);
+  ASSERT_GT(at.y, engine::Screen::height() - 175.0f * engine::Screen::height() / 1280) << "the marker is under the bar";
+  rt.Tap({at.x, at.y});
+  rt.Advance(0.5);
+  EXPECT_FALSE(MenuReferenceM3::THIS->MenuPlay->activeSelf());
 }
 
 TEST(LevelsMapTest, CompletingKeepsTheBestCountAndRefusesLockedLevelsAndBadCounts) {

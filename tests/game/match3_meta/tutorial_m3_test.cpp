@@ -1,6 +1,7 @@
 // The tutorial: which swap it shows for each kind it teaches, the flow on the level set's
 // first level (lifted items over a dimmed board, the hand, the first touch closing it),
-// and play starting at once on a level without one.
+// play starting at once on a level without one, and a check after a level-ending move
+// leaving the level's end alone.
 #include <gtest/gtest.h>
 
 #include "engine/core/transform.h"
@@ -9,8 +10,10 @@
 #include "engine/testing/test_runtime.h"
 #include "game/match3_core/item_m3.h"
 #include "game/match3_core/level_manager_m3.h"
+#include "game/match3_core/m3_context.h"
 #include "game/match3_meta/bonus_item_prediction_m3.h"
 #include "game/match3_meta/init_script_m3.h"
+#include "game/match3_meta/menu_reference_m3.h"
 #include "game/match3_meta/tutorial_manager_m3.h"
 #include "tests/game/match3_meta/map_taps.h"
 
@@ -115,6 +118,26 @@ TEST_F(TutorialFlowTest, ALevelWithoutATutorialStartsPlayAtOnce) {
   EXPECT_EQ(engine::GameObject::Find("Tutorial"), nullptr);
   // Nothing holds the board to a tutorial's item: every item may be moved.
   EXPECT_FALSE(LevelManagerM3::THIS->tutorialTime);
+}
+
+TEST_F(TutorialFlowTest, ACheckThatComesAfterTheLevelHasEndedLeavesTheEndAlone) {
+  // The check after each move finds the level ended by that move (here: out of moves).
+  engine::Prefs::SetInt(InitScriptM3::GetLevelKey(1), 3);
+  LoadM3Alone(rt);
+  Start(2);
+  ASSERT_TRUE(rt.RunUntil([] { return State() == GameStateM3::Playing; }, 15));
+  auto* manager = engine::FindObjectOfType<TutorialManagerM3>();
+  ASSERT_NE(manager, nullptr);
+  LevelInPlay()->selectedTutorial = 1;  // an ordinary match: there is always one to show
+  manager->checkStarted = false;
+  LevelManagerM3::THIS->SetGameStatus(GameStateM3::PreFailed);
+  manager->Check();
+  rt.Step(3);
+  EXPECT_EQ(State(), GameStateM3::PreFailed);
+  EXPECT_FALSE(manager->tutorial->activeSelf());
+  // The continue offer comes as on any level.
+  EXPECT_TRUE(rt.RunUntil([] { return MenuReferenceM3::THIS->PreFailed->activeSelf(); }, 10));
+  EXPECT_FALSE(manager->tutorial->activeSelf());
 }
 
 }  // namespace
