@@ -39,6 +39,3 @@ class Counter_M3 : public engine::Behaviour {
   std::weak_ptr<LevelData> _thisLevelData;
 };
 
-// The text to show for a target's description or failed description: its text table
-// entry, else its own text; empty when it has none.
-std::string TargetDescription(const TargetCounter& counter, bool failed);

@@ -64,7 +64,7 @@ void TargetGUIGroupM3::SetTargets() {
   std::string words;
   if (first) {
     for (const auto& counter : level->GetTargetCounters())
-      if (counter && &counter->targetLevel == first) words = TargetDescription(*counter, false);
+      if (counter && &counter->targetLevel == first) words = counter->targetLevel.GetDescription();
   }
   SetDescription(words);
   std::vector<std::shared_ptr<TargetCounter>> shown;
