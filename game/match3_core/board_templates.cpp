@@ -203,7 +203,7 @@ void BuildItem(GameObject& g, const ItemTemplate& t) {
   if (t.kind == ItemsTypesM3::TimeBomb) {
     g.AddComponent<ItemTimeBomb>();
     auto* label = GameObject::Create(TIME_BOMB_LABEL, &g)->AddComponent<engine::TextMesh>();
-    label->color = engine::Color::Rgb(73, 73, 73);
+    label->color = engine::Color::White();  // on the bomb's dark centre
     label->characterSize = BOMB_LABEL_SIZE;
     label->sortingOrder = ITEM_ORDER + 1;
   }
