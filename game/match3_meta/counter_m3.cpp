@@ -10,7 +10,6 @@
 #include "game/match3_core/level_manager_m3.h"
 #include "game/match3_core/target_counter.h"
 #include "game/match3_meta/init_script_m3.h"
-#include "game/match3_meta/localization_manager_m3.h"
 #include "game/match3_meta/sound_base_m3.h"
 
 namespace {

@@ -10,7 +10,6 @@
 #include "engine/ui/text.h"
 
 struct LevelData;
-class TargetCounter;
 
 class Counter_M3 : public engine::Behaviour {
  public:
@@ -38,4 +37,3 @@ class Counter_M3 : public engine::Behaviour {
   void ShowLimit(engine::Text& label);
   std::weak_ptr<LevelData> _thisLevelData;
 };
-

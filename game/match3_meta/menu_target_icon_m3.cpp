@@ -9,7 +9,6 @@
 #include "game/match3_core/board_looks.h"
 #include "game/match3_core/loading_manager.h"
 #include "game/match3_core/target_counter.h"
-#include "game/match3_meta/counter_m3.h"
 
 void MenuTargetIconM3::Awake() {
   for (int i = 0; i < transform()->childCount(); ++i)

@@ -7,7 +7,6 @@
 #include "game/match3_core/level_manager_m3.h"
 #include "game/match3_core/target_counter.h"
 #include "game/match3_core/board_looks.h"
-#include "game/match3_meta/counter_m3.h"
 
 void TargetGUIGroupM3::OnEnable() {
   DisableImages();
