@@ -252,9 +252,11 @@ engine::Routine ItemM3::ChangeTypeRoutine(std::function<void(ItemM3*)> callback,
 }
 
 void ItemM3::CheckPlusFive() {
+  // Drawn only where a marker may come, so other levels' colours follow the same draws.
+  if (currentType != ItemsTypesM3::NONE || !IsTimeLevel() || !plusTime || plusTimeObj) return;
   int draw = engine::Random::Range(0, 30);
   if (State() == GameStateM3::PrepareGame) draw = engine::Random::Range(0, 5);
-  if (currentType != ItemsTypesM3::NONE || draw != 1 || !IsTimeLevel() || !plusTime || plusTimeObj) return;
+  if (draw != 1) return;
   int carried = 0;
   if (FieldBoardM3* board = field.get()) {
     for (ItemM3* item : board->GetItems())
