@@ -6,10 +6,9 @@
 
 #include "engine/core/game_object.h"
 #include "engine/core/transform.h"
-#include "engine/render/sprite_renderer.h"
 #include "engine/resources/resources.h"
-#include "game/match3_core/board_looks.h"
 #include "game/match3_core/square_m3.h"
+#include "game/match3_core/teleport_director_m3.h"
 
 namespace {
 
@@ -64,10 +63,8 @@ void CreateTeleports(SquareM3& square) {
   if (!square.teleportDestination && !square.teleportOrigin) return;
   engine::GameObject* effect = Copy(TELEPORT_EFFECT_TEMPLATE, square);
   if (!effect) return;
-  const bool enter = square.teleportDestination && !square.teleportOrigin;
-  if (auto* renderer = effect->GetComponent<engine::SpriteRenderer>())
-    renderer->sprite = BoardLooks::Get(
-        std::string(enter ? BoardLooks::TELEPORT_ENTER_SPRITE : BoardLooks::TELEPORT_EXIT_SPRITE));
+  square.teleport = effect->GetComponent<TeleportDirectorM3>();
+  if (square.teleport) square.teleport->SetTeleport(square.teleportDestination && !square.teleportOrigin);
   const float angle = ArrowAngle(square.direction) + (square.teleportOrigin ? 180.f : 0.f);
   effect->transform()->localPosition = Turned(0, -0.92f, angle);
   effect->transform()->localRotation = engine::Quat::Euler(0, 0, angle);

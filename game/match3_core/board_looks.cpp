@@ -203,6 +203,14 @@ std::shared_ptr<engine::Sprite> BoardLooks::Make(const std::string& name) {
     });
     return Named(tex, SQUARE_PPU, centre, name);
   }
+  if (name == PLUS_FIVE_SPRITE) {
+    auto tex = Draw(ITEM_PX / 2, ITEM_PX / 2, name, [](float u, float v) -> std::optional<Color> {
+      const float d = u * u + v * v;
+      if (d > 1) return std::nullopt;
+      return d > 0.7f ? Color::White() : Color::Rgb(40, 170, 90);
+    });
+    return Named(tex, ITEM_PPU, centre, name);
+  }
   if (name == SPLASH_SHEET) {
     const int tile = 16;
     auto tex = Draw(tile * SPLASH_TILES, tile, name, [&](float u, float v) -> std::optional<Color> {

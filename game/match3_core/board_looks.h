@@ -34,6 +34,8 @@ class BoardLooks {
   static constexpr std::string_view ARROW_SPRITE = "Board/arrow";
   static constexpr std::string_view TELEPORT_ENTER_SPRITE = "Board/teleport_0";
   static constexpr std::string_view TELEPORT_EXIT_SPRITE = "Board/teleport_1";
+  // The badge of the +5 seconds marker.
+  static constexpr std::string_view PLUS_FIVE_SPRITE = "Board/plus_five";
 
  private:
   static std::shared_ptr<engine::Sprite> Make(const std::string& name);

@@ -32,7 +32,9 @@
 #include "game/match3_core/level_limits.h"
 #include "game/match3_core/level_validator.h"
 #include "game/match3_core/lightning_m3.h"
+#include "game/match3_core/plus_five_bonus.h"
 #include "game/match3_core/splash_particles_m3.h"
+#include "game/match3_core/teleport_director_m3.h"
 #include "game/match3_core/thriving_block_m3.h"
 
 namespace {
@@ -179,6 +181,10 @@ void BuildItem(GameObject& g, const ItemPrefab& t) {
   item->Combinable = t.combinable;
   item->CombinableWithBonus = t.kind != ItemsTypesM3::INGREDIENT && t.kind != ItemsTypesM3::SPIRAL;
   if (t.kind == ItemsTypesM3::INGREDIENT) item->SpawnAmount.SpawnAmount = INGREDIENTS_AT_ONCE;
+  if (t.kind == ItemsTypesM3::NONE) {
+    item->SpawnAmount.SpawnAmount = PLUS_FIVE_AT_ONCE;
+    item->plusTime = engine::Resources::LoadPrefab(PLUS_FIVE_TEMPLATE);
+  }
   GameObject* sprite = GameObject::Create("Sprite", &g);
   auto* renderer = sprite->AddComponent<engine::SpriteRenderer>();
   renderer->sortingOrder = ITEM_ORDER;
@@ -197,7 +203,7 @@ void BuildItem(GameObject& g, const ItemPrefab& t) {
   if (t.kind == ItemsTypesM3::TimeBomb) {
     g.AddComponent<ItemTimeBomb>();
     auto* label = GameObject::Create(TIME_BOMB_LABEL, &g)->AddComponent<engine::TextMesh>();
-    label->color = engine::Color::Rgb(73, 73, 73);
+    label->color = engine::Color::White();  // on the bomb's dark centre
     label->characterSize = BOMB_LABEL_SIZE;
     label->sortingOrder = ITEM_ORDER + 1;
   }
@@ -248,6 +254,7 @@ void RegisterBoardTemplates() {
     board->squareSprite1 = BoardLooks::Get(std::string(BoardLooks::SQUARE_SPRITE_1));
   });
   RegisterBlocks();
+  engine::Resources::RegisterPrefab(PLUS_FIVE_TEMPLATE, [](GameObject& g) { BuildPlusFive(g, ITEM_ORDER + 1); });
   for (const ItemPrefab& t : ITEM_PREFABS) {
     engine::Resources::RegisterPrefab(std::string(t.path), [&t](GameObject& g) { BuildItem(g, t); });
   }
@@ -264,7 +271,8 @@ void RegisterBoardTemplates() {
   };
   decoration(BORDER_TEMPLATE, BoardLooks::OUTLINE_SPRITE);
   decoration(ARROW_TEMPLATE, BoardLooks::ARROW_SPRITE);
-  decoration(TELEPORT_EFFECT_TEMPLATE, BoardLooks::TELEPORT_ENTER_SPRITE);
+  engine::Resources::RegisterPrefab(std::string(TELEPORT_EFFECT_TEMPLATE),
+                                    [](GameObject& g) { BuildTeleportEffect(g, DECORATION_ORDER); });
   engine::Resources::RegisterPrefab(std::string(LIGHTNING_TEMPLATE), [](GameObject& g) {
     auto* line = g.AddComponent<engine::LineRenderer>();
     line->startWidth = LIGHTNING_WIDTH;

@@ -16,6 +16,7 @@
 #include "game/match3_core/square_m3.h"
 
 struct Combine;
+class TargetComponent;
 
 class FieldBoardM3 : public engine::Behaviour {
  public:
@@ -71,6 +72,14 @@ class FieldBoardM3 : public engine::Behaviour {
   // Every plain item on a square that lets items in and has no solid square above takes a
   // new random colour.
   void RegenItems() const;
+  // The items of lonely squares (no neighbour across any side) and of squares that hold
+  // their items (cages): what a marmalade may aim at besides its other targets.
+  std::vector<ItemM3*> GetLonelyItemsOrCage() const;
+  // The live goal marks that stand on this board.
+  std::vector<TargetComponent*> GetTargetObjects() const;
+  // The package's blast: every combinable or explodable item of the 3 x 3 block around
+  // `square` is destroyed by `item1`, and every square of the block takes a hit.
+  void DestroyItemsAround(SquareM3* square, ItemM3* item1);
   engine::Routine DeleteMatches();
   // Passes of DeleteMatches before it gives up on a board it cannot clear.
   static constexpr int MAX_CLEARING_PASSES = 100;

@@ -5,10 +5,13 @@
 #include "engine/core/transform.h"
 #include "engine/resources/resources.h"
 #include "engine/time/random.h"
+#include "game/match3_core/bonus_patterns.h"
 #include "game/match3_core/field_board_m3.h"
+#include "game/match3_core/game_blocker.h"
 #include "game/match3_core/icolorable_component.h"
 #include "game/match3_core/level_manager_m3.h"
 #include "game/match3_core/object_pooler.h"
+#include "game/match3_core/plus_five_bonus.h"
 #include "game/match3_core/splash_particles_m3.h"
 #include "game/match3_core/target.h"
 #include "game/match3_meta/sound_base_m3.h"
@@ -16,6 +19,14 @@
 namespace {
 
 GameStateM3 State() { return LevelManagerM3::GetGameStatus(); }
+
+constexpr int NO_PATTERN_PRIORITY = 100;  // a kind no pattern makes
+constexpr int BONUS_PAIR_ORDER = 3;
+
+bool IsTimeLevel() {
+  const LevelData* level = LevelInPlay();
+  return level && level->limitType == LIMIT::TIME;
+}
 
 }  // namespace
 
@@ -87,6 +98,9 @@ void ItemM3::Awake() {
 }
 
 void ItemM3::OnEnable() {
+  // A marker left on an item that went back to the pool without its destroy is not reused.
+  if (plusTimeObj) engine::Destroy(plusTimeObj.get());
+  plusTimeObj = nullptr;
   if (anim && currentType == ItemsTypesM3::PACKAGE) anim->SetBool("package_idle", true);
   if (anim && currentType == ItemsTypesM3::INGREDIENT) {
     anim->SetBool("ingredient_idle", true);
@@ -237,6 +251,55 @@ engine::Routine ItemM3::ChangeTypeRoutine(std::function<void(ItemM3*)> callback,
   co_await engine::Seconds(0.3);
 }
 
+void ItemM3::CheckPlusFive() {
+  // Drawn only where a marker may come, so other levels' colours follow the same draws.
+  if (currentType != ItemsTypesM3::NONE || !IsTimeLevel() || !plusTime || plusTimeObj) return;
+  int draw = engine::Random::Range(0, 30);
+  if (State() == GameStateM3::PrepareGame) draw = engine::Random::Range(0, 5);
+  if (draw != 1) return;
+  int carried = 0;
+  if (FieldBoardM3* board = field.get()) {
+    for (ItemM3* item : board->GetItems())
+      if (item->GetComponentInChildren<PlusFiveBonus>()) ++carried;
+  }
+  if (carried >= SpawnAmount.SpawnAmount) return;
+  // Taken first: the item's own renderers are listed once, and the marker's are not theirs.
+  engine::SpriteRenderer* source = GetSpriteRenderer();
+  engine::GameObject* marker =
+      engine::Instantiate(plusTime.get(), transform()->position(), engine::Quat::identity, gameObject());
+  marker->transform()->localPosition = {0, 0, 0};
+  plusTimeObj = marker;
+  if (marker->childCount() > 0)
+    if (auto* bind = marker->GetChild(0)->GetComponent<BindSortingOrder>()) bind->sourceObject = source;
+}
+
+void ItemM3::BonusesAnimation(ItemM3* item1, ItemM3* item2) {
+  if (!item1 || !item2) return;
+  for (const ItemM3* item : {item1, item2})
+    if (!item->Combinable || !item->CombinableWithBonus) return;
+  const bool multicolor =
+      item1->currentType == ItemsTypesM3::MULTICOLOR || item2->currentType == ItemsTypesM3::MULTICOLOR;
+  if (!multicolor && (item1->currentType == ItemsTypesM3::NONE || item2->currentType == ItemsTypesM3::NONE)) return;
+  if (!multicolor && isActiveAndEnabled()) {
+    // Held only while this item goes: a pair that does not fire must not freeze the board.
+    StartRoutine(HoldFallsWhileDestroying(gameObject()->AddComponent<GameBlocker>()));
+  }
+  const auto priority = [](ItemsTypesM3 kind) {
+    for (const ItemCombineBehaviour& pattern : BonusPatterns())
+      if (pattern.itemType == kind) return pattern.priority;
+    return NO_PATTERN_PRIORITY;
+  };
+  ItemM3* above = priority(item2->currentType) < priority(item1->currentType) ? item2 : item1;
+  if (engine::SpriteRenderer* renderer = above->GetSpriteRenderer()) renderer->sortingOrder = BONUS_PAIR_ORDER;
+}
+
+engine::Routine ItemM3::HoldFallsWhileDestroying(engine::WeakRef<GameBlocker> blocker) {
+  const engine::WeakRef<ItemM3> self(this);
+  const auto going = [self] { return self && self->destroying; };
+  co_await engine::While(going);
+  if (blocker) engine::Destroy(blocker.get());
+}
+
 void ItemM3::CheckAndChangeTypes() {
   if (State() != GameStateM3::Playing || !field) return;
   for (ItemM3* item : field->GetItems()) {
@@ -293,6 +356,10 @@ engine::Routine ItemM3::DestroyRoutine(bool showScore, bool particles, bool expl
         if (auto* effect = splash->GetComponent<SplashParticlesM3>()) effect->SetColor(color());
       }
     }
+  }
+  if (plusTimeObj) {
+    if (auto* bonus = plusTimeObj->GetComponent<PlusFiveBonus>(); bonus && IsTimeLevel()) bonus->Destroy();
+    plusTimeObj = nullptr;
   }
   LevelManagerM3* manager = LevelManagerM3::THIS.get();
   if (showScore && manager) manager->ShowPopupScore(scoreForItem, at, color());

@@ -19,6 +19,7 @@
 #include "game/match3_core/level_data_enums.h"
 
 class FieldBoardM3;
+class GameBlocker;
 class IColorableComponent;
 class SquareM3;
 
@@ -77,6 +78,8 @@ class ItemM3 : public ItemMonoBehaviour {
   engine::WeakRef<IColorableComponent> colorableComponent;
   engine::WeakRef<ItemM3> explodedItem;
   bool destroycoroutineStarted = false;
+  engine::WeakRef<engine::GameObject> plusTime;     // template of the +5 seconds marker
+  engine::WeakRef<engine::GameObject> plusTimeObj;  // the marker this item carries
 
   bool Explodable() const;
   void SetExplodable(bool value);
@@ -97,6 +100,14 @@ class ItemM3 : public ItemMonoBehaviour {
   virtual void Check(ItemM3* /*item1*/, ItemM3* /*item2*/) {}
   virtual void OnStopFall() {}
 
+  // A new plain item of a time-limited level may carry a +5 seconds marker: 1 in 30
+  // during play, 1 in 5 while the level is set up, while its board has fewer than its
+  // SpawnAmount.
+  void CheckPlusFive();
+  // A swap of two bonuses, or of a multicolour with a combinable item: the one whose kind's
+  // patterns come first is drawn above the other, and unless a multicolour takes part,
+  // falls hold while this item is being destroyed by the pair's effect.
+  void BonusesAnimation(ItemM3* item1, ItemM3* item2);
   // A new random colour for a new item.
   void GenColor();
   // Turns the item into a new item of NextType on its square; nothing without one.
@@ -134,6 +145,8 @@ class ItemM3 : public ItemMonoBehaviour {
   // A falling item just ahead along the segment from `startPos` to `destPos` that this one
   // follows in the same flow (the 0.8 ray on the layer "Item").
   bool IsBehindFallingItem(const engine::Vector3& startPos, const engine::Vector3& destPos) const;
+  // Plays the look of the teleport entrance or exit the item passes.
+  void TeleportationEffect(SquareM3* through);
   // Ends the moving part of a fall; an item whose square was taken away goes to the pool.
   void StopFallFinished();
 
@@ -160,6 +173,7 @@ class ItemM3 : public ItemMonoBehaviour {
   engine::Routine DestroyRoutine(bool showScore, bool particles, bool explEffect);
   engine::Routine RareUpdate();
   engine::Routine SmoothDestroyRoutine();
+  engine::Routine HoldFallsWhileDestroying(engine::WeakRef<GameBlocker> blocker);
   engine::Routine AnimAwake();
   engine::Routine FallingCor(std::vector<Waypoint> waypoints, bool animate, std::function<void()> callback);
   void LandingMatchCheck();

@@ -17,6 +17,7 @@
 #include "game/match3_core/item_movement_rules.h"
 #include "game/match3_core/level_manager_m3.h"
 #include "game/match3_core/square_m3.h"
+#include "game/match3_core/teleport_director_m3.h"
 #include "game/match3_meta/sound_base_m3.h"
 
 namespace {
@@ -168,6 +169,10 @@ bool ItemM3::IsBehindFallingItem(const engine::Vector3& startPos, const engine::
   return false;
 }
 
+void ItemM3::TeleportationEffect(SquareM3* through) {
+  if (TeleportDirectorM3* teleport = through->teleport.get()) teleport->StartTeleport(this, nullptr);
+}
+
 // ---- the fall routine ----
 
 engine::Routine ItemM3::FallingCor(std::vector<Waypoint> waypoints, bool animate, std::function<void()> callback) {
@@ -191,6 +196,8 @@ engine::Routine ItemM3::FallingCor(std::vector<Waypoint> waypoints, bool animate
     if (distance < MIN_SEGMENT) continue;
     double startTime = engine::Time::time();
     float fracJourney = 0;
+    if (SquareM3* through = waypoint.square.get(); through && (through->teleportDestination || through->teleportOrigin))
+      TeleportationEffect(through);
     for (;;) {
       const double now = engine::Time::time();
       if (IsBehindFallingItem(startPos, destPos)) {

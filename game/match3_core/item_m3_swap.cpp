@@ -144,6 +144,7 @@ engine::Routine ItemM3::Switching() {
     if (manager->levelData && manager->levelData->limitType == LIMIT::MOVES) --manager->levelData->limit;
     ++manager->moveID;
   }
+  BonusesAnimation(this, other.get());
   Check(this, other.get());
   for (const Combine& combine : combines2) {
     if (combine.nextType == ItemsTypesM3::NONE) continue;

@@ -48,19 +48,11 @@ engine::Routine ItemPackage::Explode(engine::WeakRef<SquareM3> centre) {
   co_await engine::Seconds(EXPLODE_AFTER);
   FieldBoardM3* board = field.get();
   if (centre && board) {
-    const std::vector<CellPos> cells = SquaresAround({centre->col, centre->row}, ExtentOf(*board));
-    std::vector<engine::WeakRef<SquareM3>> block;
-    for (SquareM3* square : SquaresAt(*board, cells)) block.emplace_back(square);
-    for (const auto& square : block) {
-      // Read at its turn: an earlier destroy of this sweep may have emptied the square.
-      if (!square) continue;
-      ItemM3* item = square->Item();
-      if (item && item != this && (item->Combinable || item->Explodable())) item->DestroyItem(true, true, this, false);
-      square->DestroyBlock(false);
-    }
+    board->DestroyItemsAround(centre.get(), this);
     if (centre) {
       centre->DestroyBlock(false);
-      if (centre->type == SquareTypesM3::JellyBlock) Target::CheckSquares(SquaresAt(*board, cells));
+      if (centre->type == SquareTypesM3::JellyBlock)
+        Target::CheckSquares(SquaresAt(*board, SquaresAround({centre->col, centre->row}, ExtentOf(*board))));
       if (centre->Item() == this) centre->SetItem(nullptr);
     }
   }

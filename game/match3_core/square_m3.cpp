@@ -284,6 +284,7 @@ ItemM3* SquareM3::GenItem(bool falling, ItemsTypesM3 itemType, int color, const 
   }
   item->needFall = falling;
   item->field = field;
+  item->CheckPlusFive();
   const engine::Vector3 at = transform()->position();
   if (!falling) object->transform()->SetPosition({at.x, at.y, -ITEM_DEPTH});
   const GameStateM3 state = State();

@@ -20,6 +20,7 @@
 
 class FieldBoardM3;
 class ItemM3;
+class TeleportDirectorM3;
 
 class SquareM3 : public engine::Behaviour {
  public:
@@ -42,6 +43,7 @@ class SquareM3 : public engine::Behaviour {
   glm::ivec2 teleportDestinationCoord{-1, -1};  // x column, y row; (-1, -1) is none
   engine::WeakRef<SquareM3> teleportDestination;
   engine::WeakRef<SquareM3> teleportOrigin;
+  engine::WeakRef<TeleportDirectorM3> teleport;  // the entrance or exit look; none elsewhere
   engine::WeakRef<FieldBoardM3> field;
   std::vector<engine::WeakRef<SquareM3>> subSquares;  // the layer stack, bottom first
   bool linkedEnterSquare = false;

@@ -2,6 +2,7 @@
 
 #include "game/match3_core/level_json_reader.h"
 #include "game/match3_core/level_limits.h"
+#include "game/match3_meta/localization_manager_m3.h"
 
 namespace {
 
@@ -69,4 +70,14 @@ nlohmann::ordered_json ToJson(const TargetContainer& target) {
     j["defaultSprites"] = nullptr;
   }
   return j;
+}
+
+std::string TargetContainer::GetDescription() const {
+  return localization ? LocalizationManagerM3::GetText(localization->description.index, localization->description.text)
+                      : std::string();
+}
+
+std::string TargetContainer::GetFailedDescription() const {
+  return localization ? LocalizationManagerM3::GetText(localization->failed.index, localization->failed.text)
+                      : std::string();
 }

@@ -46,6 +46,10 @@ struct TargetContainer {
   std::vector<std::string> prefabs;  // template resource names; the first is the goal's template
 
   bool IsStars() const { return name == "Stars"; }
+  // The goal's one-line words in the player's language, for the target row and for the
+  // continue offer; empty when the kind has none.
+  std::string GetDescription() const;
+  std::string GetFailedDescription() const;
 };
 
 TargetContainer ReadTargetContainer(const LevelJsonReader& in);

@@ -31,12 +31,6 @@ bool IsBottomOf(engine::GameObject* obj) {
   return false;
 }
 
-FieldBoardM3* FieldOf(engine::GameObject* obj) {
-  if (auto* item = obj->GetComponent<ItemM3>()) return item->field.get();
-  if (auto* square = obj->GetComponent<SquareM3>()) return square->field.get();
-  return nullptr;
-}
-
 const std::string& SpriteName(const engine::SpriteRenderer* renderer) {
   static const std::string NONE;
   return renderer && renderer->sprite ? renderer->sprite->name : NONE;
@@ -220,9 +214,13 @@ int TargetCounter::GetCountForSquares(bool subLevel) {
 
 int TargetCounter::GetSquareTargetCount(bool subLevel) {
   FieldBoardM3* current = FieldInPlay();
+  std::vector<TargetComponent*> marks;
+  if (!subLevel)
+    marks = engine::FindObjectsOfType<TargetComponent>();
+  else if (current)
+    marks = current->GetTargetObjects();
   int n = 0;
-  for (TargetComponent* marked : engine::FindObjectsOfType<TargetComponent>()) {
-    if (subLevel && FieldOf(marked->gameObject()) != current) continue;
+  for (TargetComponent* marked : marks) {
     for (engine::SpriteRenderer* r : RenderersOf(marked->gameObject()))
       n += static_cast<int>(std::count(extraObjects.begin(), extraObjects.end(), SpriteName(r)));
   }

@@ -10,7 +10,6 @@
 #include "game/match3_core/level_manager_m3.h"
 #include "game/match3_core/target_counter.h"
 #include "game/match3_meta/init_script_m3.h"
-#include "game/match3_meta/localization_manager_m3.h"
 #include "game/match3_meta/sound_base_m3.h"
 
 namespace {
@@ -21,18 +20,11 @@ void Set(engine::Text& label, std::string text) {
 
 std::string FirstOpenTargetFailed(const LevelData& level) {
   for (const auto& counter : level.GetTargetCounters())
-    if (counter && !counter->IsTotalTargetReached()) return TargetDescription(*counter, true);
+    if (counter && !counter->IsTotalTargetReached()) return counter->targetLevel.GetFailedDescription();
   return "";
 }
 
 }  // namespace
-
-std::string TargetDescription(const TargetCounter& counter, bool failed) {
-  const auto& words = counter.targetLevel.localization;
-  if (!words) return "";
-  const LocalizationIndex& entry = failed ? words->failed : words->description;
-  return LocalizationManagerM3::GetText(entry.index, entry.text);
-}
 
 void Counter_M3::Awake() { txt = GetComponent<engine::Text>(); }
 

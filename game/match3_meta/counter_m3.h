@@ -10,7 +10,6 @@
 #include "engine/ui/text.h"
 
 struct LevelData;
-class TargetCounter;
 
 class Counter_M3 : public engine::Behaviour {
  public:
@@ -38,7 +37,3 @@ class Counter_M3 : public engine::Behaviour {
   void ShowLimit(engine::Text& label);
   std::weak_ptr<LevelData> _thisLevelData;
 };
-
-// The text to show for a target's description or failed description: its text table
-// entry, else its own text; empty when it has none.
-std::string TargetDescription(const TargetCounter& counter, bool failed);

@@ -9,7 +9,6 @@
 #include "game/match3_core/board_looks.h"
 #include "game/match3_core/loading_manager.h"
 #include "game/match3_core/target_counter.h"
-#include "game/match3_meta/counter_m3.h"
 
 void MenuTargetIconM3::Awake() {
   for (int i = 0; i < transform()->childCount(); ++i)
@@ -22,7 +21,7 @@ void MenuTargetIconM3::OnEnable() {
   const std::optional<LevelData> level = LoadingManager::LoadForPlay(std::max(1, engine::Prefs::GetInt("OpenLevel", 0)));
   if (!level) return;
   const std::vector<std::shared_ptr<TargetCounter>> shown = level->GetTargetContainersForUI();
-  if (description) description->text = shown.empty() || !shown.front() ? "" : TargetDescription(*shown.front(), false);
+  if (description) description->text = shown.empty() || !shown.front() ? "" : shown.front()->targetLevel.GetDescription();
   const std::vector<std::string> pictures = level->GetTargetSprites();
   // A level with more targets than pictures here shows the first ones, side by side in
   // the middle of the row.

@@ -7,7 +7,6 @@
 #include "game/match3_core/level_manager_m3.h"
 #include "game/match3_core/target_counter.h"
 #include "game/match3_core/board_looks.h"
-#include "game/match3_meta/counter_m3.h"
 
 void TargetGUIGroupM3::OnEnable() {
   DisableImages();
@@ -64,7 +63,7 @@ void TargetGUIGroupM3::SetTargets() {
   std::string words;
   if (first) {
     for (const auto& counter : level->GetTargetCounters())
-      if (counter && &counter->targetLevel == first) words = TargetDescription(*counter, false);
+      if (counter && &counter->targetLevel == first) words = counter->targetLevel.GetDescription();
   }
   SetDescription(words);
   std::vector<std::shared_ptr<TargetCounter>> shown;

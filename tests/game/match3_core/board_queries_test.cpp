@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "game/match3_core/level_manager_m3.h"
+#include "tests/game/match3_core/target_fixture.h"
 #include "tests/game/match3_core/turn_fixture.h"
 
 namespace {
@@ -51,6 +52,18 @@ TEST_F(BoardQueries, ItemsAroundComeFromLineCastsAndNineAddsTheOwnItemLast) {
 TEST_F(BoardQueries, NoSquareGivesNothing) {
   EXPECT_TRUE(m->GetSquaresAroundSquare(nullptr).empty());
   EXPECT_TRUE(m->GetItemsAround9(nullptr).empty());
+}
+
+// A marmalade's other targets: items on squares with no neighbour across any side, and
+// items in cages.
+TEST(BoardQueriesLonely, ItemsOfLoneSquaresAndOfCages) {
+  BoardWorld world;
+  FieldData field = FieldFromRows({"v* v* #", "v # v*"});
+  AddLayers(field, 1, 0, {SquareTypesM3::WireBlock});
+  FieldBoardM3* board = world.Build(field);
+  std::vector<std::string> cells;
+  for (ItemM3* item : board->GetLonelyItemsOrCage()) cells.push_back(Cell(item->square.get()));
+  EXPECT_EQ(cells, (std::vector<std::string>{"0,1", "1,2"}));
 }
 
 }  // namespace

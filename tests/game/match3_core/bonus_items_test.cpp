@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "game/match3_core/item_m3.h"
+#include "game/match3_core/m3_context.h"
 #include "game/match3_core/square_m3.h"
 #include "tests/game/match3_core/board_fixture.h"
 
@@ -169,9 +170,18 @@ class SwappedPair : public BonusItems, public testing::WithParamInterface<PairCa
 TEST_P(SwappedPair, SetsOffItsEffect) {
   ItemM3* dragged = Place(2, 2, GetParam().dragged);
   ItemM3* other = Place(3, 2, GetParam().other);
+  // Diagonal colour stripes: what falls into the gaps makes no line of its own.
+  for (int row = 0; row < 5; ++row)
+    for (int col = 0; col < 6; ++col)
+      if (ItemM3* item = board->GetSquare(col, row)->Item(); item != dragged && item != other)
+        item->SetColor((col + row) % 3);
   Record();
+  dragged->BonusesAnimation(dragged, other);
   dragged->Check(dragged, other);
   EXPECT_EQ(ClearedWhenDone(GetParam().cleared, 1.5), GetParam().cleared);
+  // Falls held for the pair's effect go on once it is over, also when it did nothing.
+  world.rt.Advance(1.5);
+  EXPECT_FALSE(FallStoppedInPlay());
 }
 
 using K = ItemsTypesM3;
@@ -188,6 +198,7 @@ const PairCase PAIRS[] = {
     {"TwoPackagesTwoBlocks", K::PACKAGE, K::PACKAGE, B::Block(1, 4, 1, 3)},
     {"PlainAndStripedNothingByItself", K::NONE, K::HORIZONTAL_STRIPED, {}},
     {"PackageAndPlainNothingByItself", K::PACKAGE, K::NONE, {}},
+    {"StripedAndTimeBombNothingByItself", K::HORIZONTAL_STRIPED, K::TimeBomb, {}},
 };
 
 INSTANTIATE_TEST_SUITE_P(Pairs, SwappedPair, testing::ValuesIn(PAIRS),
