@@ -203,6 +203,23 @@ std::shared_ptr<engine::Sprite> BoardLooks::Make(const std::string& name) {
     });
     return Named(tex, SQUARE_PPU, centre, name);
   }
+  if (name == MARMALADE_PIECE_SPRITE) {
+    // A glossy orange drop.
+    auto tex = Draw(ITEM_PX / 2, ITEM_PX / 2, name, [](float u, float v) -> std::optional<Color> {
+      const float d = u * u + v * v;
+      if (d > 0.9f) return std::nullopt;
+      return (u + 0.3f) * (u + 0.3f) + (v - 0.3f) * (v - 0.3f) < 0.08f ? Color::White() : Color::Rgb(255, 150, 40);
+    });
+    return Named(tex, ITEM_PPU / 2, centre, name);
+  }
+  if (name == SHOCK_WAVE_SPRITE) {
+    auto tex = Draw(ITEM_PX, ITEM_PX, name, [](float u, float v) -> std::optional<Color> {
+      const float d = std::sqrt(u * u + v * v);
+      if (d > 0.95f || d < 0.75f) return std::nullopt;
+      return Color::Rgb(255, 240, 200, 160);
+    });
+    return Named(tex, ITEM_PPU, centre, name);
+  }
   if (name == SPLASH_SHEET) {
     const int tile = 16;
     auto tex = Draw(tile * SPLASH_TILES, tile, name, [&](float u, float v) -> std::optional<Color> {

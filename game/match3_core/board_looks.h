@@ -34,6 +34,9 @@ class BoardLooks {
   static constexpr std::string_view ARROW_SPRITE = "Board/arrow";
   static constexpr std::string_view TELEPORT_ENTER_SPRITE = "Board/teleport_0";
   static constexpr std::string_view TELEPORT_EXIT_SPRITE = "Board/teleport_1";
+  // A marmalade's flying piece, and the ring a failed time bomb's burst sends out.
+  static constexpr std::string_view MARMALADE_PIECE_SPRITE = "Effects/marmalade_piece";
+  static constexpr std::string_view SHOCK_WAVE_SPRITE = "Effects/shock_wave";
 
  private:
   static std::shared_ptr<engine::Sprite> Make(const std::string& name);

@@ -130,6 +130,7 @@ void ItemM3::InitItem() {
   switchDirection = {0, 0, 0};
   debugType = currentType;
   ResetAnimTransform();
+  marmaladeTarget = nullptr;
   animator->SetEnabled(true);
   animator->runtimeAnimatorController = keptController_;
   if (deferredRestart && isActiveAndEnabled()) {
@@ -254,8 +255,8 @@ void ItemM3::DestroyItem(bool showScore, bool particles, ItemM3* exploded, bool 
     return;
   }
   explodedItem = exploded;
-  // Marmalades aiming at an item come with the marmalade's own code.
-  if (!exploded && (dontDestroyForThisCombine || dontDestroyOnThisMove || needFall)) {
+  const bool aimedAt = marmaladeTarget && marmaladeTarget->activeInHierarchy();
+  if (!exploded && !aimedAt && (dontDestroyForThisCombine || dontDestroyOnThisMove || needFall)) {
     StopDestroy();
     return;
   }

@@ -47,6 +47,7 @@ class ItemM3 : public ItemMonoBehaviour {
   bool needFall = false;  // assigned a new square; must move there
   engine::WeakRef<FieldBoardM3> field;
   bool dragThis = false;
+  engine::WeakRef<engine::GameObject> marmaladeTarget;  // the marmalade piece aiming here
   engine::Vector3 switchDirection{0, 0, 0};
   engine::WeakRef<ItemM3> switchItem;  // also the exploding item during a destroy
   bool falling = false;

@@ -61,7 +61,8 @@ TEST(Multicolor, SwappedWithEachKindItTakesThatColourAndLeavesTheBoard) {
       {ItemsTypesM3::VERTICAL_STRIPED, IsStriped, false, -1},
       {ItemsTypesM3::HORIZONTAL_STRIPED, IsStriped, false, -1},
       {ItemsTypesM3::PACKAGE, Package, false, -1},
-      {ItemsTypesM3::MARMALADE, Marmalade, true, 14},
+      // The swapped marmalade fires too: its three pieces take three items.
+      {ItemsTypesM3::MARMALADE, Marmalade, true, 11},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(static_cast<int>(c.partner));

@@ -61,6 +61,14 @@ class TurnWorld {
         if (ItemM3* item = At(col, row)) item->SetColor(colours[row][col] - 'A');
   }
 
+  // Turns the item at (col, row) into `kind` and waits out the new bonus's protection.
+  ItemM3* Make(int col, int row, ItemsTypesM3 kind) {
+    At(col, row)->SetNextType(kind);
+    At(col, row)->ChangeType(nullptr, true, false);
+    world.rt.Advance(1);
+    return At(col, row);
+  }
+
   LevelManagerM3* manager() const { return world.manager; }
   ItemM3* At(int col, int row) const { return board->GetSquare(col, row)->Item(); }
   engine::Vector2 ScreenOf(const ItemM3* item) const {
