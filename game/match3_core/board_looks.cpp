@@ -61,7 +61,10 @@ std::optional<Color> ItemLook(const std::string& kind, int color, float u, float
     return Color::White();
   }
   if (kind == "marmalade" && std::abs(std::sqrt(u * u + v * v) - 0.45f) < 0.08f) return Color::White();
-  if (kind == "timebomb" && std::sqrt(u * u + v * v) < 0.4f) return Color::Rgb(40, 40, 40);
+  // A clock face, light enough for the dark count on it.
+  if (kind == "timebomb" && std::sqrt(u * u + v * v) < 0.5f) {
+    return std::sqrt(u * u + v * v) < 0.42f ? Color::Rgb(250, 250, 245) : Color::Rgb(40, 40, 40);
+  }
   return base;
 }
 

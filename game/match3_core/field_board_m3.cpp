@@ -385,11 +385,13 @@ void FieldBoardM3::CreateMarmalade() {
   const std::size_t first = engine::Random::Pick(pool.size());
   ItemM3* chosen = pool[first];
   pool.erase(pool.begin() + static_cast<std::ptrdiff_t>(first));
+  // Made while the level is built, they hit no square: a hit would break the blocks and
+  // spirals beside them before the player has seen them.
   chosen->SetNextType(ItemsTypesM3::MARMALADE);
-  chosen->ChangeType(nullptr, false, true);
+  chosen->ChangeType(nullptr, false, false);
   std::erase_if(pool, [](ItemM3* item) { return item->currentType == ItemsTypesM3::MARMALADE || item->tutorialItem; });
   if (pool.empty()) return;
   ItemM3* second = pool[engine::Random::Pick(pool.size())];
   second->SetNextType(ItemsTypesM3::MARMALADE);
-  second->ChangeType(nullptr, false, true);
+  second->ChangeType(nullptr, false, false);
 }

@@ -248,7 +248,9 @@ void ItemM3::CheckAndChangeTypes() {
 // ---- destruction ----
 
 void ItemM3::DestroyItem(bool showScore, bool particles, ItemM3* exploded, bool explEffect) {
-  if (!gameObject()->activeInHierarchy()) return;
+  // A destroy under way is never taken back: a refusal below would clear its flags, and
+  // the next request would score and count the item again.
+  if (!gameObject()->activeInHierarchy() || destroying) return;
   if (square && square->type == SquareTypesM3::WireBlock) {
     square->DestroyBlock(false);
     StopDestroy();
@@ -265,7 +267,6 @@ void ItemM3::DestroyItem(bool showScore, bool particles, ItemM3* exploded, bool 
     return;
   }
   if (currentType == ItemsTypesM3::INGREDIENT && square && square->nextSquare) return;
-  if (destroying) return;
   destroying = true;
   if (LevelManagerM3* manager = LevelManagerM3::THIS.get()) manager->FindMatches();
   if (!destroycoroutineStarted) StartRoutine(DestroyRoutine(showScore, particles, explEffect));

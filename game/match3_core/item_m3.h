@@ -97,6 +97,9 @@ class ItemM3 : public ItemMonoBehaviour {
   // The swap effect of the kind.
   virtual void Check(ItemM3* /*item1*/, ItemM3* /*item2*/) {}
   virtual void OnStopFall() {}
+  // The kind's own destroy is still working on purpose (a marmalade waiting for its
+  // pieces), so the destroy is not stalled and must not be asked for again.
+  virtual bool DestroyUnderWay() const { return false; }
 
   // A new random colour for a new item.
   void GenColor();

@@ -62,12 +62,16 @@ void ItemMarmalade::CreateMarmalade(ItemsTypesM3 t) {
   StartRoutine(WaitForReachTarget());
 }
 
+bool ItemMarmalade::PiecesFlying() const {
+  for (const auto& piece : marmalades)
+    if (piece && piece->gameObject()->activeSelf()) return true;
+  return false;
+}
+
+bool ItemMarmalade::DestroyUnderWay() const { return destroyStarted && PiecesFlying(); }
+
 engine::Routine ItemMarmalade::WaitForReachTarget() {
-  const auto flying = [this] {
-    for (const auto& piece : marmalades)
-      if (piece && piece->gameObject()->activeSelf()) return true;
-    return false;
-  };
+  const auto flying = [this] { return PiecesFlying(); };
   co_await engine::While(flying);
   DestroyBehaviour();
 }

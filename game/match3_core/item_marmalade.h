@@ -20,8 +20,10 @@ class ItemMarmalade : public ItemSimple {
   void Check(ItemM3* item1, ItemM3* item2) override;
   void InitItem() override;
   void OnDisable() override;
+  bool DestroyUnderWay() const override;
 
  private:
+  bool PiecesFlying() const;
   void CreateMarmalade(ItemsTypesM3 t);
   engine::Routine WaitForReachTarget();
 };

@@ -13,6 +13,7 @@
 namespace {
 
 constexpr int FLYING_ORDER = 10;
+// Of the piece's resting scale.
 constexpr float LAUNCH_SCALE = 1.5f;
 constexpr float HOMING_SCALE = 1.2f;
 // The effect where a piece lands is removed after this long.
@@ -73,7 +74,7 @@ void MarmaladeFly::SetDirection() {
   const engine::Vector3 hover{centre.x + HOVER_RADIUS * u.x, centre.y + HOVER_RADIUS * u.y, world.z};
   engine::Tween::Sequence()
       .Append(engine::Tween::Move(piece, world - startDirection, animationTime))
-      .Join(engine::Tween::Scale(piece, {LAUNCH_SCALE, LAUNCH_SCALE, LAUNCH_SCALE}, animationTime))
+      .Join(engine::Tween::Scale(piece, scale * LAUNCH_SCALE, animationTime))
       .Join(engine::Tween::RotateAround(piece, {0, 0, 1}, 360, animationTime))
       .Append(engine::Tween::Move(piece, hover, animationTime))
       .AppendCallback([this] {
@@ -115,7 +116,7 @@ engine::Routine MarmaladeFly::FindTargetLoop() {
       .SetEase(engine::Ease::InOutBack)
       .SetOnUpdate([this](float) { CheckTargetUpdate(); })
       .SetOnComplete([this] { ReachItem(); });
-  engine::Tween::Scale(piece, {HOMING_SCALE, HOMING_SCALE, 0}, HOMING_SECONDS);
+  engine::Tween::Scale(piece, {scale.x * HOMING_SCALE, scale.y * HOMING_SCALE, 0}, HOMING_SECONDS);
 }
 
 void MarmaladeFly::CheckTargetUpdate() {

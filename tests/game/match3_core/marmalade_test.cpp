@@ -48,6 +48,8 @@ TEST(Marmalade, DestroyedItsPiecesEachDestroyADifferentTargetTheLonelyItemFirst)
   ASSERT_TRUE(t.world.rt.RunUntil([&] { return !marmalade->gameObject()->activeSelf(); }, 3));
   for (int id : targets) EXPECT_FALSE(OnBoard(t, id));
   EXPECT_TRUE(t.RunTurn());
+  // Waiting for its pieces is no stalled destroy: the marmalade scores once.
+  EXPECT_LE(LevelManagerM3::Score, 10 * 17) << "no item scores twice";
 }
 
 TEST(Marmalade, PresetTargetsAreTakenAtLaunchInListOrder) {
