@@ -9,6 +9,7 @@
 
 #include "game/match3_core/item_marmalade.h"
 #include "game/match3_core/marmalade_fly.h"
+#include "tests/game/match3_core/target_fixture.h"
 #include "tests/game/match3_core/turn_fixture.h"
 
 namespace {
@@ -83,6 +84,19 @@ TEST(Marmalade, SwappedWithAStripedItemItsPiecesMakeStripedTargets) {
   // The partner's column, the marmalade and three targets would leave nine; each target's
   // own column goes too.
   EXPECT_LE(t.board->GetItems().size(), before - 9);
+}
+
+TEST(Marmalade, TheLevelStartMarmaladesLeaveTheSpiralsBesideThem) {
+  BoardWorld world;
+  world.manager->levelData->enableMarmalade = true;
+  // The middle square is the one plain item, so a marmalade is made between two spirals.
+  FieldData field = FieldFromRows({"v* v* v*"});
+  AddLayers(field, 0, 0, {SquareTypesM3::SpiralBlock});
+  AddLayers(field, 2, 0, {SquareTypesM3::SpiralBlock});
+  FieldBoardM3* board = world.Build(field);
+  ASSERT_TRUE(world.rt.RunUntil([&] { return world.manager->gameStatus() == GameStateM3::WaitForPopup; }, 5));
+  EXPECT_EQ(board->GetSquare(1, 0)->Item()->currentType, ItemsTypesM3::MARMALADE);
+  for (int col : {0, 2}) EXPECT_EQ(board->GetSquare(col, 0)->Item()->currentType, ItemsTypesM3::SPIRAL) << col;
 }
 
 }  // namespace
