@@ -61,7 +61,10 @@ std::optional<Color> ItemLook(const std::string& kind, int color, float u, float
     return Color::White();
   }
   if (kind == "marmalade" && std::abs(std::sqrt(u * u + v * v) - 0.45f) < 0.08f) return Color::White();
-  if (kind == "timebomb" && std::sqrt(u * u + v * v) < 0.4f) return Color::Rgb(40, 40, 40);
+  // A clock face, light enough for the dark count on it.
+  if (kind == "timebomb" && std::sqrt(u * u + v * v) < 0.5f) {
+    return std::sqrt(u * u + v * v) < 0.42f ? Color::Rgb(250, 250, 245) : Color::Rgb(40, 40, 40);
+  }
   return base;
 }
 
@@ -208,6 +211,23 @@ std::shared_ptr<engine::Sprite> BoardLooks::Make(const std::string& name) {
       const float d = u * u + v * v;
       if (d > 1) return std::nullopt;
       return d > 0.7f ? Color::White() : Color::Rgb(40, 170, 90);
+    });
+    return Named(tex, ITEM_PPU, centre, name);
+  }
+  if (name == MARMALADE_PIECE_SPRITE) {
+    // A glossy orange drop.
+    auto tex = Draw(ITEM_PX / 2, ITEM_PX / 2, name, [](float u, float v) -> std::optional<Color> {
+      const float d = u * u + v * v;
+      if (d > 0.9f) return std::nullopt;
+      return (u + 0.3f) * (u + 0.3f) + (v - 0.3f) * (v - 0.3f) < 0.08f ? Color::White() : Color::Rgb(255, 150, 40);
+    });
+    return Named(tex, ITEM_PPU / 2, centre, name);
+  }
+  if (name == SHOCK_WAVE_SPRITE) {
+    auto tex = Draw(ITEM_PX, ITEM_PX, name, [](float u, float v) -> std::optional<Color> {
+      const float d = std::sqrt(u * u + v * v);
+      if (d > 0.95f || d < 0.75f) return std::nullopt;
+      return Color::Rgb(255, 240, 200, 160);
     });
     return Named(tex, ITEM_PPU, centre, name);
   }

@@ -36,6 +36,9 @@ class BoardLooks {
   static constexpr std::string_view TELEPORT_EXIT_SPRITE = "Board/teleport_1";
   // The badge of the +5 seconds marker.
   static constexpr std::string_view PLUS_FIVE_SPRITE = "Board/plus_five";
+  // A marmalade's flying piece, and the ring a failed time bomb's burst sends out.
+  static constexpr std::string_view MARMALADE_PIECE_SPRITE = "Effects/marmalade_piece";
+  static constexpr std::string_view SHOCK_WAVE_SPRITE = "Effects/shock_wave";
 
  private:
   static std::shared_ptr<engine::Sprite> Make(const std::string& name);

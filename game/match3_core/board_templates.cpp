@@ -12,27 +12,21 @@
 #include "engine/render/particle_system.h"
 #include "engine/render/sorting_layer.h"
 #include "engine/render/sprite_renderer.h"
-#include "engine/render/text_mesh.h"
 #include "engine/resources/resources.h"
 #include "game/match3_core/board_decorations.h"
 #include "game/match3_core/board_looks.h"
-#include "game/match3_core/bonus_areas.h"
 #include "game/match3_core/boost_templates.h"
 #include "game/match3_core/field_board_m3.h"
 #include "game/match3_core/field_topology.h"
 #include "game/match3_core/icolorable_component.h"
-#include "game/match3_core/item_ingredient.h"
-#include "game/match3_core/item_multicolor.h"
-#include "game/match3_core/item_package.h"
 #include "game/match3_core/item_simple.h"
-#include "game/match3_core/item_striped.h"
-#include "game/match3_core/item_time_bomb.h"
 #include "game/match3_core/layered_block_m3.h"
 #include "game/match3_core/level_assets.h"
 #include "game/match3_core/level_limits.h"
 #include "game/match3_core/level_validator.h"
 #include "game/match3_core/lightning_m3.h"
 #include "game/match3_core/plus_five_bonus.h"
+#include "game/match3_core/special_item_templates.h"
 #include "game/match3_core/splash_particles_m3.h"
 #include "game/match3_core/teleport_director_m3.h"
 #include "game/match3_core/thriving_block_m3.h"
@@ -48,8 +42,6 @@ constexpr int SPLASH_ORDER = 6;
 constexpr int DECORATION_ORDER = 1;
 constexpr int BLOCK_SCORE = 20;
 constexpr float TIP_SECONDS = 0.6f;
-// The height of the bomb's count, in the item's own units.
-constexpr float BOMB_LABEL_SIZE = 0.9f;
 // At most this many ingredients are on the board or on their way to the goal at once.
 constexpr int INGREDIENTS_AT_ONCE = 2;
 // Items stand on a physics layer of their own for touches and the falls' line casts.
@@ -165,17 +157,7 @@ const ItemPrefab ITEM_PREFABS[] = {
 void BuildItem(GameObject& g, const ItemPrefab& t) {
   g.layer = ITEM_LAYER;
   g.AddComponent<engine::CircleCollider2D>()->radius = ITEM_COLLIDER_RADIUS / ITEM_SCALE;
-  ItemSimple* item = nullptr;
-  if (IsStriped(t.kind))
-    item = g.AddComponent<ItemStriped>();
-  else if (t.kind == ItemsTypesM3::PACKAGE)
-    item = g.AddComponent<ItemPackage>();
-  else if (t.kind == ItemsTypesM3::INGREDIENT)
-    item = g.AddComponent<ItemIngredient>();
-  else if (t.kind == ItemsTypesM3::MULTICOLOR)
-    item = g.AddComponent<ItemMulticolor>();
-  else
-    item = g.AddComponent<ItemSimple>();
+  ItemSimple* item = AddItemKind(g, t.kind);
   item->currentType = t.kind;
   item->debugType = t.kind;
   item->Combinable = t.combinable;
@@ -200,13 +182,7 @@ void BuildItem(GameObject& g, const ItemPrefab& t) {
   } else {
     renderer->sprite = BoardLooks::Get(look);
   }
-  if (t.kind == ItemsTypesM3::TimeBomb) {
-    g.AddComponent<ItemTimeBomb>();
-    auto* label = GameObject::Create(TIME_BOMB_LABEL, &g)->AddComponent<engine::TextMesh>();
-    label->color = engine::Color::White();  // on the bomb's dark centre
-    label->characterSize = BOMB_LABEL_SIZE;
-    label->sortingOrder = ITEM_ORDER + 1;
-  }
+  AddSpecialItemParts(g, t.kind);
   g.AddComponent<engine::Animator>()->runtimeAnimatorController = ItemAnimatorController();
 }
 
@@ -282,5 +258,6 @@ void RegisterBoardTemplates() {
     line->sortingOrder = SPLASH_ORDER;
     g.AddComponent<LightningM3>();
   });
+  RegisterSpecialItemEffects();
   RegisterBoostTemplates();
 }

@@ -16,6 +16,7 @@
 #include "game/match3_core/level_data.h"
 #include "game/match3_core/level_manager_m3.h"
 #include "game/match3_core/m3_context.h"
+#include "game/match3_core/move_patterns.h"
 
 namespace {
 
@@ -352,10 +353,17 @@ engine::Routine FieldBoardM3::DeleteMatches() {
     ChangeFoundCombines(combs);
     ChangeFoundCombines(all);
     combs = finder.GetCombines(*this, all);
-    // The marmalade shapes of the move finder come with the move finder.
+    // A square of four of one colour would start play with a marmalade shape on the board.
+    // Items the level places itself keep their colours, so their square does not count.
+    std::vector<Combine> bonus;
+    if (std::optional<Combine> block = GetMarmaladeCombines(*this);
+        block && std::any_of(block->items.begin(), block->items.end(), [](ItemM3* i) { return !i->tutorialItem; })) {
+      bonus.push_back(std::move(*block));
+    }
+    ChangeFoundCombines(bonus);
     co_await engine::EndOfFrame();
     const bool anyItems = std::any_of(all.begin(), all.end(), [](const Combine& c) { return !c.items.empty(); });
-    if (combs.empty() && !anyItems) break;
+    if (combs.empty() && !anyItems && bonus.empty()) break;
     if (pass >= MAX_CLEARING_PASSES) {
       // Items the level places itself are never recoloured, so their lines stay.
       engine::Log::Warning("FieldBoardM3: lines still on the board after " + std::to_string(pass) +
@@ -377,11 +385,13 @@ void FieldBoardM3::CreateMarmalade() {
   const std::size_t first = engine::Random::Pick(pool.size());
   ItemM3* chosen = pool[first];
   pool.erase(pool.begin() + static_cast<std::ptrdiff_t>(first));
+  // Made while the level is built, they hit no square: a hit would break the blocks and
+  // spirals beside them before the player has seen them.
   chosen->SetNextType(ItemsTypesM3::MARMALADE);
-  chosen->ChangeType(nullptr, false, true);
+  chosen->ChangeType(nullptr, false, false);
   std::erase_if(pool, [](ItemM3* item) { return item->currentType == ItemsTypesM3::MARMALADE || item->tutorialItem; });
   if (pool.empty()) return;
   ItemM3* second = pool[engine::Random::Pick(pool.size())];
   second->SetNextType(ItemsTypesM3::MARMALADE);
-  second->ChangeType(nullptr, false, true);
+  second->ChangeType(nullptr, false, false);
 }

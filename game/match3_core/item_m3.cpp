@@ -144,6 +144,7 @@ void ItemM3::InitItem() {
   switchDirection = {0, 0, 0};
   debugType = currentType;
   ResetAnimTransform();
+  marmaladeTarget = nullptr;
   animator->SetEnabled(true);
   animator->runtimeAnimatorController = keptController_;
   if (deferredRestart && isActiveAndEnabled()) {
@@ -310,15 +311,17 @@ void ItemM3::CheckAndChangeTypes() {
 // ---- destruction ----
 
 void ItemM3::DestroyItem(bool showScore, bool particles, ItemM3* exploded, bool explEffect) {
-  if (!gameObject()->activeInHierarchy()) return;
+  // A destroy under way is never taken back: a refusal below would clear its flags, and
+  // the next request would score and count the item again.
+  if (!gameObject()->activeInHierarchy() || destroying) return;
   if (square && square->type == SquareTypesM3::WireBlock) {
     square->DestroyBlock(false);
     StopDestroy();
     return;
   }
   explodedItem = exploded;
-  // Marmalades aiming at an item come with the marmalade's own code.
-  if (!exploded && (dontDestroyForThisCombine || dontDestroyOnThisMove || needFall)) {
+  const bool aimedAt = marmaladeTarget && marmaladeTarget->activeInHierarchy();
+  if (!exploded && !aimedAt && (dontDestroyForThisCombine || dontDestroyOnThisMove || needFall)) {
     StopDestroy();
     return;
   }
@@ -327,7 +330,6 @@ void ItemM3::DestroyItem(bool showScore, bool particles, ItemM3* exploded, bool 
     return;
   }
   if (currentType == ItemsTypesM3::INGREDIENT && square && square->nextSquare) return;
-  if (destroying) return;
   destroying = true;
   if (LevelManagerM3* manager = LevelManagerM3::THIS.get()) manager->FindMatches();
   if (!destroycoroutineStarted) StartRoutine(DestroyRoutine(showScore, particles, explEffect));

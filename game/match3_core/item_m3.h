@@ -48,6 +48,7 @@ class ItemM3 : public ItemMonoBehaviour {
   bool needFall = false;  // assigned a new square; must move there
   engine::WeakRef<FieldBoardM3> field;
   bool dragThis = false;
+  engine::WeakRef<engine::GameObject> marmaladeTarget;  // the marmalade piece aiming here
   engine::Vector3 switchDirection{0, 0, 0};
   engine::WeakRef<ItemM3> switchItem;  // also the exploding item during a destroy
   bool falling = false;
@@ -99,6 +100,9 @@ class ItemM3 : public ItemMonoBehaviour {
   // The swap effect of the kind.
   virtual void Check(ItemM3* /*item1*/, ItemM3* /*item2*/) {}
   virtual void OnStopFall() {}
+  // The kind's own destroy is still working on purpose (a marmalade waiting for its
+  // pieces), so the destroy is not stalled and must not be asked for again.
+  virtual bool DestroyUnderWay() const { return false; }
 
   // A new plain item of a time-limited level may carry a +5 seconds marker: 1 in 30
   // during play, 1 in 5 while the level is set up, while its board has fewer than its

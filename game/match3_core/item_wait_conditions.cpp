@@ -32,7 +32,7 @@ WaitWhileDestroying::WaitWhileDestroying(const FieldBoardM3* field)
 bool WaitWhileDestroying::KeepWaiting() {
   if (engine::Time::time() - startTime > RETRY_AFTER) {
     for (const auto& item : items) {
-      if (!Live(item) || !item->destroying) continue;
+      if (!Live(item) || !item->destroying || item->DestroyUnderWay()) continue;
       // A destroy routine that began and stalled would keep the item from starting a new one.
       item->StopDestroy();
       item->DestroyItem(false, true, nullptr, false);

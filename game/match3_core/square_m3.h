@@ -57,6 +57,7 @@ class SquareM3 : public engine::Behaviour {
   bool isSquareToClear = false;
   int hashCode = 0;  // for a layer: the hash code of the square that created it
   bool destroyedTarget = false;
+  engine::WeakRef<engine::GameObject> marmaladeTarget;  // the marmalade piece aiming here
   std::shared_ptr<const SquaresGroup> squaresGroup;  // the square's flow group; none before grouping
 
   // The item slot. Setting it fixes the drawing order against the top layer and makes

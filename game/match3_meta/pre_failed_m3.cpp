@@ -47,7 +47,11 @@ void PreFailedM3::Continue() {
 void PreFailedM3::Close() {
   if (!gameObject()->activeInHierarchy() || answered_) return;
   answered_ = true;
-  AnimAction([] { SetState(GameStateM3::GameOver); });
+  // Declining a bomb's failure lets every spent bomb burst before the level is lost.
+  AnimAction([bomb = !IsFail()] {
+    const auto lose = [] { SetState(GameStateM3::GameOver); };
+    if (!bomb || !ItemTimeBomb::ExplodeSpentBombs(lose)) lose();
+  });
 }
 
 void PreFailedM3::ContinueFailed() {

@@ -20,8 +20,8 @@ using engine::Color;
 using engine::GameObject;
 using engine::Vector2;
 
-constexpr float CELL_PITCH = 180;
-constexpr float CELL_SIZE = 170;
+constexpr float BOARD_CELL_PITCH = 180;
+constexpr float BOARD_CELL_SIZE = 170;
 const Color COLOR_X = Color::Rgb(60, 120, 230);
 const Color COLOR_O = Color::Rgb(235, 90, 70);
 
@@ -45,7 +45,7 @@ std::shared_ptr<engine::AnimatorController> MarkController() {
   return controller;
 }
 
-Vector2 CellPosition(int cell) { return {(cell % 3 - 1) * CELL_PITCH, (1 - cell / 3) * CELL_PITCH}; }
+Vector2 CellPosition(int cell) { return {(cell % 3 - 1) * BOARD_CELL_PITCH, (1 - cell / 3) * BOARD_CELL_PITCH}; }
 
 void BuildBoard(TicTacToeAlg* game, GameObject* window) {
   GameObject* board =
@@ -57,15 +57,15 @@ void BuildBoard(TicTacToeAlg* game, GameObject* window) {
     // cell counted from 1, sits small in a corner under the mark.
     engine::Button* control =
         ui::CreateControl(std::to_string(cell), board, std::to_string(cell + 1), Color::Rgb(245, 245, 250),
-                          {ui::CENTER, CellPosition(cell), {CELL_SIZE, CELL_SIZE}});
+                          {ui::CENTER, CellPosition(cell), {BOARD_CELL_SIZE, BOARD_CELL_SIZE}});
     auto* number = control->gameObject()->FindChild("Label")->GetComponent<engine::Text>();
     number->fontSize = 18;
     number->color = Color::Rgb(170, 170, 190);
     number->alignment = engine::TextAnchor::UpperLeft;
-    ui::RectOf(number->gameObject())->sizeDelta = {CELL_SIZE - 16, CELL_SIZE - 12};
+    ui::RectOf(number->gameObject())->sizeDelta = {BOARD_CELL_SIZE - 16, BOARD_CELL_SIZE - 12};
     control->onClick.Add(*game, [game](GameObject* turn) { game->OnTurn(turn); });
     engine::Image* mark = ui::CreatePanel(TicTacToeAlg::TURN_PREFIX + std::to_string(cell), control->gameObject(),
-                                          Color::White(), {ui::CENTER, {0, 0}, {CELL_SIZE - 30, CELL_SIZE - 30}});
+                                          Color::White(), {ui::CENTER, {0, 0}, {BOARD_CELL_SIZE - 30, BOARD_CELL_SIZE - 30}});
     mark->raycastTarget = false;
     auto* animator = mark->gameObject()->AddComponent<engine::Animator>();
     animator->runtimeAnimatorController = markController;
@@ -77,9 +77,9 @@ void BuildBoard(TicTacToeAlg* game, GameObject* window) {
     ui::Place place{ui::CENTER, {0, 0}, {540, 18}};
     float angle = 0;
     if (line < 3)
-      place.position = {0, (1 - line) * CELL_PITCH};
+      place.position = {0, (1 - line) * BOARD_CELL_PITCH};
     else if (line < 6)
-      place = {ui::CENTER, {(line - 4) * CELL_PITCH, 0}, {18, 540}};
+      place = {ui::CENTER, {(line - 4) * BOARD_CELL_PITCH, 0}, {18, 540}};
     else {
       place.size = {720, 18};
       angle = line == 6 ? 45 : -45;

@@ -126,4 +126,21 @@ TEST(ThrivingBlock, GrowsOntoThePlainNeighbourOncePerMoveAndNotRightAfterGrowing
   EXPECT_EQ(thriving(), 2);
 }
 
+TEST(BlockDestruction, AHitBesideASpiralDestroysItAndItsOwnEndHitsNothingMore) {
+  GoalWorld world;
+  FieldData field = Board3x3();
+  AddLayers(field, 1, 1, {SquareTypesM3::SpiralBlock});
+  AddLayers(field, 2, 1, {SquareTypesM3::SolidBlock, SquareTypesM3::SolidBlock});
+  // A goal block takes no flight, so nothing else keeps a second hit from it.
+  world.BuildWithGoals(field, {MakeGoal("SolidBlock", CollectingTypes::Destroy, SetCount::FromLevel, 0,
+                                        {BlockLookSprites(SquareTypesM3::SolidBlock)[0]}, "Blocks/SolidBlock")});
+  ItemM3* spiral = world.SquareAt(1, 1)->Item();
+  ASSERT_TRUE(spiral && spiral->currentType == ItemsTypesM3::SPIRAL);
+  EXPECT_FALSE(spiral->Combinable);
+  world.SquareAt(0, 1)->DestroyBlock(false);
+  world.rt.Advance(0.5);
+  EXPECT_FALSE(spiral->gameObject()->activeSelf()) << "destroyed and back in the pool";
+  EXPECT_EQ(Layers(world.SquareAt(2, 1)), 1u) << "the spiral's square passed the hit on once";
+}
+
 }  // namespace

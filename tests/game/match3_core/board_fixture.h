@@ -10,11 +10,14 @@
 #include <string>
 #include <vector>
 
+#include "engine/audio/audio_clip.h"
+#include "engine/audio/audio_system.h"
 #include "engine/core/transform.h"
 #include "engine/resources/resources.h"
 #include "engine/testing/test_runtime.h"
 #include "game/match3_core/board_templates.h"
 #include "game/match3_core/field_board_m3.h"
+#include "game/match3_core/item_time_bomb.h"
 #include "game/match3_core/level_manager_m3.h"
 #include "game/match3_core/object_pooler.h"
 
@@ -57,6 +60,28 @@ inline FieldData FieldFromRows(const std::vector<std::string>& rows) {
     field.maxCols = cols;
   }
   return field;
+}
+
+// A short clip of that name, for the board's sound player.
+inline std::shared_ptr<const engine::AudioClip> Clip(const char* name) {
+  return engine::AudioClip::Create(name, std::vector<float>(441, 0.1f), 1, 44100);
+}
+
+// How often the clip of that name has been started.
+inline int Plays(const std::string& clip) {
+  int n = 0;
+  for (const auto& play : engine::AudioSystem::Current().plays()) n += play.clip == clip;
+  return n;
+}
+
+// Turns the item standing on `square` into a time bomb showing `timer`.
+inline ItemTimeBomb* PlaceBomb(SquareM3* square, int timer) {
+  square->Item()->SetNextType(ItemsTypesM3::TimeBomb);
+  square->Item()->ChangeType(nullptr, false, false);
+  auto* bomb = square->Item()->GetComponent<ItemTimeBomb>();
+  bomb->timer = timer;
+  bomb->UpdateTimer();
+  return bomb;
 }
 
 // "row,col" of a square, "-" for none.

@@ -1,5 +1,6 @@
-// The first items of a board: colours of the level only, no ready line of three once the
-// start-of-level clearing is done, whatever the seed; and the colour rule behind it.
+// The first items of a board: colours of the level only, no ready line of three nor square
+// of four once the start-of-level clearing is done, whatever the seed; and the colour rule
+// behind it.
 #include <gtest/gtest.h>
 
 #include <set>
@@ -8,6 +9,7 @@
 #include "engine/time/random.h"
 #include "game/match3_core/color_generator.h"
 #include "game/match3_core/icolorable_component.h"
+#include "game/match3_core/move_patterns.h"
 
 namespace {
 
@@ -63,6 +65,7 @@ TEST_P(BoardGenerationTest, NoReadyLineOverManySeeds) {
     FieldBoardM3* board = world.Build(FieldFromRows(c.rows), c.colorLimit);
     ASSERT_TRUE(world.rt.RunUntil([&] { return world.manager->gameStatus() == GameStateM3::WaitForPopup; }, 5));
     EXPECT_EQ(ReadyLine(*board), "");
+    EXPECT_FALSE(GetMarmaladeCombines(*board)) << "a square of four of one colour";
     for (SquareM3* square : board->GetSquares()) {
       if (square->IsNone()) {
         EXPECT_EQ(square->Item(), nullptr) << Cell(square);

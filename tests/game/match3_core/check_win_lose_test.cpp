@@ -52,9 +52,9 @@ TEST_P(CheckWinLoseTest, DecidesByLimitGoalsBoardsAndBombs) {
   manager->levelData->limit = c.limit;
   manager->levelData->TargetCounters = {Goal(c.goalLeft, c.switchesSublevel, c.moveOut)};
   FieldBoardM3* current = boards[static_cast<std::size_t>(c.subLevel - 1)];
-  if (c.bombAtZero) current->GetSquare(1, 1)->Item()->gameObject()->AddComponent<ItemTimeBomb>()->timer = 0;
+  if (c.bombAtZero) PlaceBomb(current->GetSquare(1, 1), 0);
   // A live bomb elsewhere never counts.
-  boards.front()->GetSquare(0, 0)->Item()->gameObject()->AddComponent<ItemTimeBomb>()->timer = 1;
+  PlaceBomb(boards.front()->GetSquare(0, 0), 1);
   manager->CheckWinLose();
   EXPECT_EQ(manager->gameStatus(), c.expected);
   EXPECT_EQ(manager->levelData->limit, c.limitAfter);
@@ -69,8 +69,7 @@ TEST(CheckWinLoseBombTest, ABombGoingOffInPlayNeverFailsTheLevel) {
   FlowWorld world;
   FieldBoardM3* board = world.StartPlaying(1).front();
   world.manager->levelData->TargetCounters = {Goal(3)};
-  ItemM3* item = board->GetSquare(1, 1)->Item();
-  item->gameObject()->AddComponent<ItemTimeBomb>()->timer = 0;
+  ItemM3* item = PlaceBomb(board->GetSquare(1, 1), 0);
   item->destroying = true;
   world.manager->CheckWinLose();
   EXPECT_EQ(world.manager->gameStatus(), GameStateM3::Playing);
@@ -95,7 +94,7 @@ TEST(CheckWinLoseOnceTest, ADecidedLevelIgnoresFurtherChecksAndReentries) {
     manager->CheckWinLose();
     manager->levelData->limit = 4;
     manager->levelData->TargetCounters = {Goal(2, true)};
-    boards.front()->GetSquare(0, 0)->Item()->gameObject()->AddComponent<ItemTimeBomb>()->timer = 0;
+    PlaceBomb(boards.front()->GetSquare(0, 0), 0);
     manager->CheckWinLose();
     manager->SetGameStatus(outcome);
     EXPECT_EQ(manager->gameStatus(), outcome);

@@ -27,7 +27,7 @@ const FailureCase FAILURE_CASES[] = {
     {"OutOfTimeContinues", LIMIT::TIME, false, false, 3, 30, 6, GameStateM3::Playing},
     {"BombContinuesWithTheMovesLeft", LIMIT::MOVES, true, false, 0.3, 7, 5, GameStateM3::Playing},
     {"OutOfMovesGivesUp", LIMIT::MOVES, false, true, 3, 0, 1, GameStateM3::GameOver},
-    {"BombGivesUp", LIMIT::MOVES, true, true, 0.3, 7, 0, GameStateM3::GameOver},
+    {"BombGivesUp", LIMIT::MOVES, true, true, 0.3, 0, 0, GameStateM3::GameOver},
 };
 
 class FailurePathTest : public testing::TestWithParam<FailureCase> {};
@@ -40,8 +40,7 @@ TEST_P(FailurePathTest, TheOfferComesAfterItsDelayAndIsAnsweredOnce) {
   level.limitType = c.type;
   level.limit = c.bomb ? 7 : 0;
   level.TargetCounters = {Goal(3)};
-  auto* bomb = board->GetSquare(1, 0)->Item()->gameObject()->AddComponent<ItemTimeBomb>();
-  bomb->timer = c.bomb ? 0 : 1;
+  ItemTimeBomb* bomb = PlaceBomb(board->GetSquare(1, 0), c.bomb ? 0 : 1);
   world.manager->CheckWinLose();
   ASSERT_EQ(world.manager->gameStatus(), c.bomb ? GameStateM3::BombFailed : GameStateM3::PreFailed);
   engine::GameObject* offer = world.menus->PreFailed.get();
@@ -63,6 +62,11 @@ TEST_P(FailurePathTest, TheOfferComesAfterItsDelayAndIsAnsweredOnce) {
   }
   // The answer takes effect once the banner has played out.
   world.rt.Advance(AnimationEventManagerM3::OPEN_SECONDS + 0.1);
+  if (c.bomb && c.giveUp) {
+    // The spent bomb bursts first; the level is lost when it has.
+    EXPECT_EQ(world.manager->gameStatus(), GameStateM3::BombFailed);
+    EXPECT_TRUE(world.rt.RunUntil([&] { return world.manager->gameStatus() == GameStateM3::GameOver; }, 4));
+  }
   EXPECT_EQ(world.manager->gameStatus(), c.stateAfter);
   EXPECT_EQ(level.limit, c.limitAfter);
   EXPECT_EQ(bomb->timer, c.bombTimerAfter);

@@ -13,16 +13,6 @@
 
 namespace {
 
-std::shared_ptr<const engine::AudioClip> Clip(const char* name) {
-  return engine::AudioClip::Create(name, std::vector<float>(441, 0.1f), 1, 44100);
-}
-
-int Plays(const std::string& clip) {
-  int n = 0;
-  for (const auto& play : engine::AudioSystem::Current().plays()) n += play.clip == clip;
-  return n;
-}
-
 // Three columns falling down from enter points, with the sound player of the scene.
 class ItemDestroyTest : public testing::Test {
  protected:

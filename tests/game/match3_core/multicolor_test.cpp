@@ -30,11 +30,6 @@ std::vector<int> IdsOfColour(const TurnWorld& t, int colour) {
   return ids;
 }
 
-bool OnBoard(const TurnWorld& t, int id) {
-  const std::vector<ItemM3*> items = t.board->GetItems();
-  return std::any_of(items.begin(), items.end(), [id](ItemM3* item) { return item->GetInstanceID() == id; });
-}
-
 // Items of a kind on the board, other than the one of instance `except`.
 int CountOf(const TurnWorld& t, bool (*kind)(ItemsTypesM3), int except = 0) {
   const std::vector<ItemM3*> items = t.board->GetItems();
@@ -59,7 +54,8 @@ TEST(Multicolor, SwappedWithEachKindItTakesThatColourAndLeavesTheBoard) {
       {ItemsTypesM3::VERTICAL_STRIPED, IsStriped, false, -1},
       {ItemsTypesM3::HORIZONTAL_STRIPED, IsStriped, false, -1},
       {ItemsTypesM3::PACKAGE, Package, false, -1},
-      {ItemsTypesM3::MARMALADE, Marmalade, true, 14},
+      // The swapped marmalade fires too: its three pieces take three items.
+      {ItemsTypesM3::MARMALADE, Marmalade, true, 11},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(static_cast<int>(c.partner));

@@ -97,7 +97,7 @@ TEST(SubLevelsTest, AFailureDuringTheFlightIsNotPlayedOver) {
   manager->CheckWinLose();
   ASSERT_EQ(manager->gameStatus(), GameStateM3::ChangeSubLevel);
   ASSERT_TRUE(manager->animStarted);
-  boards[1]->GetSquare(0, 0)->Item()->gameObject()->AddComponent<ItemTimeBomb>()->timer = 0;
+  PlaceBomb(boards[1]->GetSquare(0, 0), 0);
   manager->CheckWinLose();
   EXPECT_EQ(manager->gameStatus(), GameStateM3::BombFailed);
   world.rt.Advance(3);

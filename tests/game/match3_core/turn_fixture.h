@@ -2,6 +2,7 @@
 // A painted board in play for the turn loop and boost tests: a field of flows, its items
 // given colours by letter ('A' is colour 0), the destroy queue, the economy object, a
 // camera over the board, and the level in the Playing state.
+#include <algorithm>
 #include <optional>
 #include <string>
 #include <vector>
@@ -67,6 +68,14 @@ class TurnWorld {
         if (ItemM3* item = At(col, row)) item->SetColor(colours[row][col] - 'A');
   }
 
+  // Turns the item at (col, row) into `kind` and waits out the new bonus's protection.
+  ItemM3* Make(int col, int row, ItemsTypesM3 kind) {
+    At(col, row)->SetNextType(kind);
+    At(col, row)->ChangeType(nullptr, true, false);
+    world.rt.Advance(1);
+    return At(col, row);
+  }
+
   LevelManagerM3* manager() const { return world.manager; }
   ItemM3* At(int col, int row) const { return board->GetSquare(col, row)->Item(); }
   engine::Vector2 ScreenOf(const ItemM3* item) const {
@@ -86,3 +95,9 @@ class TurnWorld {
   BoardWorld world;
   FieldBoardM3* board = nullptr;
 };
+
+// Whether the item of instance `id` is on the board.
+inline bool OnBoard(const TurnWorld& t, int id) {
+  const std::vector<ItemM3*> items = t.board->GetItems();
+  return std::any_of(items.begin(), items.end(), [id](ItemM3* item) { return item->GetInstanceID() == id; });
+}

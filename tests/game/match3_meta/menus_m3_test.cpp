@@ -178,8 +178,9 @@ TEST(MenusTest, TheContinueWithAndWithoutBombs) {
     ItemM3* item = nullptr;
     if (bombs) {
       engine::GameObject* object = engine::GameObject::Create("Bomb");
-      object->AddComponent<ItemTimeBomb>()->timer = 0;
-      item = object->AddComponent<ItemM3>();
+      auto* bomb = object->AddComponent<ItemTimeBomb>();
+      bomb->timer = 0;
+      item = bomb;
       item->destroycoroutineStarted = true;
     }
     world.RunOut(2);
