@@ -92,7 +92,9 @@ void ItemM3::CheckNearEmptySquares() {
   if (!home || !board || !home->CanGoOut() || FallStoppedInPlay()) return;
   bool found = false;
   for (const CellPos& offset : SideFallOffsets(home->direction)) {
-    SquareM3* candidate = board->GetSquare(home->col + offset.col, home->row + offset.row, true);
+    // Off the board there is no candidate: clamped, the cell diagonally past an edge would be
+    // the neighbour beside the item, and two items could trade that place for ever.
+    SquareM3* candidate = board->GetSquare(home->col + offset.col, home->row + offset.row, false);
     if (!candidate || candidate->IsItemAbove() || !GetBarrierBefore(candidate)) continue;
     found = CheckNearSquare(found, candidate);
     if (square.get() != home) return;  // claimed: the second candidate is not for this item

@@ -6,6 +6,7 @@
 #include <string>
 #include <vector>
 
+#include "engine/time/time.h"
 #include "game/match3_core/bonus_areas.h"
 #include "game/match3_core/item_multicolor.h"
 #include "tests/game/match3_core/turn_fixture.h"
@@ -37,6 +38,14 @@ bool OnBoard(const TurnWorld& t, int id) {
   return std::any_of(items.begin(), items.end(), [id](ItemM3* item) { return item->GetInstanceID() == id; });
 }
 
+// Off the board or on its way off. A pooled item may come back in the same frame under the
+// same id, so leaving alone is not seen.
+bool Going(const TurnWorld& t, int id) {
+  const std::vector<ItemM3*> items = t.board->GetItems();
+  return std::none_of(items.begin(), items.end(),
+                      [id](ItemM3* item) { return item->GetInstanceID() == id && !item->destroying; });
+}
+
 // Items of a kind on the board, other than the one of instance `except`.
 int CountOf(const TurnWorld& t, bool (*kind)(ItemsTypesM3), int except = 0) {
   const std::vector<ItemM3*> items = t.board->GetItems();
@@ -62,6 +71,9 @@ TEST(Multicolor, SwappedWithEachKindItTakesThatColourAndLeavesTheBoard) {
       {ItemsTypesM3::HORIZONTAL_STRIPED, IsStriped, false, -1},
       {ItemsTypesM3::PACKAGE, Package, false, -1},
       {ItemsTypesM3::MARMALADE, Marmalade, true, 14},
+      // The whole board is swept; with nothing to refill it, items slide down into the
+      // columns already swept and stay.
+      {ItemsTypesM3::MULTICOLOR, nullptr, true, -1},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(static_cast<int>(c.partner));
@@ -126,6 +138,43 @@ TEST(Multicolor, ASweepLongerThanTheStalledDestroyRetryFiresOnce) {
   // The ten B go with the multicolour; the nine others stay, in no line once fallen.
   EXPECT_EQ(t.board->GetItems().size(), 9u);
   for (ItemM3* item : t.board->GetItems()) EXPECT_NE(item->color(), 1);
+}
+
+TEST(Multicolor, TwoSweepTheBoardColumnByColumnFromTheLeft) {
+  // Fed from the top row, the board refills as the sweep goes and nothing slides across.
+  TurnWorld t({"v* v* v* v*", "v v v v", "v v v v", "v v v v"}, NO_MOVE);
+  ItemM3* dragged = Turn(t, 0, 0, ItemsTypesM3::MULTICOLOR);
+  ItemM3* other = Turn(t, 1, 0, ItemsTypesM3::MULTICOLOR);
+  const int draggedId = dragged->GetInstanceID();
+  const int otherId = other->GetInstanceID();
+  struct Swept {
+    int id;
+    int col;
+    double goneAt = -1;
+  };
+  std::vector<Swept> swept;
+  for (int col = 0; col < 4; ++col)
+    for (int row = 0; row < 4; ++row)
+      if (ItemM3* item = t.At(col, row); item != dragged && item != other) swept.push_back({item->GetInstanceID(), col});
+  t.world.rt.Drag(t.ScreenOf(dragged), t.ScreenOf(other));
+  ASSERT_TRUE(t.world.rt.RunUntil([&] { return t.manager()->moveID == 1; }, 2));
+  ASSERT_TRUE(t.world.rt.RunUntil(
+      [&] {
+        for (Swept& s : swept)
+          if (s.goneAt < 0 && Going(t, s.id)) s.goneAt = engine::Time::time();
+        return !OnBoard(t, draggedId) && !OnBoard(t, otherId) && !t.manager()->findMatchesStarted &&
+               !t.manager()->dragBlocked;
+      },
+      15))
+      << "the turn never ended";
+  for (const Swept& s : swept) EXPECT_GE(s.goneAt, 0) << "column " << s.col << " kept an item";
+  for (const Swept& a : swept)
+    for (const Swept& b : swept)
+      if (a.col < b.col) {
+        EXPECT_LE(a.goneAt, b.goneAt) << "column " << b.col << " went before column " << a.col;
+      }
+  EXPECT_EQ(t.board->GetItems().size(), 16u);
+  for (ItemM3* item : t.board->GetItems()) EXPECT_NE(item->currentType, ItemsTypesM3::MULTICOLOR);
 }
 
 }  // namespace
