@@ -39,7 +39,10 @@ float Distance2D(const engine::Vector3& a, const engine::Vector3& b) {
 }  // namespace
 
 void ItemM3::CheckSquareBelow() {
-  if (!falling && square) square->CheckFallOut();
+  // An item its square no longer holds (one being replaced by its bonus) moves nothing: the
+  // square's fall-out would move the item that holds it now.
+  if (!square || square->Item() != this) return;
+  if (!falling) square->CheckFallOut();
   if (!needFall && !falling) CheckNearEmptySquares();
 }
 

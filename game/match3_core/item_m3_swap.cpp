@@ -156,7 +156,12 @@ engine::Routine ItemM3::Switching() {
     if (manager->levelData && manager->levelData->limitType == LIMIT::MOVES) --manager->levelData->limit;
     ++manager->moveID;
   }
+  const bool carried = currentType != ItemsTypesM3::MULTICOLOR && other->currentType != ItemsTypesM3::MULTICOLOR;
   Check(this, other.get());
+  // A multicolour's partner is not carried across by the swap; one that its effect does not
+  // take (a bonus just made refuses destroys) would stay beside its square for good.
+  if (!carried && other && !other->destroying && other->square)
+    other->transform()->SetPosition(InFront(other->square->transform()->position()));
   for (const Combine& combine : combines2) {
     if (combine.nextType == ItemsTypesM3::NONE) continue;
     // The bonus is made where the player moved.

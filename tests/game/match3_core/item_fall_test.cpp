@@ -264,4 +264,30 @@ TEST(ItemFall, ItemsOnTheBottomRowBesideASweptColumnStayPut) {
   EXPECT_EQ(t.At(1, 1), nullptr);
 }
 
+// A line going down a column from the top row makes its bonus at the top; the bonus falls
+// to the bottom at once and the column refills behind it. (The square it was made on kept
+// it as well, so nothing came down past that square and the turn never ended.)
+TEST(ItemFall, ABonusMadeAboveFreedSquaresFallsAndTheColumnRefills) {
+  TurnWorld t({"v*", "v", "v", "v"}, {"A", "B", "C", "D"});
+  // The line's lower items are gone first, so the squares below the bonus are free when it
+  // is made.
+  for (int row = 1; row <= 3; ++row) {
+    ItemM3* taken = t.At(0, row);
+    t.board->GetSquare(0, row)->SetItem(nullptr);
+    taken->DestroyBehaviour();
+  }
+  t.At(0, 0)->SetNextType(ItemsTypesM3::VERTICAL_STRIPED);
+  t.At(0, 0)->DestroyItem(false, true, nullptr, false);
+  ASSERT_TRUE(t.RunTurn()) << "the turn never ended";
+  int bonuses = 0;
+  for (int row = 0; row < 4; ++row) {
+    ItemM3* item = t.At(0, row);
+    ASSERT_NE(item, nullptr) << "row " << row << " was not refilled";
+    EXPECT_EQ(item->square.get(), t.board->GetSquare(0, row)) << "row " << row;
+    bonuses += item->currentType == ItemsTypesM3::VERTICAL_STRIPED;
+  }
+  EXPECT_EQ(bonuses, 1);
+  EXPECT_EQ(t.At(0, 3)->currentType, ItemsTypesM3::VERTICAL_STRIPED);
+}
+
 }  // namespace

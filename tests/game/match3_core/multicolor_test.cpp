@@ -6,6 +6,7 @@
 #include <string>
 #include <vector>
 
+#include "engine/core/transform.h"
 #include "engine/time/time.h"
 #include "game/match3_core/bonus_areas.h"
 #include "game/match3_core/item_multicolor.h"
@@ -175,6 +176,25 @@ TEST(Multicolor, TwoSweepTheBoardColumnByColumnFromTheLeft) {
       }
   EXPECT_EQ(t.board->GetItems().size(), 16u);
   for (ItemM3* item : t.board->GetItems()) EXPECT_NE(item->currentType, ItemsTypesM3::MULTICOLOR);
+}
+
+// A multicolour's partner is not carried across by the swap. A bonus just made refuses to
+// go, so it stays: on its new square, not left beside it where nothing could fall past it.
+TEST(Multicolor, APartnerThatStaysRestsOnItsNewSquare) {
+  TurnWorld t(FLOWS, NO_MOVE);
+  ItemM3* bonus = Turn(t, 0, 0, ItemsTypesM3::MULTICOLOR);
+  ItemM3* partner = Turn(t, 1, 0, ItemsTypesM3::VERTICAL_STRIPED);
+  const int partnerId = partner->GetInstanceID();
+  partner->dontDestroyForThisCombine = true;
+  t.world.rt.Drag(t.ScreenOf(bonus), t.ScreenOf(partner));
+  ASSERT_TRUE(t.world.rt.RunUntil([&] { return t.manager()->moveID == 1; }, 2));
+  ASSERT_TRUE(t.RunTurn(10)) << "the turn never ended";
+  ASSERT_TRUE(OnBoard(t, partnerId));
+  for (ItemM3* item : t.board->GetItems()) {
+    const engine::Vector3 rest = InFront(item->square->transform()->position());
+    EXPECT_NEAR(item->transform()->position().x, rest.x, 1e-3) << item->GetInstanceID();
+    EXPECT_NEAR(item->transform()->position().y, rest.y, 1e-3) << item->GetInstanceID();
+  }
 }
 
 }  // namespace
