@@ -111,19 +111,27 @@ TEST(Multicolor, SwappedWithEachKindItTakesThatColourAndLeavesTheBoard) {
   }
 }
 
-TEST(Multicolor, HitByAStripeItTakesTheStripesColour) {
-  TurnWorld t(FLOWS, NO_MOVE);
-  ItemM3* bonus = Turn(t, 0, 0, ItemsTypesM3::MULTICOLOR);
-  ItemM3* stripe = Turn(t, 0, 2, ItemsTypesM3::VERTICAL_STRIPED);  // colour C, in the multicolour's column
-  const int colour = stripe->color();
-  const std::vector<int> taken = IdsOfColour(t, colour);
-  ASSERT_EQ(taken.size(), 3u);
-  const int multicolourId = bonus->GetInstanceID();
-  t.manager()->SetDragBlocked(true);
-  stripe->DestroyItem(true, true, nullptr, false);
-  ASSERT_TRUE(t.world.rt.RunUntil([&] { return !OnBoard(t, multicolourId); }, 5));
-  for (int id : taken) EXPECT_FALSE(OnBoard(t, id));
-  EXPECT_TRUE(t.RunTurn());
+TEST(Multicolor, HitByABonusItTakesThatBonusColour) {
+  struct Case {
+    ItemsTypesM3 hitter;
+    int col, row;  // in reach of the multicolour at (0, 0)
+  };
+  // A stripe of colour C down the multicolour's column; a package of colour B whose block
+  // holds the multicolour but not the B at (3, 3).
+  for (const Case& c : {Case{ItemsTypesM3::VERTICAL_STRIPED, 0, 2}, Case{ItemsTypesM3::PACKAGE, 1, 0}}) {
+    SCOPED_TRACE(static_cast<int>(c.hitter));
+    TurnWorld t(FLOWS, NO_MOVE);
+    ItemM3* bonus = Turn(t, 0, 0, ItemsTypesM3::MULTICOLOR);
+    ItemM3* hitter = Turn(t, c.col, c.row, c.hitter);
+    const std::vector<int> taken = IdsOfColour(t, hitter->color());
+    ASSERT_EQ(taken.size(), 3u);
+    const int multicolourId = bonus->GetInstanceID();
+    t.manager()->SetDragBlocked(true);
+    hitter->DestroyItem(true, true, nullptr, false);
+    ASSERT_TRUE(t.world.rt.RunUntil([&] { return !OnBoard(t, multicolourId); }, 5));
+    for (int id : taken) EXPECT_FALSE(OnBoard(t, id));
+    EXPECT_TRUE(t.RunTurn());
+  }
 }
 
 TEST(Multicolor, ASweepLongerThanTheStalledDestroyRetryFiresOnce) {
