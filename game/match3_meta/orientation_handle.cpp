@@ -7,6 +7,10 @@ void OrientationHandle::OnEnable() {
   changed_ = OrientationListenerM3::OnOrientationChanged().Add([this](OrientationM3 o) { Apply(o); });
 }
 
+// A reloaded scene starts where the last announcement left the screen, which is not
+// announced again while it stays.
+void OrientationHandle::Start() { Apply(OrientationListenerM3::previousOrientation); }
+
 void OrientationHandle::OnDisable() { changed_->Reset(); }
 
 void OrientationHandle::Apply(OrientationM3 orientation) {

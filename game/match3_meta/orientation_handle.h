@@ -32,6 +32,7 @@ class OrientationHandle : public engine::Behaviour {
   void Follow(engine::GameObject* object, const game::ui::Place& portrait, const game::ui::Place& landscape);
 
   void OnEnable() override;
+  void Start() override;
   void OnDisable() override;
 
  private:

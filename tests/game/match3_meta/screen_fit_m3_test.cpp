@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cmath>
 #include <string>
 
 #include "engine/core/screen.h"
@@ -139,6 +140,13 @@ TEST(OrientationHandleTest, EachOrientationPutsItsPlaceAndTheLastMatchWins) {
   EXPECT_EQ(ui::RectOf(a)->anchoredPosition(), (Vector2{0, 90}));
   EXPECT_EQ(ui::RectOf(a)->sizeDelta, (Vector2{720, 160}));
   EXPECT_EQ(ui::RectOf(b)->anchoredPosition(), (Vector2{5, 6}));
+  // A handle made later, in a scene loaded again, starts at the last announcement.
+  OrientationListenerM3::previousOrientation = O::Landscape;
+  engine::GameObject* c = ui::CreateElement("C", canvas, {ui::BOTTOM, {0, 90}, {720, 160}});
+  engine::GameObject::Create("Again")->AddComponent<OrientationHandle>()->Follow(
+      c, {ui::BOTTOM, {0, 90}, {720, 160}}, {ui::RIGHT, {-95, 0}, {170, 720}});
+  rt.Step();
+  EXPECT_EQ(ui::RectOf(c)->anchoredPosition(), (Vector2{-95, 0}));
 }
 
 TEST(OrientationHandleTest, TheCameraAndTheScalerFollowTheAnnouncement) {
