@@ -47,6 +47,11 @@ function(bimbly_warnings target)
   if(BIMBLY_WERROR)
     target_compile_options(${target} PRIVATE -Werror)
   endif()
+  # A unity batch includes the sources as if they were headers, so g++ reports a coroutine
+  # frame holding a lambda of its own file as a type without linkage used in a header.
+  if(CMAKE_UNITY_BUILD AND CMAKE_CXX_COMPILER_ID STREQUAL "GNU")
+    target_compile_options(${target} PRIVATE -Wno-subobject-linkage)
+  endif()
   # g++ 12 at -O2/-O3 reports std::string concatenation in libstdc++ as overlapping
   # memcpy (a known false positive of -Wrestrict); the debug build keeps the warning.
   if(CMAKE_CXX_COMPILER_ID STREQUAL "GNU" AND CMAKE_CXX_COMPILER_VERSION VERSION_LESS 13)

@@ -74,6 +74,8 @@ struct Rect {
   Vector2 center() const { return {x + width / 2, y + height / 2}; }
   Vector2 size() const { return {width, height}; }
   bool Contains(const Vector2& p) const { return p.x >= x && p.x < x + width && p.y >= y && p.y < y + height; }
+  // Whether the two share an area (rects that only touch do not).
+  bool Overlaps(const Rect& o) const { return x < o.xMax() && o.x < xMax() && y < o.yMax() && o.y < yMax(); }
   bool operator==(const Rect&) const = default;
 };
 

@@ -120,31 +120,31 @@ void InputState::DetectSwipe(float minDistance) {
 }
 
 namespace {
-InputState& S() { return Runtime::Current()->input(); }
+InputState& State() { return Runtime::Current()->input(); }
 bool Valid(int b) { return b >= 0 && b < 3; }
 }  // namespace
 
-bool Input::GetMouseButtonDown(int b) { return Valid(b) && S().buttonDown[b]; }
-bool Input::GetMouseButton(int b) { return Valid(b) && S().buttonHeld[b]; }
-bool Input::GetMouseButtonUp(int b) { return Valid(b) && S().buttonUp[b]; }
-bool Input::GetMouseButtonDownSinceFixedStep(int b) { return Valid(b) && S().buttonDownSinceStep[b]; }
-bool Input::GetMouseButtonUpSinceFixedStep(int b) { return Valid(b) && S().buttonUpSinceStep[b]; }
-Vector2 Input::mousePosition() { return S().pointer; }
-int Input::touchCount() { return static_cast<int>(S().touches.size()); }
+bool Input::GetMouseButtonDown(int b) { return Valid(b) && State().buttonDown[b]; }
+bool Input::GetMouseButton(int b) { return Valid(b) && State().buttonHeld[b]; }
+bool Input::GetMouseButtonUp(int b) { return Valid(b) && State().buttonUp[b]; }
+bool Input::GetMouseButtonDownSinceFixedStep(int b) { return Valid(b) && State().buttonDownSinceStep[b]; }
+bool Input::GetMouseButtonUpSinceFixedStep(int b) { return Valid(b) && State().buttonUpSinceStep[b]; }
+Vector2 Input::mousePosition() { return State().pointer; }
+int Input::touchCount() { return static_cast<int>(State().touches.size()); }
 Touch Input::GetTouch(int i) {
-  auto& t = S().touches;
+  auto& t = State().touches;
   return i >= 0 && i < static_cast<int>(t.size()) ? t[i] : Touch{};
 }
-bool Input::GetKeyDown(KeyCode k) { return S().keyDown[static_cast<int>(k)]; }
-bool Input::GetKey(KeyCode k) { return S().keyHeld[static_cast<int>(k)]; }
-bool Input::GetKeyUp(KeyCode k) { return S().keyUp[static_cast<int>(k)]; }
+bool Input::GetKeyDown(KeyCode k) { return State().keyDown[static_cast<int>(k)]; }
+bool Input::GetKey(KeyCode k) { return State().keyHeld[static_cast<int>(k)]; }
+bool Input::GetKeyUp(KeyCode k) { return State().keyUp[static_cast<int>(k)]; }
 bool Input::anyKeyDown() {
-  auto& s = S();
+  auto& s = State();
   return std::any_of(std::begin(s.keyDown), std::end(s.keyDown), [](bool b) { return b; }) || s.buttonDown[0] ||
          s.buttonDown[1] || s.buttonDown[2];
 }
-const std::string& Input::inputString() { return S().text; }
+const std::string& Input::inputString() { return State().text; }
 
-SwipeDirection SwipeDetector::swipe() { return S().swipe; }
+SwipeDirection SwipeDetector::swipe() { return State().swipe; }
 
 }  // namespace engine

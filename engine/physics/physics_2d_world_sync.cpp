@@ -13,9 +13,9 @@ namespace engine {
 namespace {
 
 constexpr float RAD_TO_DEG = 180.0f / std::numbers::pi_v<float>;
-constexpr float MIN_HALF_EXTENT = b2_linearSlop;
-constexpr float MIN_RADIUS = b2_linearSlop;
-constexpr float POSE_TOLERANCE = 1e-4f;
+constexpr float MIN_HALF_EXTENT_2D = b2_linearSlop;
+constexpr float MIN_RADIUS_2D = b2_linearSlop;
+constexpr float POSE_TOLERANCE_2D = 1e-4f;
 constexpr float DEFAULT_FRICTION = 0.4f;
 
 b2Vec2 ToB2(const Vector2& v) { return {v.x, v.y}; }
@@ -102,9 +102,9 @@ void Physics2DWorld::Impl::SyncCollider(Collider2DEntry& e) {
   }
   bool rebuild = !e.built || !(shape == e.shape) || body != e.body || offline != e.offline ||
                  c->isTrigger != e.trigger ||
-                 (body && (glm::distance(localPosition, e.localPosition) > POSE_TOLERANCE ||
+                 (body && (glm::distance(localPosition, e.localPosition) > POSE_TOLERANCE_2D ||
                            std::abs(std::remainder(localAngle - e.localAngle, 2 * std::numbers::pi_v<float>)) >
-                               POSE_TOLERANCE));
+                               POSE_TOLERANCE_2D));
   if (rebuild) {
     DestroyFixtures(e);
     e.shape = shape;
@@ -158,14 +158,14 @@ void Physics2DWorld::Impl::BuildFixtures(Collider2DEntry& e) {
   switch (s.kind) {
     case Collider2DShape::Kind::Box: {
       b2PolygonShape box;
-      box.SetAsBox(std::max(s.size.x * 0.5f, MIN_HALF_EXTENT), std::max(s.size.y * 0.5f, MIN_HALF_EXTENT),
+      box.SetAsBox(std::max(s.size.x * 0.5f, MIN_HALF_EXTENT_2D), std::max(s.size.y * 0.5f, MIN_HALF_EXTENT_2D),
                    ToB2(place(s.offset)), e.localAngle);
       add(box);
       break;
     }
     case Collider2DShape::Kind::Circle: {
       b2CircleShape circle;
-      circle.m_radius = std::max(s.radius, MIN_RADIUS);
+      circle.m_radius = std::max(s.radius, MIN_RADIUS_2D);
       circle.m_p = ToB2(place(s.offset));
       add(circle);
       break;

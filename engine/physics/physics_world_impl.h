@@ -143,7 +143,15 @@ struct PhysicsWorld::Impl {
   ~Impl();
 
   Runtime& runtime;
-  btDefaultCollisionConfiguration config;
+  // Bullet's default pools hold 4096 contact manifolds and algorithms (4 MiB, touched at
+  // start); our scenes keep far fewer pairs, and a full pool falls back to the heap.
+  static btDefaultCollisionConstructionInfo SmallPools() {
+    btDefaultCollisionConstructionInfo info;
+    info.m_defaultMaxPersistentManifoldPoolSize = 256;
+    info.m_defaultMaxCollisionAlgorithmPoolSize = 256;
+    return info;
+  }
+  btDefaultCollisionConfiguration config{SmallPools()};
   btCollisionDispatcher dispatcher{&config};
   btDbvtBroadphase broadphase;
   btSequentialImpulseConstraintSolver solver;

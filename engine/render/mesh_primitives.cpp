@@ -3,10 +3,10 @@
 #include <cmath>
 
 #include "engine/render/mesh.h"
+#include "engine/time/mathf.h"
 
 namespace engine {
 namespace {
-constexpr float PI = 3.14159265358979f;
 constexpr int SEGMENTS = 24;  // slices around the Y axis of round primitives
 
 // A flat grid facing `normal`; `up` lies in its plane and `right` = cross(normal, up).
@@ -43,7 +43,7 @@ void AddLathe(Mesh& m, const std::vector<ProfilePoint>& profile) {
   for (int i = 0; i < rows; ++i) {
     const ProfilePoint& p = profile[i];
     for (int j = 0; j <= SEGMENTS; ++j) {
-      float a = 2 * PI * j / SEGMENTS;
+      float a = 2 * Mathf::PI * j / SEGMENTS;
       float c = std::cos(a), s = std::sin(a);
       m.vertices.push_back({p.radius * c, p.y, p.radius * s});
       m.normals.push_back(glm::normalize(Vector3{p.normalRadial * c, p.normalY, p.normalRadial * s}));
@@ -68,7 +68,7 @@ void AddDisc(Mesh& m, float r, float y, float facing) {
   m.normals.push_back({0, facing, 0});
   m.uv.push_back({0.5f, 0.5f});
   for (int j = 0; j <= SEGMENTS; ++j) {
-    float a = 2 * PI * j / SEGMENTS;
+    float a = 2 * Mathf::PI * j / SEGMENTS;
     m.vertices.push_back({r * std::cos(a), y, r * std::sin(a)});
     m.normals.push_back({0, facing, 0});
     m.uv.push_back({0.5f + 0.5f * std::cos(a), 0.5f + 0.5f * std::sin(a)});
@@ -86,7 +86,7 @@ void AddDisc(Mesh& m, float r, float y, float facing) {
 // the equator, the bottom half from the equator down to the pole.
 void AppendHemisphere(std::vector<ProfilePoint>& profile, float r, float y, bool top, int rings) {
   for (int k = 0; k <= rings; ++k) {
-    float phi = (top ? 0.0f : PI / 2) + (PI / 2) * k / rings;
+    float phi = (top ? 0.0f : Mathf::PI / 2) + (Mathf::PI / 2) * k / rings;
     float s = k == (top ? 0 : rings) ? 0.0f : std::sin(phi);  // exact 0 at the pole
     profile.push_back({r * s, y + r * std::cos(phi), s, std::cos(phi)});
   }

@@ -5,10 +5,10 @@
 
 #include "engine/core/transform.h"
 #include "engine/render/render_world.h"
+#include "engine/time/mathf.h"
 
 namespace engine {
 namespace {
-constexpr float PI = 3.14159265358979f;
 constexpr float STANDARD_GRAVITY = 9.81f;
 constexpr float MIN_DURATION = 0.05f;
 constexpr float MIN_REPEAT_INTERVAL = 0.01f;
@@ -160,7 +160,7 @@ void ParticleSystem::Spawn() {
   if (shape.enabled) {
     switch (shape.shapeType) {
       case ParticleSystemShapeType::Cone: {
-        const float a = 2 * PI * run_->draws.value();
+        const float a = 2 * Mathf::PI * run_->draws.value();
         const float share = std::sqrt(run_->draws.value());  // even over the disc
         const Vector3 radial{std::cos(a), std::sin(a), 0};
         position = radial * (shape.radius * share);
@@ -169,7 +169,7 @@ void ParticleSystem::Spawn() {
         break;
       }
       case ParticleSystemShapeType::Sphere: {
-        const float z = 2 * run_->draws.value() - 1, a = 2 * PI * run_->draws.value();
+        const float z = 2 * run_->draws.value() - 1, a = 2 * Mathf::PI * run_->draws.value();
         const float s = std::sqrt(std::max(0.0f, 1 - z * z));
         direction = {s * std::cos(a), s * std::sin(a), z};
         position = direction * (shape.radius * std::cbrt(run_->draws.value()));

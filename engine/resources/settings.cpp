@@ -28,10 +28,10 @@ struct SettingsState : Service {
 };
 
 namespace {
-SettingsState& S() { return Runtime::Current()->GetService<SettingsState>(); }
+SettingsState& Stored() { return Runtime::Current()->GetService<SettingsState>(); }
 
 const nlohmann::json* Lookup(const std::string& key) {
-  const nlohmann::json* node = &S().json;
+  const nlohmann::json* node = &Stored().json;
   std::size_t start = 0;
   while (true) {
     std::size_t dot = key.find('.', start);
@@ -46,7 +46,7 @@ const nlohmann::json* Lookup(const std::string& key) {
 }
 }  // namespace
 
-const nlohmann::json& Settings::root() { return S().json; }
+const nlohmann::json& Settings::root() { return Stored().json; }
 
 std::string Settings::GetString(const std::string& key, const std::string& fallback) {
   const auto* v = Lookup(key);
@@ -67,7 +67,7 @@ bool Settings::GetBool(const std::string& key, bool fallback) {
 bool Settings::Has(const std::string& key) { return Lookup(key) != nullptr; }
 
 void Settings::Set(const std::string& key, nlohmann::json value) {
-  nlohmann::json* node = &S().json;
+  nlohmann::json* node = &Stored().json;
   std::size_t start = 0;
   while (true) {
     std::size_t dot = key.find('.', start);

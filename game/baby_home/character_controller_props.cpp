@@ -27,10 +27,6 @@ using engine::Vector3;
 using P = MainPrefs;
 using CV = CharacterValues;
 
-Vector3 Toward(const Vector3& from, const Vector3& to, float factor) { return from + (to - from) * Clamp01(factor); }
-Quaternion TurnToward(const Quaternion& from, const Quaternion& to, float factor) {
-  return engine::Quat::Lerp(from, to, Clamp01(factor));
-}
 float Lerp(const Vector2& range, float t) { return range.x + (range.y - range.x) * t; }
 
 }  // namespace
@@ -108,15 +104,15 @@ void CharacterController::BottleMotion(float dt) {
   engine::Transform* bottle = bottleTargetTransform.get();
   if (!bottle) return;
   if (waitingForMilk) {
-    bottle->localPosition = Toward(bottle->localPosition, dragablePos, dt * 8);
+    bottle->localPosition = engine::Vec::Lerp(bottle->localPosition, dragablePos, dt * 8);
     if (headTransform) bottle->LookAt(*headTransform);
   } else if (isMilking) {
-    bottle->localPosition = Toward(bottle->localPosition, bottleDrinkingPos, dt * 8);
-    bottle->localRotation = TurnToward(bottle->localRotation, engine::Quat::Euler(bottleDrinkingAngles), dt * 8);
+    bottle->localPosition = engine::Vec::Lerp(bottle->localPosition, bottleDrinkingPos, dt * 8);
+    bottle->localRotation = engine::Quat::Lerp(bottle->localRotation, engine::Quat::Euler(bottleDrinkingAngles), dt * 8);
   } else if (isBottleReturning) {
     const Quaternion rest = engine::Quat::Euler(bottleAnglesDefault);
-    bottle->localPosition = Toward(bottle->localPosition, bottlePosDefault, dt * 8);
-    bottle->localRotation = TurnToward(bottle->localRotation, rest, dt * 8);
+    bottle->localPosition = engine::Vec::Lerp(bottle->localPosition, bottlePosDefault, dt * 8);
+    bottle->localRotation = engine::Quat::Lerp(bottle->localRotation, rest, dt * 8);
     if (engine::Quat::Angle(bottle->localRotation, rest) < 0.01f &&
         glm::distance(bottle->localPosition, bottlePosDefault) < 0.01f) {
       bottle->localPosition = bottlePosDefault;
@@ -130,7 +126,7 @@ void CharacterController::RattleMotion(float dt) {
   engine::Transform* rattle = toyTargetTransform.get();
   if (!rattle) return;
   if (waitingForToy) {
-    rattle->localPosition = Toward(rattle->localPosition, dragablePos, dt * 8);
+    rattle->localPosition = engine::Vec::Lerp(rattle->localPosition, dragablePos, dt * 8);
     if (headTransform) {
       const Vector3 toHead = headTransform->position() - rattle->position();
       if (glm::length(toHead) > 1e-5f) {
@@ -145,12 +141,12 @@ void CharacterController::RattleMotion(float dt) {
   } else if (isPlayingLeft || isPlayingRight) {
     const Vector3& pos = isPlayingLeft ? toyPosLeftHand : toyPosRightHand;
     const Vector3& angles = isPlayingLeft ? toyAnglesLeftHand : toyAnglesRightHand;
-    rattle->localPosition = Toward(rattle->localPosition, pos, dt * 4);
-    rattle->localRotation = TurnToward(rattle->localRotation, engine::Quat::Euler(angles), dt * 4);
+    rattle->localPosition = engine::Vec::Lerp(rattle->localPosition, pos, dt * 4);
+    rattle->localRotation = engine::Quat::Lerp(rattle->localRotation, engine::Quat::Euler(angles), dt * 4);
     if (CharacterValues* values = main ? main->m_CharacterValues.get() : nullptr) values->UpdateFunEvent();
   } else if (isToyReturning) {
     const Quaternion rest = engine::Quat::Euler(rattleAnglesDefault);
-    rattle->localRotation = TurnToward(rattle->localRotation, rest, dt * 8);
+    rattle->localRotation = engine::Quat::Lerp(rattle->localRotation, rest, dt * 8);
     if (!isToyRetargeting) {
       rattle->localPosition.x += (rattleHideX - rattle->localPosition.x) * Clamp01(dt * 8);
       if (std::abs(rattle->localPosition.x - rattleHideX) < 0.01f) {
@@ -158,7 +154,7 @@ void CharacterController::RattleMotion(float dt) {
         isToyRetargeting = true;
       }
     } else {
-      rattle->localPosition = Toward(rattle->localPosition, rattlePosDefault, dt * 8);
+      rattle->localPosition = engine::Vec::Lerp(rattle->localPosition, rattlePosDefault, dt * 8);
       if (engine::Quat::Angle(rattle->localRotation, rest) < 0.01f &&
           glm::distance(rattle->localPosition, rattlePosDefault) < 0.001f) {
         rattle->localPosition = rattlePosDefault;
@@ -203,7 +199,7 @@ void CharacterController::HeadLook(float dt) {
                                  headTargetBottom + Clamp01(headTargetVertical) * (headTargetTop - headTargetBottom));
     rate = 6;
   }
-  head->localRotation = TurnToward(lastHeadRotation, target, dt * rate);
+  head->localRotation = engine::Quat::Lerp(lastHeadRotation, target, dt * rate);
   lastHeadRotation = head->localRotation;
 }
 

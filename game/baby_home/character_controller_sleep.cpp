@@ -21,13 +21,6 @@ using engine::Vector3;
 using P = MainPrefs;
 using CV = CharacterValues;
 
-Vector3 Toward(const Vector3& from, const Vector3& to, float factor) {
-  return from + (to - from) * engine::Mathf::Clamp01(factor);
-}
-Quaternion TurnToward(const Quaternion& from, const Quaternion& to, float factor) {
-  return engine::Quat::Lerp(from, to, engine::Mathf::Clamp01(factor));
-}
-float Toward(float from, float to, float factor) { return from + (to - from) * engine::Mathf::Clamp01(factor); }
 
 // Yaw in degrees, -180 to 180.
 float Yaw(const Quaternion& q) {
@@ -58,17 +51,17 @@ CharacterController::SleepScene CharacterController::DayScene() const {
 void CharacterController::MoveSleepScene(const SleepScene& to, const SleepSpeeds& speeds, float dt) {
   if (mainCamera) {
     engine::Transform* camera = mainCamera->transform();
-    camera->localRotation = TurnToward(camera->localRotation, to.camera, dt * speeds.camera);
+    camera->localRotation = engine::Quat::Lerp(camera->localRotation, to.camera, dt * speeds.camera);
   }
   if (blanket) {
     engine::Transform* cover = blanket->transform();
-    cover->localPosition = Toward(cover->localPosition, to.blanketPosition, dt * speeds.blanketPosition);
-    cover->localRotation = TurnToward(cover->localRotation, to.blanketRotation, dt * speeds.blanketRotation);
+    cover->localPosition = engine::Vec::Lerp(cover->localPosition, to.blanketPosition, dt * speeds.blanketPosition);
+    cover->localRotation = engine::Quat::Lerp(cover->localRotation, to.blanketRotation, dt * speeds.blanketRotation);
   }
   if (bottleTargetTransform)
-    bottleTargetTransform->localPosition = Toward(bottleTargetTransform->localPosition, to.milk, dt * speeds.props);
+    bottleTargetTransform->localPosition = engine::Vec::Lerp(bottleTargetTransform->localPosition, to.milk, dt * speeds.props);
   if (toyTargetTransform)
-    toyTargetTransform->localPosition = Toward(toyTargetTransform->localPosition, to.rattle, dt * speeds.props);
+    toyTargetTransform->localPosition = engine::Vec::Lerp(toyTargetTransform->localPosition, to.rattle, dt * speeds.props);
 }
 
 void CharacterController::PlaceSleepScene(const SleepScene& at) {
@@ -88,7 +81,7 @@ void CharacterController::MoveCameraAndBlanketForSleeping() {
   engine::Transform* cover = blanket ? blanket->transform() : nullptr;
   float weight = rendererBlanket ? rendererBlanket->GetBlendShapeWeight(0) : 100;
   if (rendererBlanket && cover && cover->localPosition.y < 2.25f) {
-    weight = Toward(weight, 100, dt * 5);
+    weight = engine::Mathf::Lerp(weight, 100, dt * 5);
     rendererBlanket->SetBlendShapeWeight(0, weight);
   }
   const float coverY = cover ? cover->localPosition.y : 2;
@@ -123,7 +116,7 @@ void CharacterController::MoveCameraAndBlanketForSleepingBackward() {
   engine::Transform* cover = blanket ? blanket->transform() : nullptr;
   float weight = rendererBlanket ? rendererBlanket->GetBlendShapeWeight(0) : 0;
   if (rendererBlanket && cover && cover->localPosition.y < blanketDefaultPosition.y) {
-    weight = Toward(weight, 0, dt * 5);
+    weight = engine::Mathf::Lerp(weight, 0, dt * 5);
     rendererBlanket->SetBlendShapeWeight(0, weight);
   }
   const float coverY = cover ? cover->localPosition.y : blanketDefaultPosition.y;

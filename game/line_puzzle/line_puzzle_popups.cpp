@@ -16,7 +16,6 @@
 namespace game {
 namespace {
 
-using Names = LinePuzzleNames;
 
 const engine::Color BOX_COLOR = engine::Color::Rgb(255, 245, 225);
 const engine::Color BUTTON_COLOR = engine::Color::Rgb(255, 200, 90);
@@ -70,9 +69,9 @@ SettingsPopupZM* BuildSettingsPopup(engine::GameObject* canvas) {
   engine::GameObject* box = nullptr;
   auto* popup = CreatePopup<SettingsPopupZM>("Popup_Settings", canvas, {560, 520}, &box);
   ui::CreateLabel("Title", box, "Settings", 40, {ui::CENTER, {0, 190}, {400, 80}});
-  popup->musicToggle = CreateSwitch(Names::TOGGLE_MUSIC, "Music", box, 70);
-  popup->soundToggle = CreateSwitch(Names::TOGGLE_SOUNDS, "Sounds", box, -40);
-  PopupButton(Names::BUTTON_CLOSE_SETTINGS, box, "OK", "👍", {ui::CENTER, {0, -180}, {220, 90}})
+  popup->musicToggle = CreateSwitch(LinePuzzleNames::TOGGLE_MUSIC, "Music", box, 70);
+  popup->soundToggle = CreateSwitch(LinePuzzleNames::TOGGLE_SOUNDS, "Sounds", box, -40);
+  PopupButton(LinePuzzleNames::BUTTON_CLOSE_SETTINGS, box, "OK", "👍", {ui::CENTER, {0, -180}, {220, 90}})
       ->onClick.Add(*popup, [popup](engine::GameObject*) { popup->Hide(false); });
   return popup;
 }
@@ -105,13 +104,13 @@ PopupZM* BuildLevelCompletePopup(engine::GameObject* canvas) {
   auto action = [popup](const char* name) {
     return [popup, name](engine::GameObject*) { popup->HideWithAction(name); };
   };
-  engine::Button* next = PopupButton(Names::BUTTON_POPUP_NEXT, box, "Next", "➡️", {ui::BOTTOM, {0, 220}, {400, 110}});
+  engine::Button* next = PopupButton(LinePuzzleNames::BUTTON_POPUP_NEXT, box, "Next", "➡️", {ui::BOTTOM, {0, 220}, {400, 110}});
   next->onClick.Add(*popup, action("next_level"));
-  engine::Button* packs = PopupButton(Names::BUTTON_POPUP_PACKS, box, "Packs", "📦", {ui::BOTTOM, {0, 220}, {400, 110}});
+  engine::Button* packs = PopupButton(LinePuzzleNames::BUTTON_POPUP_PACKS, box, "Packs", "📦", {ui::BOTTOM, {0, 220}, {400, 110}});
   packs->onClick.Add(*popup, action("back_to_bundle_list"));
-  PopupButton(Names::BUTTON_POPUP_REPLAY, box, "Again", "🔄", {ui::BOTTOM, {-150, 90}, {280, 110}})
+  PopupButton(LinePuzzleNames::BUTTON_POPUP_REPLAY, box, "Again", "🔄", {ui::BOTTOM, {-150, 90}, {280, 110}})
       ->onClick.Add(*popup, action("replay"));
-  PopupButton(Names::BUTTON_POPUP_LEVELS, box, "Levels", "🔢", {ui::BOTTOM, {150, 90}, {280, 110}})
+  PopupButton(LinePuzzleNames::BUTTON_POPUP_LEVELS, box, "Levels", "🔢", {ui::BOTTOM, {150, 90}, {280, 110}})
       ->onClick.Add(*popup, action("back_to_level_list"));
   popup->nextLevelButton = next->gameObject();
   popup->backToMenuButton = packs->gameObject();
@@ -129,12 +128,12 @@ PopupZM* BuildNotEnoughHintsPopup(engine::GameObject* canvas) {
   auto* popup = CreatePopup<PopupZM>("Popup_Not_Enough_Hints", canvas, {560, 560}, &box);
   ui::CreatePicture("Bulb", box, "💡", {ui::TOP, {0, -90}, {120, 120}});
   ui::CreateLabel("Title", box, "No hints left", 40, {ui::TOP, {0, -200}, {500, 70}});
-  PopupButton(Names::BUTTON_WATCH_VIDEO, box, "Watch for a hint", "📺", {ui::BOTTOM, {0, 190}, {420, 110}})
+  PopupButton(LinePuzzleNames::BUTTON_WATCH_VIDEO, box, "Watch for a hint", "📺", {ui::BOTTOM, {0, 190}, {420, 110}})
       ->onClick.Add(*popup, [popup](engine::GameObject*) {
         popup->Hide(false);
         if (GameManagerZM* manager = GameManagerZM::Instance()) manager->ShowVideoAd();
       });
-  PopupButton(Names::BUTTON_CLOSE_POPUP, box, "Close", "❌", {ui::BOTTOM, {0, 65}, {300, 100}})
+  PopupButton(LinePuzzleNames::BUTTON_CLOSE_POPUP, box, "Close", "❌", {ui::BOTTOM, {0, 65}, {300, 100}})
       ->onClick.Add(*popup, [popup](engine::GameObject*) { popup->Hide(true); });
   return popup;
 }

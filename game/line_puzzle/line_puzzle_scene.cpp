@@ -17,10 +17,9 @@
 namespace game {
 namespace {
 
-using Names = LinePuzzleNames;
 
 void AddSounds(SoundManagerZM& sounds) {
-  const std::pair<const char*, const char*> table[] = {{Names::SOUND_CLICK, "ui_click"},
+  const std::pair<const char*, const char*> table[] = {{LinePuzzleNames::SOUND_CLICK, "ui_click"},
                                                        {"tile-placed", "racing_tick"},
                                                        {"level-completed", "explosion_stars"},
                                                        {"gift-awarded", "full_screen_reward"}};
@@ -71,10 +70,10 @@ void BuildLinePuzzleScene(engine::Scene&) {
   engine::GameObject* managers = engine::GameObject::Create("InterfaceManagersZM");
   managers->SetActive(false);
   auto* popups = managers->AddComponent<PopupManagerZM>();
-  popups->popupInfos = {{Names::POPUP_SETTINGS, settings},
-                        {Names::POPUP_LEVEL_COMPLETE, complete},
-                        {Names::POPUP_NOT_ENOUGH_HINTS, noHints},
-                        {Names::POPUP_PACK_LOCKED, locked}};
+  popups->popupInfos = {{LinePuzzleNames::POPUP_SETTINGS, settings},
+                        {LinePuzzleNames::POPUP_LEVEL_COMPLETE, complete},
+                        {LinePuzzleNames::POPUP_NOT_ENOUGH_HINTS, noHints},
+                        {LinePuzzleNames::POPUP_PACK_LOCKED, locked}};
   auto* screens = managers->AddComponent<ScreenManagerZM>();
   for (ScreenZM* screen : {mainScreen, bundles, levels, gameScreen}) screens->screens.emplace_back(screen);
   managers->SetActive(true);

@@ -27,7 +27,6 @@
 namespace game {
 namespace {
 
-using Names = LinePuzzleNames;
 
 constexpr float TOP_BAR_HEIGHT = 120;
 constexpr float BOARD_SIDE = 690;
@@ -144,7 +143,7 @@ engine::Button* Control(const char* name, engine::GameObject* parent, const std:
 }  // namespace
 
 engine::Button* WithClickSound(engine::Button* button) {
-  button->gameObject()->AddComponent<ButtonSoundZM>()->soundId = Names::SOUND_CLICK;
+  button->gameObject()->AddComponent<ButtonSoundZM>()->soundId = LinePuzzleNames::SOUND_CLICK;
   return button;
 }
 
@@ -153,7 +152,7 @@ engine::GameObject* BuildTopBar(engine::GameObject* canvas) {
       ui::CreatePanel("Top_Bar", canvas, ui::DARK_PANEL_COLOR, {ui::TOP, {0, -TOP_BAR_HEIGHT / 2}, {2000, TOP_BAR_HEIGHT}})
           ->gameObject();
   auto* topBar = bar->AddComponent<TopBarZM>();
-  engine::Button* back = Control(Names::BUTTON_BACK, canvas, "Back", "⬅️", {ui::TOP_LEFT, {90, -60}, {160, 100}});
+  engine::Button* back = Control(LinePuzzleNames::BUTTON_BACK, canvas, "Back", "⬅️", {ui::TOP_LEFT, {90, -60}, {160, 100}});
   back->gameObject()->AddComponent<ScreenBackButtonZM>()->fadeDuration = 0.35f;
   topBar->headerText = ui::CreateLabel("Header", canvas, "", 32, {ui::TOP, {-68, -60}, {220, 100}});
   topBar->headerText->color = engine::Color::White();
@@ -169,31 +168,31 @@ engine::GameObject* BuildTopBar(engine::GameObject* canvas) {
 
 ScreenZM* BuildMainScreen(engine::GameObject* screens) {
   engine::GameObject* home = ui::CreateStretched("Screen_Main", screens);
-  auto* screen = AsScreen(home->AddComponent<MainScreenZM>(), Names::SCREEN_MAIN);
+  auto* screen = AsScreen(home->AddComponent<MainScreenZM>(), LinePuzzleNames::SCREEN_MAIN);
   auto* main = home->AddComponent<MainDots>();
   ui::CreatePicture("Logo", home, "🔴", {ui::CENTER, {-90, 330}, {120, 120}});
   ui::CreatePicture("Logo_Line", home, "➖", {ui::CENTER, {0, 330}, {90, 90}});
   ui::CreatePicture("Logo_End", home, "🔴", {ui::CENTER, {90, 330}, {120, 120}});
   engine::Text* title = ui::CreateLabel("Title", home, "Join the dots", 48, {ui::CENTER, {0, 200}, {640, 100}});
   title->color = engine::Color::White();
-  Control(Names::BUTTON_PLAY, home, "Play", "▶️", {ui::CENTER, {0, 0}, {300, 220}});
-  Control(Names::BUTTON_SETTINGS, home, "Settings", "⚙️", {ui::CENTER, {0, -220}, {300, 100}})
+  Control(LinePuzzleNames::BUTTON_PLAY, home, "Play", "▶️", {ui::CENTER, {0, 0}, {300, 220}});
+  Control(LinePuzzleNames::BUTTON_SETTINGS, home, "Settings", "⚙️", {ui::CENTER, {0, -220}, {300, 100}})
       ->onClick.Add(*screen, [](engine::GameObject*) {
-        if (PopupManagerZM* p = PopupManagerZM::Instance()) p->Show(Names::POPUP_SETTINGS);
+        if (PopupManagerZM* p = PopupManagerZM::Instance()) p->Show(LinePuzzleNames::POPUP_SETTINGS);
       });
-  Control(Names::BUTTON_CLOSE_GAME, home, "Back to the baby", "🏠", {ui::CENTER, {0, -350}, {360, 110}})
+  Control(LinePuzzleNames::BUTTON_CLOSE_GAME, home, "Back to the baby", "🏠", {ui::CENTER, {0, -350}, {360, 110}})
       ->onClick.Add(*main, [main](engine::GameObject*) { main->QuitGame(); });
-  home->FindChild(Names::BUTTON_PLAY)->GetComponent<engine::Button>()->onClick.Add(*screen, [](engine::GameObject*) {
-    if (ScreenManagerZM* s = ScreenManagerZM::Instance()) s->Show(Names::SCREEN_BUNDLES);
+  home->FindChild(LinePuzzleNames::BUTTON_PLAY)->GetComponent<engine::Button>()->onClick.Add(*screen, [](engine::GameObject*) {
+    if (ScreenManagerZM* s = ScreenManagerZM::Instance()) s->Show(LinePuzzleNames::SCREEN_BUNDLES);
   });
   return screen;
 }
 
 ScreenZM* BuildBundleScreen(engine::GameObject* screens) {
   engine::GameObject* root = ui::CreateStretched("Screen_Bundles", screens);
-  auto* screen = AsScreen(root->AddComponent<BundleScreenZM>(), Names::SCREEN_BUNDLES);
-  screen->prevBundleButton = Control(Names::BUTTON_PREV_BUNDLE, root, "", "◀️", {ui::TOP_LEFT, {70, -70}, {110, 110}});
-  screen->nextBundleButton = Control(Names::BUTTON_NEXT_BUNDLE, root, "", "▶️", {ui::TOP_RIGHT, {-70, -70}, {110, 110}});
+  auto* screen = AsScreen(root->AddComponent<BundleScreenZM>(), LinePuzzleNames::SCREEN_BUNDLES);
+  screen->prevBundleButton = Control(LinePuzzleNames::BUTTON_PREV_BUNDLE, root, "", "◀️", {ui::TOP_LEFT, {70, -70}, {110, 110}});
+  screen->nextBundleButton = Control(LinePuzzleNames::BUTTON_NEXT_BUNDLE, root, "", "▶️", {ui::TOP_RIGHT, {-70, -70}, {110, 110}});
   screen->bundleNameText = ui::CreateLabel("Bundle_Name", root, "", 44, {ui::TOP, {0, -70}, {420, 100}});
   screen->bundleNameText->color = engine::Color::White();
   engine::GameObject* list = ui::CreateElement("Pack_List", root, {ui::TOP, {0, -150}, {680, 1000}});
@@ -205,7 +204,7 @@ ScreenZM* BuildBundleScreen(engine::GameObject* screens) {
 
 ScreenZM* BuildLevelListScreen(engine::GameObject* screens) {
   engine::GameObject* root = ui::CreateStretched("Screen_Pack_Levels", screens);
-  auto* screen = AsScreen(root->AddComponent<LevelListScreenZM>(), Names::SCREEN_PACK_LEVELS);
+  auto* screen = AsScreen(root->AddComponent<LevelListScreenZM>(), LinePuzzleNames::SCREEN_PACK_LEVELS);
   engine::GameObject* view = ui::CreateStretched("Level_List", root);
   ui::RectOf(view)->SetOffsetMax({0, -20});
   ui::RectOf(view)->SetOffsetMin({0, 20});
@@ -224,11 +223,11 @@ ScreenZM* BuildLevelListScreen(engine::GameObject* screens) {
 
 ScreenZM* BuildGameScreen(engine::GameObject* screens, GameManagerZM& manager) {
   engine::GameObject* root = ui::CreateStretched("Screen_Game", screens);
-  auto* screen = AsScreen(root->AddComponent<ScreenZM>(), Names::SCREEN_GAME);
+  auto* screen = AsScreen(root->AddComponent<ScreenZM>(), LinePuzzleNames::SCREEN_GAME);
   engine::Text* moves = ui::CreateCounter("Moves", root, "👣", "Moves", {ui::TOP, {-230, -65}, {210, 100}});
   engine::Text* lines = ui::CreateCounter("Lines", root, "🔗", "Lines", {ui::TOP, {0, -65}, {210, 100}});
   engine::Text* fill = ui::CreateCounter("Filled", root, "🟩", "Filled", {ui::TOP, {230, -65}, {210, 100}});
-  engine::Image* board = ui::CreatePanel(Names::BOARD, root, BOARD_COLOR, {ui::CENTER, {0, 30}, {BOARD_SIDE, BOARD_SIDE}});
+  engine::Image* board = ui::CreatePanel(LinePuzzleNames::BOARD, root, BOARD_COLOR, {ui::CENTER, {0, 30}, {BOARD_SIDE, BOARD_SIDE}});
   auto* grid = board->gameObject()->AddComponent<GameGridZM>();
   grid->lineColors = LineColors();
   grid->gridContainer = ui::RectOf(board->gameObject());
@@ -241,11 +240,11 @@ ScreenZM* BuildGameScreen(engine::GameObject* screens, GameManagerZM& manager) {
   manager.gameGrid = grid;
 
   const float y = 95;
-  engine::Button* prev = Control(Names::BUTTON_PREV_LEVEL, root, "Before", "⬅️", {ui::BOTTOM, {-284, y}, {128, 150}});
-  engine::Button* undo = Control(Names::BUTTON_UNDO, root, "Undo", "↩️", {ui::BOTTOM, {-142, y}, {128, 150}});
-  engine::Button* hint = Control(Names::BUTTON_HINT, root, "Hint", "💡", {ui::BOTTOM, {0, y}, {128, 150}});
-  engine::Button* reset = Control(Names::BUTTON_RESET, root, "Again", "🔄", {ui::BOTTOM, {142, y}, {128, 150}});
-  engine::Button* next = Control(Names::BUTTON_NEXT_LEVEL, root, "Next", "➡️", {ui::BOTTOM, {284, y}, {128, 150}});
+  engine::Button* prev = Control(LinePuzzleNames::BUTTON_PREV_LEVEL, root, "Before", "⬅️", {ui::BOTTOM, {-284, y}, {128, 150}});
+  engine::Button* undo = Control(LinePuzzleNames::BUTTON_UNDO, root, "Undo", "↩️", {ui::BOTTOM, {-142, y}, {128, 150}});
+  engine::Button* hint = Control(LinePuzzleNames::BUTTON_HINT, root, "Hint", "💡", {ui::BOTTOM, {0, y}, {128, 150}});
+  engine::Button* reset = Control(LinePuzzleNames::BUTTON_RESET, root, "Again", "🔄", {ui::BOTTOM, {142, y}, {128, 150}});
+  engine::Button* next = Control(LinePuzzleNames::BUTTON_NEXT_LEVEL, root, "Next", "➡️", {ui::BOTTOM, {284, y}, {128, 150}});
   engine::Image* badge = ui::CreateCard("Hint_Badge", hint->gameObject(), engine::Color::Rgb(235, 60, 60), {{1, 1}, {-12, -12}, {48, 48}});
   badge->raycastTarget = false;
   engine::Text* amount = ui::CreateLabel("Hint_Amount", badge->gameObject(), "", 26, {ui::CENTER, {0, 0}, {48, 48}});

@@ -140,7 +140,7 @@ std::shared_ptr<engine::AnimatorController> ItemAnimatorController() {
   return controller;
 }
 
-struct ItemTemplate {
+struct ItemPrefab {
   std::string_view path;
   ItemsTypesM3 kind;
   std::string_view look;  // colour looks are look + "_" + colour; fixed looks have no colour
@@ -148,7 +148,7 @@ struct ItemTemplate {
   bool combinable;
 };
 
-const ItemTemplate ITEM_TEMPLATES[] = {
+const ItemPrefab ITEM_PREFABS[] = {
     {ITEM_TEMPLATE, ItemsTypesM3::NONE, "Items/item", true, true},
     {"Items/MULTICOLOR", ItemsTypesM3::MULTICOLOR, "Items/multicolor", false, true},
     {"Items/MARMALADE", ItemsTypesM3::MARMALADE, "Items/marmalade", true, true},
@@ -160,7 +160,7 @@ const ItemTemplate ITEM_TEMPLATES[] = {
     {TIME_BOMB_TEMPLATE, ItemsTypesM3::TimeBomb, "Items/timebomb", true, true},
 };
 
-void BuildItem(GameObject& g, const ItemTemplate& t) {
+void BuildItem(GameObject& g, const ItemPrefab& t) {
   g.layer = ITEM_LAYER;
   g.AddComponent<engine::CircleCollider2D>()->radius = ITEM_COLLIDER_RADIUS / ITEM_SCALE;
   ItemSimple* item = nullptr;
@@ -248,7 +248,7 @@ void RegisterBoardTemplates() {
     board->squareSprite1 = BoardLooks::Get(std::string(BoardLooks::SQUARE_SPRITE_1));
   });
   RegisterBlocks();
-  for (const ItemTemplate& t : ITEM_TEMPLATES) {
+  for (const ItemPrefab& t : ITEM_PREFABS) {
     engine::Resources::RegisterPrefab(std::string(t.path), [&t](GameObject& g) { BuildItem(g, t); });
   }
   engine::Resources::RegisterPrefab("Effects/" + std::string(SPLASH_POOL_TAG),

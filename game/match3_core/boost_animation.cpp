@@ -7,6 +7,7 @@
 #include "engine/render/particle_system.h"
 #include "engine/resources/resources.h"
 #include "game/match3_core/boost_templates.h"
+#include "game/match3_core/boost_type.h"
 #include "game/match3_core/item_m3.h"
 #include "game/match3_core/level_manager_m3.h"
 #include "game/match3_core/square_m3.h"
@@ -14,9 +15,6 @@
 #include "game/match3_meta/sound_base_m3.h"
 
 namespace {
-
-constexpr int BOMB = 4;
-constexpr int AREA = 7;
 
 engine::GameObject* Spawn(std::string_view path, const engine::Vector3& at, float lifetime) {
   engine::GameObject* prefab = engine::Resources::LoadPrefab(std::string(path));
@@ -46,10 +44,10 @@ void BoostAnimation::OnFinished(int type) {
   SquareM3* target = square.get();
   if (manager && target) {
     const bool spread = manager->levelData && manager->levelData->IsTargetByActionExist(CollectingTypes::Spread);
-    if (type == BOMB) {
+    if (type == static_cast<int>(BoostType::Bomb)) {
       if (spread) target->SetType(SquareTypesM3::JellyBlock, 1, SquareTypesM3::NONE, 0);
       if (ItemM3* item = target->Item()) item->DestroyItem(true, true, nullptr, false);
-    } else if (type == AREA) {
+    } else if (type == static_cast<int>(BoostType::ExplodeArea)) {
       std::vector<ItemM3*> items = manager->GetItemsAround9(target);
       std::erase_if(items, [](const ItemM3* item) { return !item || item->currentType == ItemsTypesM3::MULTICOLOR; });
       if (spread) {

@@ -10,13 +10,11 @@
 #include "engine/ui/rect_transform.h"
 #include "engine/ui/text.h"
 #include "game/match3_core/boost_animation.h"
+#include "game/match3_core/boost_type.h"
 
 namespace {
 
 using engine::GameObject;
-
-constexpr int BOMB = 4;
-constexpr int AREA = 7;
 
 std::shared_ptr<engine::Sprite> Flat(const engine::Color& color, const char* name) {
   auto sprite = engine::Sprite::FromTexture(engine::Texture2D::Solid(color, 8, 8, name), 16);
@@ -27,7 +25,7 @@ std::shared_ptr<engine::Sprite> Flat(const engine::Color& color, const char* nam
 void BuildBoost(GameObject& g, int type) {
   static const auto bomb = Flat(engine::Color::Rgb(60, 60, 70), "Boosts/bomb");
   static const auto area = Flat(engine::Color::Rgb(250, 170, 40), "Boosts/area");
-  g.AddComponent<engine::SpriteRenderer>()->sprite = type == AREA ? area : bomb;
+  g.AddComponent<engine::SpriteRenderer>()->sprite = type == static_cast<int>(BoostType::ExplodeArea) ? area : bomb;
   g.AddComponent<BoostAnimation>();
   g.AddComponent<BoostAnimationClip>()->boostType = type;
 }
@@ -55,8 +53,8 @@ engine::Text* AddLabel(GameObject& parent, const std::string& name) {
 }  // namespace
 
 void RegisterBoostTemplates() {
-  engine::Resources::RegisterPrefab(std::string(SIMPLE_EXPLOSION_TEMPLATE), [](GameObject& g) { BuildBoost(g, BOMB); });
-  engine::Resources::RegisterPrefab(std::string(AREA_EXPLOSION_TEMPLATE), [](GameObject& g) { BuildBoost(g, AREA); });
+  engine::Resources::RegisterPrefab(std::string(SIMPLE_EXPLOSION_TEMPLATE), [](GameObject& g) { BuildBoost(g, static_cast<int>(BoostType::Bomb)); });
+  engine::Resources::RegisterPrefab(std::string(AREA_EXPLOSION_TEMPLATE), [](GameObject& g) { BuildBoost(g, static_cast<int>(BoostType::ExplodeArea)); });
   engine::Resources::RegisterPrefab(std::string(FIREWORK_EFFECT),
                                     [](GameObject& g) { BuildBurst(g, engine::Color::Rgb(255, 210, 80), 40); });
   engine::Resources::RegisterPrefab(std::string(CIRCLE_EXPLOSION_EFFECT), [](GameObject& g) {

@@ -24,10 +24,9 @@ AdSize AdSize::AnchoredAdaptive(engine::ScreenOrientation orientation, int width
   return {std::max(0, widthDp), height};
 }
 
-int AdSize::FullScreenWidthDp() {
-  const float dpi = engine::Screen::dpi() > 0 ? engine::Screen::dpi() : BASE_DPI;
-  return static_cast<int>(std::lround(engine::Screen::width() * BASE_DPI / dpi));
-}
+int AdSize::FullScreenWidthDp() { return static_cast<int>(std::lround(engine::Screen::width() / PixelsPerDp())); }
+
+float AdSize::PixelsPerDp() { return engine::Screen::dpi() > 0 ? engine::Screen::dpi() / BASE_DPI : 1.0f; }
 
 FirstAdUnits FirstAdUnits::FromSettings() {
   using engine::Settings;

@@ -42,6 +42,8 @@ struct AdSize {
   // The banner height the network picks for a full-width banner in that orientation.
   static AdSize AnchoredAdaptive(engine::ScreenOrientation orientation, int widthDp);
   static int FullScreenWidthDp();
+  // Screen pixels in one density-independent pixel (160 dpi when the screen gives none).
+  static float PixelsPerDp();
 };
 
 struct Reward {

@@ -7,15 +7,6 @@
 
 namespace platform {
 
-namespace {
-constexpr float BASE_DPI = 160.0f;
-
-float DpToPixels(int dp) {
-  const float dpi = engine::Screen::dpi() > 0 ? engine::Screen::dpi() : BASE_DPI;
-  return dp * dpi / BASE_DPI;
-}
-}  // namespace
-
 SimulatedFirstBanner::SimulatedFirstBanner(SimulatedFirstAds& network, std::shared_ptr<FirstBannerState> state)
     : network_(network), state_(std::move(state)) {}
 
@@ -57,8 +48,8 @@ void SimulatedFirstBanner::Destroy() {
   state_->visible = false;
 }
 
-float SimulatedFirstBanner::heightInPixels() const { return DpToPixels(state_->size.heightDp); }
-float SimulatedFirstBanner::widthInPixels() const { return DpToPixels(state_->size.widthDp); }
+float SimulatedFirstBanner::heightInPixels() const { return AdSize::PixelsPerDp() * static_cast<float>(state_->size.heightDp); }
+float SimulatedFirstBanner::widthInPixels() const { return AdSize::PixelsPerDp() * static_cast<float>(state_->size.widthDp); }
 
 SimulatedFirstFullScreenAd::SimulatedFirstFullScreenAd(SimulatedFirstAds& network, std::string format,
                                                        std::string adUnitId)

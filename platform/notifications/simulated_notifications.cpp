@@ -14,7 +14,7 @@ using nlohmann::json;
 
 namespace {
 
-constexpr int FILE_VERSION = 1;
+constexpr int REMINDERS_FILE_VERSION = 1;
 
 json ToJson(const NotificationChannel& c) {
   return {{"id", c.id},
@@ -97,7 +97,7 @@ void SimulatedNotifications::Load() {
   const json document = file_->Load();
   if (document.empty()) return;
   try {
-    if (document.at("version").get<int>() != FILE_VERSION) throw std::runtime_error("unknown version");
+    if (document.at("version").get<int>() != REMINDERS_FILE_VERSION) throw std::runtime_error("unknown version");
     auto channels = ListFromJson<NotificationChannel>(document.at("channels"), ChannelFromJson);
     auto scheduled = ListFromJson<ScheduledNotification>(document.at("scheduled"), NotificationFromJson);
     auto displayed = ListFromJson<ScheduledNotification>(document.at("displayed"), NotificationFromJson);
@@ -119,7 +119,7 @@ void SimulatedNotifications::Save() {
   for (const auto& s : scheduled_) scheduled.push_back(ToJson(s));
   json displayed = json::array();
   for (const auto& s : displayed_) displayed.push_back(ToJson(s));
-  file_->Save({{"version", FILE_VERSION},
+  file_->Save({{"version", REMINDERS_FILE_VERSION},
                {"nextId", next_id_},
                {"channels", std::move(channels)},
                {"scheduled", std::move(scheduled)},

@@ -15,7 +15,7 @@ using engine::Settings;
 using nlohmann::json;
 
 namespace {
-constexpr int FILE_VERSION = 1;
+constexpr int SCORES_FILE_VERSION = 1;
 }
 
 SimulatedSocial::SimulatedSocial(engine::Runtime& runtime)
@@ -37,7 +37,7 @@ void SimulatedSocial::Load() {
   const json document = file_->Load();
   if (document.empty()) return;
   try {
-    if (document.at("version").get<int>() != FILE_VERSION) throw std::runtime_error("unknown version");
+    if (document.at("version").get<int>() != SCORES_FILE_VERSION) throw std::runtime_error("unknown version");
     std::map<std::string, std::int64_t> best;
     for (const auto& [id, score] : document.at("best").get_ref<const json::object_t&>())
       best[id] = score.get<std::int64_t>();
@@ -48,7 +48,7 @@ void SimulatedSocial::Load() {
 }
 
 void SimulatedSocial::Save() {
-  if (file_) file_->Save({{"version", FILE_VERSION}, {"best", best_}});
+  if (file_) file_->Save({{"version", SCORES_FILE_VERSION}, {"best", best_}});
 }
 
 void SimulatedSocial::Authenticate(std::function<void(bool success)> done) {

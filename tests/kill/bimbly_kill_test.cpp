@@ -1,5 +1,5 @@
-// The real game, played by its random player and killed at random moments over one data
-// folder, as the system may kill the app at any time while a child plays: after every
+// The real game, played by its random player and killed at random moments over a few data
+// folders, as the system may kill the app at any time while a child plays: after every
 // kill the preference store and every save file open whole, and the game starts again on
 // what it left.
 #include <fcntl.h>
@@ -32,6 +32,8 @@ namespace fs = std::filesystem;
 using Clock = std::chrono::steady_clock;
 
 constexpr int ROUNDS = 40;
+// Data folders played side by side, each through its share of the rounds.
+constexpr int LANES = 4;
 // Long enough for the random player to reach the games from the hub and save in them.
 constexpr int MAX_FRAMES = 6000;
 
@@ -112,56 +114,95 @@ std::string RunWhole(const fs::path& dataDir, int frames, unsigned seed, const f
   return "ended with status " + std::to_string(status) + ":\n" + ReadBytes(log);
 }
 
+// One data folder played and killed round after round; the lanes run side by side.
+struct Lane {
+  unsigned index = 0;
+  fs::path dataDir;
+  fs::path log;
+  std::mt19937 random;
+  int round = 0;
+  pid_t pid = -1;
+  Clock::time_point killAt;
+  std::map<std::string, std::pair<std::uintmax_t, fs::file_time_type>> before;
+  PrefsValues stored;
+};
+
 TEST_F(BimblyKillTest, KilledAtRandomMomentsLeavesWholeSavesAndStartsAgain) {
   const unsigned seed = std::random_device{}();
   SCOPED_TRACE("seed " + std::to_string(seed));
-  std::mt19937 random(seed);
   std::uniform_int_distribution<int> frames(1, MAX_FRAMES);
-  const fs::path dataDir = folder_ / "data";
 
   // A whole run of the longest kind shows how long a run lasts on this machine.
-  const fs::path log = folder_ / "bimbly.log";
+  const fs::path wholeDir = folder_ / "whole";
   const auto start = Clock::now();
-  ASSERT_EQ(RunWhole(dataDir, MAX_FRAMES, seed, log), "");
+  ASSERT_EQ(RunWhole(wholeDir, MAX_FRAMES, seed, folder_ / "whole.log"), "");
   const auto wholeRun = Clock::now() - start;
-  ASSERT_EQ(CheckData(dataDir, Errors()), "");
-  ASSERT_TRUE(fs::exists(dataDir / "prefs.sqlite"));
+  ASSERT_EQ(CheckData(wholeDir, Errors()), "");
+  ASSERT_TRUE(fs::exists(wholeDir / "prefs.sqlite"));
 
   std::uniform_int_distribution<long> killAfter(
       0, std::chrono::duration_cast<std::chrono::microseconds>(wholeRun).count());
+  std::vector<Lane> lanes(LANES);
+  for (int i = 0; i < LANES; ++i) {
+    lanes[i].index = static_cast<unsigned>(i);
+    lanes[i].dataDir = folder_ / ("data" + std::to_string(i));
+    lanes[i].log = folder_ / ("bimbly" + std::to_string(i) + ".log");
+    lanes[i].random.seed(seed + 1000u * lanes[i].index);
+    // Each lane starts on a folder the game has already filled.
+    fs::copy(wholeDir, lanes[i].dataDir, fs::copy_options::recursive);
+  }
+  const auto startRound = [&](Lane& lane) {
+    lane.before = Files(lane.dataDir);
+    lane.stored = StoreValues(lane.dataDir);
+    const unsigned runSeed = seed + 1 + 1000u * lane.index + static_cast<unsigned>(lane.round);
+    lane.pid = StartBimbly(lane.dataDir, frames(lane.random), runSeed, lane.log);
+    lane.killAt = Clock::now() + std::chrono::microseconds(killAfter(lane.random));
+  };
+  for (Lane& lane : lanes) startRound(lane);
+
   int kills = 0;
   // Per file and per store key, the killed rounds that had written it: the kills that
   // landed while the games, not only the hub, were saving.
   std::map<std::string, int> killedWriting;
   std::map<std::string, int> killedStoring;
-  for (int round = 0; round < ROUNDS; ++round) {
-    const auto before = Files(dataDir);
-    const PrefsValues stored = StoreValues(dataDir);
-    const pid_t pid = StartBimbly(dataDir, frames(random), seed + 1 + static_cast<unsigned>(round), log);
-    ASSERT_GT(pid, 0);
-    int status = 0;
-    if (!WaitFor(pid, std::chrono::microseconds(killAfter(random)), status)) {
-      kill(pid, SIGKILL);
-      ASSERT_EQ(waitpid(pid, &status, 0), pid);
-    }
-    if (WIFSIGNALED(status) && WTERMSIG(status) == SIGKILL) {
-      ++kills;
-      for (const auto& [name, state] : Files(dataDir)) {
-        auto was = before.find(name);
-        if (was == before.end() || was->second != state) ++killedWriting[name];
+  for (int running = LANES; running > 0;) {
+    for (Lane& lane : lanes) {
+      if (lane.pid == 0) continue;
+      ASSERT_GT(lane.pid, 0);
+      int status = 0;
+      if (waitpid(lane.pid, &status, WNOHANG) != lane.pid) {
+        if (Clock::now() < lane.killAt) continue;
+        kill(lane.pid, SIGKILL);
+        ASSERT_EQ(waitpid(lane.pid, &status, 0), lane.pid);
       }
-      for (const auto& [key, value] : StoreValues(dataDir)) {
-        auto was = stored.find(key);
-        if (was == stored.end() || was->second != value) ++killedStoring[key];
+      if (WIFSIGNALED(status) && WTERMSIG(status) == SIGKILL) {
+        ++kills;
+        for (const auto& [name, state] : Files(lane.dataDir)) {
+          auto was = lane.before.find(name);
+          if (was == lane.before.end() || was->second != state) ++killedWriting[name];
+        }
+        for (const auto& [key, value] : StoreValues(lane.dataDir)) {
+          auto was = lane.stored.find(key);
+          if (was == lane.stored.end() || was->second != value) ++killedStoring[key];
+        }
+      } else {
+        ASSERT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0)
+            << lane.dataDir << " round " << lane.round << ": status " << status << ":\n" << ReadBytes(lane.log);
       }
-    } else {
-      ASSERT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0)
-          << "round " << round << ": status " << status << ":\n" << ReadBytes(log);
+      ASSERT_EQ(CheckData(lane.dataDir, Errors()), "") << lane.dataDir << " round " << lane.round;
+      if (++lane.round < ROUNDS / LANES) {
+        startRound(lane);
+      } else {
+        lane.pid = 0;
+        --running;
+      }
     }
-    ASSERT_EQ(CheckData(dataDir, Errors()), "") << "round " << round;
+    std::this_thread::sleep_for(std::chrono::microseconds(200));
   }
-  EXPECT_EQ(RunWhole(dataDir, 10, seed, log), "");
-  EXPECT_EQ(CheckData(dataDir, Errors()), "");
+  for (const Lane& lane : lanes) {
+    EXPECT_EQ(RunWhole(lane.dataDir, 10, seed, lane.log), "");
+    EXPECT_EQ(CheckData(lane.dataDir, Errors()), "");
+  }
   EXPECT_GT(kills, ROUNDS / 4) << "too few rounds were killed to test anything";
   RecordProperty("kills", kills);
   std::printf("bimbly kills: %d of %d rounds (seed %u); killed rounds that wrote each file:\n", kills, ROUNDS, seed);

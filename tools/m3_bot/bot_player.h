@@ -11,6 +11,7 @@ struct BotResult {
   double seconds = 0;  // played, in game time
   std::string end;     // the state play ended in, or why the bot stopped
   int goalsLeft = 0;   // what the open goals still asked for at the end
+  bool crashed = false;  // the player's process died before it reported
 };
 
 BotResult PlayLevel(int level, unsigned seed);

@@ -1,8 +1,9 @@
 // Plays the shipped match-3 levels with the bot, one process per level and seed, several
 // at a time, and prints a line per level: its wins, a mark per seed, and its last loss.
-//   bimbly_m3_bot [--levels A-B] [--seeds N] [--jobs J] [--until-won]
-// --until-won stops a level at its first won seed, and fails (exit 1) when a level is won
-// in none of its seeds; without it every seed is played and the win rate printed.
+//   bimbly_m3_bot [--levels A-B] [--every K] [--seeds N] [--jobs J] [--until-won]
+// --every K plays every K-th level of the range. --until-won stops a level at its first won
+// seed, and fails (exit 1) when a level is won in none of its seeds; without it every seed is
+// played and the win rate printed. A player that crashes fails the run (exit 1) either way.
 #include <sys/wait.h>
 #include <unistd.h>
 
@@ -24,10 +25,13 @@ namespace {
 struct Options {
   int first = 1;
   int last = 0;  // 0: the last shipped level
+  int every = 1;
   int seeds = 5;
   int jobs = 4;
   bool untilWon = false;
 };
+
+constexpr const char* USAGE = "usage: bimbly_m3_bot [--levels A-B] [--every K] [--seeds N] [--jobs J] [--until-won]\n";
 
 std::optional<Options> Parse(int argc, char** argv) {
   Options o;
@@ -41,6 +45,8 @@ std::optional<Options> Parse(int argc, char** argv) {
       const auto dash = range.find('-');
       o.first = std::atoi(range.substr(0, dash).c_str());
       o.last = dash == std::string::npos ? o.first : std::atoi(range.substr(dash + 1).c_str());
+    } else if (arg == "--every" && valued) {
+      o.every = std::atoi(argv[++i]);
     } else if (arg == "--seeds" && valued) {
       o.seeds = std::atoi(argv[++i]);
     } else if (arg == "--jobs" && valued) {
@@ -49,7 +55,7 @@ std::optional<Options> Parse(int argc, char** argv) {
       return std::nullopt;
     }
   }
-  if (o.first < 1 || (o.last != 0 && o.last < o.first) || o.seeds < 1 || o.jobs < 1) return std::nullopt;
+  if (o.first < 1 || (o.last != 0 && o.last < o.first) || o.every < 1 || o.seeds < 1 || o.jobs < 1) return std::nullopt;
   return o;
 }
 
@@ -87,6 +93,7 @@ BotResult Collect(const Running& run, int status) {
   std::istringstream in(text);
   if (!(in >> r.won >> r.moves >> r.seconds >> r.goalsLeft)) {
     r.end = "crashed (status " + std::to_string(status) + ")";
+    r.crashed = true;
     return r;
   }
   std::getline(in >> std::ws, r.end);
@@ -100,6 +107,7 @@ struct LevelRecord {
   bool done = false;
   std::string seeds;  // one mark per seed: W won, l lost, . not played
   std::string lastLoss;
+  bool crashed = false;
 };
 
 // The level files are read through a runtime; this one is gone before the players fork.
@@ -113,12 +121,12 @@ int ShippedLevelCount() {
 int main(int argc, char** argv) {
   auto options = Parse(argc, argv);
   if (!options) {
-    std::cerr << "usage: bimbly_m3_bot [--levels A-B] [--seeds N] [--jobs J] [--until-won]\n";
+    std::cerr << USAGE;
     return 2;
   }
   const int last = options->last ? options->last : ShippedLevelCount();
   std::map<int, LevelRecord> levels;
-  for (int n = options->first; n <= last; ++n) levels.try_emplace(n);
+  for (int n = options->first; n <= last; n += options->every) levels.try_emplace(n);
   std::map<pid_t, Running> running;
   const auto nextJob = [&]() -> std::optional<std::pair<int, int>> {
     for (auto& [n, rec] : levels) {
@@ -155,6 +163,7 @@ int main(int argc, char** argv) {
     rec.won += r.won;
     rec.seeds.resize(static_cast<std::size_t>(options->seeds), '.');
     rec.seeds[static_cast<std::size_t>(run.seed - 1)] = r.won ? 'W' : 'l';
+    rec.crashed = rec.crashed || r.crashed;
     if (!r.won) {
       rec.lastLoss = "seed " + std::to_string(run.seed) + ": " + r.end + ", " + std::to_string(r.goalsLeft) +
                      " left after " + std::to_string(r.moves) + " moves";
@@ -162,12 +171,14 @@ int main(int argc, char** argv) {
     if (options->untilWon && r.won) rec.done = true;
     if (rec.played >= options->seeds || rec.done) rec.done = true;
   }
-  int unwon = 0;
+  int unwon = 0, crashed = 0;
   for (const auto& [n, rec] : levels) {
     std::printf("level %3d: %d/%d won  %-6s %s\n", n, rec.won, rec.played, rec.seeds.c_str(),
                 rec.won < rec.played ? rec.lastLoss.c_str() : "");
     unwon += rec.won == 0;
+    crashed += rec.crashed;
   }
   std::printf("%d of %zu levels won at least once\n", static_cast<int>(levels.size()) - unwon, levels.size());
-  return options->untilWon && unwon > 0 ? 1 : 0;
+  if (crashed) std::printf("a player crashed on %d levels\n", crashed);
+  return (options->untilWon && unwon > 0) || crashed ? 1 : 0;
 }

@@ -7,7 +7,7 @@
 
 namespace engine::sdl {
 namespace {
-const char* kVertex = R"(#version 330 core
+const char* kQuadVertex = R"(#version 330 core
 layout(location = 0) in vec2 aPos;
 layout(location = 1) in vec2 aUv;
 layout(location = 2) in vec4 aColor;
@@ -19,20 +19,20 @@ void main() {
   vUv = aUv;
   vColor = aColor;
 })";
-const char* kFragment = R"(#version 330 core
+const char* kQuadFragment = R"(#version 330 core
 in vec2 vUv;
 in vec4 vColor;
 uniform sampler2D uTex;
 out vec4 outColor;
 void main() { outColor = texture(uTex, vUv) * vColor; })";
 // For the plain texture: white everywhere, so nothing to sample.
-const char* kFragmentPlain = R"(#version 330 core
+const char* kQuadFragmentPlain = R"(#version 330 core
 in vec4 vColor;
 out vec4 outColor;
 void main() { outColor = vColor; })";
 }  // namespace
 
-QuadBatch::QuadBatch() : program_(kVertex, kFragment), plain_program_(kVertex, kFragmentPlain) {
+QuadBatch::QuadBatch() : program_(kQuadVertex, kQuadFragment), plain_program_(kQuadVertex, kQuadFragmentPlain) {
   glGenVertexArrays(1, &vao_);
   glGenBuffers(1, &vbo_);
   glBindVertexArray(vao_);

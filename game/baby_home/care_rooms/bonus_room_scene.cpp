@@ -33,7 +33,6 @@ using engine::GameObject;
 using engine::Mesh;
 using engine::Vector3;
 using room_kit::Shape;
-using Names = MainPrefsStrollerRoom;
 
 // The park's walkable square, world units either side of the centre.
 constexpr float PARK_HALF = 9;
@@ -54,7 +53,7 @@ void BuildPark() {
   area.AddWalkable({-PARK_HALF, -PARK_HALF, 2 * PARK_HALF, 2 * PARK_HALF});
   for (const Vector3& at : TREES) {
     // Taps on a tree do not move the stroller, and the way goes round it.
-    GameObject* tree = GameObject::Create(Names::COLLIDER_DONT_MAKE_STEPS);
+    GameObject* tree = GameObject::Create(MainPrefsStrollerRoom::COLLIDER_DONT_MAKE_STEPS);
     tree->transform()->localPosition = at;
     Shape("Trunk", tree, Mesh::Cylinder(), Color::Rgb(130, 90, 60), {0, 0.6f, 0}, {0.35f, 0.6f, 0.35f});
     Shape("Crown", tree, Mesh::Sphere(), Color::Rgb(60, 150, 70), {0, 1.7f, 0}, {1.6f, 1.6f, 1.6f});
@@ -73,13 +72,13 @@ void BuildPark() {
 }
 
 void BuildCoins() {
-  GameObject* coins = GameObject::Create(Names::COINS);
+  GameObject* coins = GameObject::Create(MainPrefsStrollerRoom::COINS);
   for (const Vector3& at : COINS) room_kit::FloorCoin(coins, at)->AddComponent<CoinRotationStroller>();
-  room_kit::Sound(Names::AUDIO_COIN_COLLECT, nullptr, "room_coin_collect");
+  room_kit::Sound(MainPrefsStrollerRoom::AUDIO_COIN_COLLECT, nullptr, "room_coin_collect");
 }
 
 StrollerNavController* BuildStroller(BodyInitializeStroller& body, BlendShapeManagerKidsRoom& face) {
-  GameObject* stroller = GameObject::Create(Names::PLAYER);
+  GameObject* stroller = GameObject::Create(MainPrefsStrollerRoom::PLAYER);
   // It drives front first and starts facing the camera.
   stroller->transform()->localPosition = {0, 0, -7};
   stroller->transform()->SetLocalEulerAngles({0, 180, 0});
@@ -124,7 +123,7 @@ StrollerNavController* BuildStroller(BodyInitializeStroller& body, BlendShapeMan
 }  // namespace
 
 void BuildBonusRoomScene(engine::Scene&) {
-  GameObject* root = GameObject::Create(Names::CLASS_OBJECT);
+  GameObject* root = GameObject::Create(MainPrefsStrollerRoom::CLASS_OBJECT);
   root->AddComponent<MainStrollerRoom>();
   auto* manager = root->AddComponent<StrollerRoomManager>();
   auto* forms = root->AddComponent<FormsStrollerRoom>();
@@ -136,7 +135,7 @@ void BuildBonusRoomScene(engine::Scene&) {
   audio->audioFormX = room_kit::Sound("Audio_Form_X", root, "ui_form_close");
   audio->audioStrollerMove = room_kit::Sound("Audio_Stroller_Move", root, "room_stroller_move", true);
 
-  GameObject::Create(Names::VALUES_STROLLER_ROOM)->AddComponent<ValuesStroller>();
+  GameObject::Create(MainPrefsStrollerRoom::VALUES_STROLLER_ROOM)->AddComponent<ValuesStroller>();
 
   BuildPark();
   BuildCoins();
@@ -147,9 +146,9 @@ void BuildBonusRoomScene(engine::Scene&) {
       ui::CreatePanel("Coins_Counter", canvas, Color::Rgb(255, 240, 190), {ui::TOP, {180, -70}, {240, 80}});
   ui::CreatePicture("Coin_Icon", counter->gameObject(), "🪙", {{0, 0.5f}, {45, 0}, {60, 60}});
   engine::Text* coinsText =
-      ui::CreateLabel(Names::TEXT_COINS, counter->gameObject(), "0", 40, {ui::CENTER, {30, 0}, {150, 70}});
+      ui::CreateLabel(MainPrefsStrollerRoom::TEXT_COINS, counter->gameObject(), "0", 40, {ui::CENTER, {30, 0}, {150, 70}});
   coinsText->color = Color::Rgb(120, 80, 0);
-  room_kit::Control(Names::BUTTON_GO_HOME, canvas, "Home", "🏠", Color::Rgb(240, 130, 120),
+  room_kit::Control(MainPrefsStrollerRoom::BUTTON_GO_HOME, canvas, "Home", "🏠", Color::Rgb(240, 130, 120),
                     {{0, 1}, {110, -70}, {180, 90}}, *events);
 
   engine::Image* hint =
@@ -168,7 +167,7 @@ void BuildBonusRoomScene(engine::Scene&) {
   nav->cursor = cursor->gameObject();
 
   auto [goHome, allCoins] =
-      room_kit::CoinRoomDialogSet(canvas, *forms, *events, Names::BUTTON_GO_HOME_OK, Names::BUTTON_FORM_X);
+      room_kit::CoinRoomDialogSet(canvas, *forms, *events, MainPrefsStrollerRoom::BUTTON_GO_HOME_OK, MainPrefsStrollerRoom::BUTTON_FORM_X);
   forms->forms = {goHome, allCoins};
 }
 

@@ -8,18 +8,17 @@
 
 namespace game {
 
-using Names = MainPrefsStrollerRoom;
 
-CoinRotationStroller::CoinRotationStroller() : RoomFloorCoin({Names::PLAYER, Names::COINS, Names::AUDIO_COIN_COLLECT}) {}
+CoinRotationStroller::CoinRotationStroller() : RoomFloorCoin({MainPrefsStrollerRoom::PLAYER, MainPrefsStrollerRoom::COINS, MainPrefsStrollerRoom::AUDIO_COIN_COLLECT}) {}
 
-int CoinRotationStroller::CoinsLeftToCollect() { return RoomFloorCoin::CoinsLeftToCollect(Names::COINS); }
+int CoinRotationStroller::CoinsLeftToCollect() { return RoomFloorCoin::CoinsLeftToCollect(MainPrefsStrollerRoom::COINS); }
 
 RoomCoinCounter* CoinRotationStroller::Counter() const {
-  return ComponentOnObject<ValuesStroller>(Names::VALUES_STROLLER_ROOM);
+  return ComponentOnObject<ValuesStroller>(MainPrefsStrollerRoom::VALUES_STROLLER_ROOM);
 }
 
 DialogSet* CoinRotationStroller::Forms() const {
-  auto* root = ComponentOnObject<MainStrollerRoom>(Names::CLASS_OBJECT);
+  auto* root = ComponentOnObject<MainStrollerRoom>(MainPrefsStrollerRoom::CLASS_OBJECT);
   return root ? root->m_Forms.get() : nullptr;
 }
 

@@ -20,7 +20,6 @@ using engine::Color;
 using engine::GameObject;
 using engine::Mesh;
 using room_kit::Shape;
-using Names = MainPrefsDR;
 
 constexpr const char* STEP_1 = "<color=#FFD600>Step 1</color>\nSwipe up to put the diaper under the baby.";
 constexpr const char* NOSE_ANIMATOR = "animators/button_nose";
@@ -108,11 +107,11 @@ void BuildScreen(MainDR& root, FormsDR& forms, EventsManagerDR& events, DiaperSt
     steps.hintHands.push_back(hand->gameObject());
   }
 
-  GameObject* home = room_kit::Control(Names::BUTTON_GO_HOME, canvas, "Home", "🏠", Color::Rgb(240, 130, 120),
+  GameObject* home = room_kit::Control(MainPrefsDR::BUTTON_GO_HOME, canvas, "Home", "🏠", Color::Rgb(240, 130, 120),
                                        {{0, 1}, {110, -70}, {180, 90}}, events, NOSE_ANIMATOR);
   steps.buttonGoHomeAnimator = home->GetComponent<engine::Animator>();
   GameObject* longHome =
-      room_kit::Control(Names::BUTTON_GO_HOME, canvas, "Go to the main room", "🏠", Color::Rgb(140, 215, 140),
+      room_kit::Control(MainPrefsDR::BUTTON_GO_HOME, canvas, "Go to the main room", "🏠", Color::Rgb(140, 215, 140),
                         {ui::BOTTOM, {0, 150}, {520, 110}}, events, NOSE_ANIMATOR);
   longHome->SetActive(false);
   steps.buttonGoHomeLong = longHome;
@@ -122,9 +121,9 @@ void BuildScreen(MainDR& root, FormsDR& forms, EventsManagerDR& events, DiaperSt
   background->gameObject()->SetActive(false);
   forms.formBackground = background;
   GameObject* goHome = room_kit::Dialog("Form_Go_Home", canvas, "Go back to the main room?");
-  room_kit::Control(Names::BUTTON_GO_HOME_OK, goHome, "Go home", "🏠", Color::Rgb(140, 215, 140),
+  room_kit::Control(MainPrefsDR::BUTTON_GO_HOME_OK, goHome, "Go home", "🏠", Color::Rgb(140, 215, 140),
                     {ui::CENTER, {-130, -120}, {220, 90}}, events);
-  room_kit::Control(Names::BUTTON_FORM_X, goHome, "Stay", "🧸", Color::Rgb(255, 170, 170),
+  room_kit::Control(MainPrefsDR::BUTTON_FORM_X, goHome, "Stay", "🧸", Color::Rgb(255, 170, 170),
                     {ui::CENTER, {130, -120}, {220, 90}}, events);
   forms.forms = {goHome};
   root.audioClick = room_kit::Sound("Audio_Click", root.gameObject(), "ui_click");
@@ -133,7 +132,7 @@ void BuildScreen(MainDR& root, FormsDR& forms, EventsManagerDR& events, DiaperSt
 }  // namespace
 
 void BuildDiaperRoomScene(engine::Scene&) {
-  GameObject* rootObject = GameObject::Create(Names::CLASS_OBJECT);
+  GameObject* rootObject = GameObject::Create(MainPrefsDR::CLASS_OBJECT);
   auto* root = rootObject->AddComponent<MainDR>();
   auto* forms = rootObject->AddComponent<FormsDR>();
   auto* events = rootObject->AddComponent<EventsManagerDR>();

@@ -15,7 +15,6 @@ namespace {
 
 using engine::Color;
 using engine::GameObject;
-using Names = PrefsBasketball;
 
 const Color GREEN = Color::Rgb(120, 210, 110);
 const Color ORANGE = Color::Rgb(255, 170, 80);
@@ -37,11 +36,11 @@ void StartMenu(GameObject* canvas, GameManager& game) {
   ui::CreatePicture("Title_Picture", panel, "🏀", {ui::TOP, {0, -90}, {130, 130}});
   ui::CreateLabel("Title", panel, "Basketball", 46, {ui::TOP, {0, -200}, {500, 70}});
   game.BestScore = ui::CreateLabel("Best_Score", panel, "", 32, {ui::TOP, {0, -260}, {500, 50}});
-  Control(Names::BUTTON_TIME_MODE, panel, "Time", "⏱️", BLUE, {ui::BOTTOM, {-130, 150}, {240, 240}}, game,
+  Control(PrefsBasketball::BUTTON_TIME_MODE, panel, "Time", "⏱️", BLUE, {ui::BOTTOM, {-130, 150}, {240, 240}}, game,
           [&game] { game.startGame(game.MainGameSettings.TimeModusName); });
-  Control(Names::BUTTON_SCORE_MODE, panel, "Score", "🎯", GREEN, {ui::BOTTOM, {130, 150}, {240, 240}}, game,
+  Control(PrefsBasketball::BUTTON_SCORE_MODE, panel, "Score", "🎯", GREEN, {ui::BOTTOM, {130, 150}, {240, 240}}, game,
           [&game] { game.startGame("Score"); });
-  Control(Names::BUTTON_CLOSE_GAME, menu, "Home", "🏠", HOME, {ui::TOP_LEFT, {110, -80}, {190, 110}}, game,
+  Control(PrefsBasketball::BUTTON_CLOSE_GAME, menu, "Home", "🏠", HOME, {ui::TOP_LEFT, {110, -80}, {190, 110}}, game,
           [&game] { game.QuitGame(); });
 }
 
@@ -69,8 +68,8 @@ void GameOverForm(GameObject* canvas, GameManager& game) {
   GameObject* form = ui::CreateStretched("Game_Over_Form", canvas);
   game.GameOverForm = form;
   GameObject* panel = Form(form, "Game_Over_Board", 660, "🏆", game,
-                           {Names::BUTTON_AGAIN, "Again", "🔄", GREEN, [&game] { game.ReturnToMainMenu(); }},
-                           {Names::BUTTON_CLOSE_GAME, "Home", "🏠", HOME, [&game] { game.QuitGame(); }});
+                           {PrefsBasketball::BUTTON_AGAIN, "Again", "🔄", GREEN, [&game] { game.ReturnToMainMenu(); }},
+                           {PrefsBasketball::BUTTON_CLOSE_GAME, "Home", "🏠", HOME, [&game] { game.QuitGame(); }});
   game.textFormScore = ui::CreateLabel("Form_Score", panel, "", 40, {ui::TOP, {0, -190}, {500, 60}});
   game.textFormBestScore = ui::CreateLabel("Form_Best_Score", panel, "", 30, {ui::TOP, {0, -250}, {500, 50}});
   game.textFormMilkCount = ui::CreateCounter("Form_Coins", panel, "🪙", "Coins", {ui::TOP, {0, -345}, {260, 100}});
@@ -80,8 +79,8 @@ void PauseForm(GameObject* hud, GameManager& game) {
   GameObject* form = ui::CreateStretched("Pause_Form", hud);
   game.PauseForm = form;
   GameObject* panel = Form(form, "Pause_Board", 520, "⏸️", game,
-                           {Names::BUTTON_CONTINUE, "Play", "▶️", GREEN, [&game] { game.UnPauseGame(); }},
-                           {Names::BUTTON_CLOSE_GAME, "Home", "🏠", HOME, [&game] { game.QuitTheGameFromPause(); }});
+                           {PrefsBasketball::BUTTON_CONTINUE, "Play", "▶️", GREEN, [&game] { game.UnPauseGame(); }},
+                           {PrefsBasketball::BUTTON_CLOSE_GAME, "Home", "🏠", HOME, [&game] { game.QuitTheGameFromPause(); }});
   game.textFormMilkCountPause =
       ui::CreateCounter("Pause_Coins", panel, "🪙", "Coins", {ui::TOP, {0, -200}, {260, 100}});
   form->SetActive(false);
@@ -106,7 +105,7 @@ void PlayLayer(GameObject* canvas, GameManager& game, Hoop& hoop) {
   game.Score = ui::CreateCounter("Score", canvas, "🏀", "Score", {ui::TOP_LEFT, {335, -80}, {230, 110}});
   game.timeObject = ui::CreateCounter("Time", canvas, "⏱️", "Time", {ui::TOP_RIGHT, {-125, -80}, {230, 110}});
   game.timePanel = game.timeObject->gameObject()->parent();
-  engine::Button* pause = ui::CreateControl(Names::BUTTON_PAUSE, canvas, "Pause", ORANGE,
+  engine::Button* pause = ui::CreateControl(PrefsBasketball::BUTTON_PAUSE, canvas, "Pause", ORANGE,
                                             {ui::TOP_LEFT, {110, -80}, {190, 110}}, "⏸️");
   pause->onClick.Add(game, [&game](GameObject*) { game.PauseGame(); });
   game.pauseButton = pause->gameObject();

@@ -16,11 +16,6 @@
 namespace game {
 namespace {
 
-bool RacePlaying() {
-  GameManagerRacing* race = GameManagerRacing::Instance.get();
-  return race && race->gameState() == GameState::Playing;
-}
-
 engine::Vector3 InsideUnitSphere() {
   while (true) {
     const engine::Vector3 p{engine::Random::Range(-1.0f, 1.0f), engine::Random::Range(-1.0f, 1.0f),
@@ -65,7 +60,7 @@ engine::Routine CameraControllerRacing::Turn(int direction) {
   GameManagerRacing* race = GameManagerRacing::Instance.get();
   if (!end || !race) co_return;
   engine::Routine slide = racing_motion::SlideX(transform(), car_rules::NearestLane(transform()->position().x),
-                                                *end, race->turnTimeUser, [] { return !RacePlaying(); });
+                                                *end, race->turnTimeUser, [] { return !GameManagerRacing::RacePlaying(); });
   co_await std::move(slide);
 }
 
@@ -91,7 +86,7 @@ engine::Routine CameraControllerRacing::ZoomIn() {
     f -= 2;
     mainCam->fieldOfView = f;
   }
-  while (!RacePlaying()) {
+  while (!GameManagerRacing::RacePlaying()) {
     co_await engine::NextFrame();
     engine::Transform* player = playerTransform.get();
     if (!mainCam || !player) co_return;

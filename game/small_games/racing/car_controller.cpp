@@ -15,11 +15,6 @@
 namespace game {
 namespace {
 
-bool RacePlaying() {
-  GameManagerRacing* race = GameManagerRacing::Instance.get();
-  return race && race->gameState() == GameState::Playing;
-}
-
 bool RayHits(const engine::Vector3& origin, const engine::Vector3& direction, float length) {
   return engine::Physics::Raycast(origin, direction, length).has_value();
 }
@@ -86,7 +81,7 @@ engine::Routine CarController::Rotate(float angle) {
 void CarController::OnCollisionEnter(const engine::Collision& collision) {
   if (stopMoving || !collision.gameObject) return;
   const bool car = collision.gameObject->CompareTag(RacingTags::CAR);
-  const bool idlePlayer = collision.gameObject->CompareTag(RacingTags::PLAYER) && !RacePlaying();
+  const bool idlePlayer = collision.gameObject->CompareTag(RacingTags::PLAYER) && !GameManagerRacing::RacePlaying();
   if (!car && !idlePlayer) return;
   StartRoutine(AddForce(transform()->position() - collision.transform->position()));
   stopMoving = true;

@@ -26,6 +26,11 @@ class GameManagerRacing : public engine::Behaviour {
   static inline engine::RuntimeValue<engine::Event<GameState, GameState>> GameStateChanged;
   static inline engine::RuntimeValue<bool> isRestart{false};
   static int GameCount() { return _gameCount; }
+  // Whether a race manager is there and its race is on.
+  static bool RacePlaying() {
+    GameManagerRacing* race = Instance.get();
+    return race && race->gameState() == GameState::Playing;
+  }
   static void SetGameCount(int value) { _gameCount = value; }
 
   static constexpr int initialCarNumber = 50;

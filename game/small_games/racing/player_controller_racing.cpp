@@ -25,10 +25,7 @@ namespace game {
 
 using Kestrum::SoundManagerRacing;
 
-bool PlayerControllerRacing::Playing() const {
-  GameManagerRacing* race = GameManagerRacing::Instance.get();
-  return race && race->gameState() == GameState::Playing;
-}
+bool PlayerControllerRacing::Playing() const { return GameManagerRacing::RacePlaying(); }
 
 void PlayerControllerRacing::ShowBoost(bool show) {
   if (engine::GameObject* effect = particle.get(); effect && effect->activeSelf() != show) effect->SetActive(show);

@@ -22,7 +22,7 @@ constexpr float RING_HEIGHT = 3.0f;
 constexpr float BALL_RADIUS = 0.12f;
 
 // One physics step per frame, so "every step" can be counted in frames.
-TestRuntime::Options OneStepPerFrame() { return {.frameSeconds = 0.02}; }
+using testing::OneStepPerFrame;
 
 // A basketball hoop: a ring of capsules, a trigger just under it, a floor trigger.
 class HoopTest : public ::testing::Test {

@@ -9,7 +9,7 @@ namespace {
 
 using testing::MakeBox;
 
-TestRuntime::Options OneStepPerFrame() { return {.frameSeconds = 0.02}; }
+using testing::OneStepPerFrame;
 
 GameObject* MakeBody(const std::string& name, Vector3 at) {
   GameObject* g = MakeBox(name, at, {0.5f, 0.5f, 0.5f});

@@ -9,6 +9,7 @@
 #include "engine/physics/physics_2d.h"
 #include "engine/physics/rigidbody_2d.h"
 #include "engine/testing/test_runtime.h"
+#include "tests/engine/physics/physics_test_util.h"
 #include "engine/time/time.h"
 #include "engine/physics/contact_listeners.h"
 
@@ -17,7 +18,7 @@ namespace {
 
 constexpr int ITEM_LAYER = 10;
 
-TestRuntime::Options OneStepPerFrame() { return {.frameSeconds = 0.02}; }
+using testing::OneStepPerFrame;
 
 GameObject* MakeItem(const std::string& name, Vector2 at, int layer = ITEM_LAYER) {
   GameObject* g = GameObject::Create(name);

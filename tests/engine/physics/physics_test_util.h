@@ -10,8 +10,12 @@
 #include "engine/physics/primitive_colliders.h"
 #include "engine/physics/rigidbody.h"
 #include "engine/physics/contact_listeners.h"
+#include "engine/testing/test_runtime.h"
 
 namespace engine::testing {
+
+// One physics step of 0.02 s in every frame.
+inline TestRuntime::Options OneStepPerFrame() { return {.frameSeconds = 0.02}; }
 
 struct Event {
   std::string what;  // "CollisionEnter", "TriggerExit", ...

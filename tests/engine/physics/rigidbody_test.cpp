@@ -12,7 +12,7 @@ namespace {
 using testing::MakeBall;
 using testing::MakeBox;
 
-TestRuntime::Options OneStepPerFrame() { return {.frameSeconds = 0.02}; }
+using testing::OneStepPerFrame;
 
 TEST(RigidbodyTest, FallsUnderGravityAndWritesItsPoseBack) {
   TestRuntime rt(OneStepPerFrame());

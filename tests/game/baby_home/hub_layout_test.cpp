@@ -54,10 +54,6 @@ Rect FaceOnScreen(GameObject* head) {
   return {x0, y0, x1 - x0, y1 - y0};
 }
 
-bool Overlap(const Rect& a, const Rect& b) {
-  return a.x < b.xMax() && b.x < a.xMax() && a.y < b.yMax() && b.y < a.yMax();
-}
-
 std::string Show(const Rect& r) {
   return "(" + std::to_string(static_cast<int>(r.x)) + ", " + std::to_string(static_cast<int>(r.y)) + ", " +
          std::to_string(static_cast<int>(r.width)) + " x " + std::to_string(static_cast<int>(r.height)) + ")";
@@ -92,7 +88,7 @@ TEST_P(HubLayoutTest, NothingCoversTheBabysFace) {
   if (placeholder->activeInHierarchy()) shown.emplace_back(placeholder->name, ui::RectOf(placeholder)->ScreenRect());
   EXPECT_GE(shown.size(), 20u) << "counters, name and controls";
   for (const auto& [name, rect] : shown) {
-    EXPECT_FALSE(Overlap(rect, face)) << name << " " << Show(rect) << " covers the face " << Show(face);
+    EXPECT_FALSE(rect.Overlaps(face)) << name << " " << Show(rect) << " covers the face " << Show(face);
     EXPECT_TRUE(rect.x >= -0.5f && rect.y >= -0.5f && rect.xMax() <= screen.xMax() + 0.5f &&
                 rect.yMax() <= screen.yMax() + 0.5f)
         << name << " " << Show(rect) << " is off the screen";

@@ -55,10 +55,6 @@ TEST_F(HubScreenTest, EveryControlHasALabelAColourAndAClickState) {
   EXPECT_GE(controls, 40);
 }
 
-bool Overlap(const engine::Rect& a, const engine::Rect& b) {
-  return a.x < b.xMax() && b.x < a.xMax() && a.y < b.yMax() && b.y < a.yMax();
-}
-
 // The controls and counters of `root` that show: each inside `frame`, none over another.
 void ExpectLaidOutWithin(GameObject* root, const engine::Rect& frame) {
   std::vector<std::pair<std::string, engine::Rect>> boxes;
@@ -73,7 +69,7 @@ void ExpectLaidOutWithin(GameObject* root, const engine::Rect& frame) {
     EXPECT_TRUE(r.x >= frame.x && r.y >= frame.y && r.xMax() <= frame.xMax() && r.yMax() <= frame.yMax())
         << boxes[i].first;
     for (std::size_t j = i + 1; j < boxes.size(); ++j)
-      EXPECT_FALSE(Overlap(r, boxes[j].second)) << boxes[i].first << " and " << boxes[j].first;
+      EXPECT_FALSE(r.Overlaps(boxes[j].second)) << boxes[i].first << " and " << boxes[j].first;
   }
 }
 

@@ -9,7 +9,7 @@
 
 namespace {
 
-std::vector<std::string> Cells(const std::vector<SquareM3*>& squares) {
+std::vector<std::string> CellNames(const std::vector<SquareM3*>& squares) {
   std::vector<std::string> out;
   for (const SquareM3* s : squares) out.push_back(Cell(s));
   return out;
@@ -23,15 +23,15 @@ class BoardQueries : public testing::Test {
 };
 
 TEST_F(BoardQueries, RowsAndColumnsSkipHolesAndClampOutsideIndices) {
-  EXPECT_EQ(Cells(m->GetRowSquare(1)), (std::vector<std::string>{"1,0", "1,1"}));
-  EXPECT_EQ(Cells(m->GetColumnSquare(2)), (std::vector<std::string>{"0,2", "2,2"}));
-  EXPECT_EQ(Cells(m->GetRowSquare(7)), (std::vector<std::string>{"2,0", "2,1", "2,2"}));
+  EXPECT_EQ(CellNames(m->GetRowSquare(1)), (std::vector<std::string>{"1,0", "1,1"}));
+  EXPECT_EQ(CellNames(m->GetColumnSquare(2)), (std::vector<std::string>{"0,2", "2,2"}));
+  EXPECT_EQ(CellNames(m->GetRowSquare(7)), (std::vector<std::string>{"2,0", "2,1", "2,2"}));
   EXPECT_EQ(m->GetRow(1).size(), 2u);
   EXPECT_EQ(m->GetColumn(0).size(), 3u);
 }
 
 TEST_F(BoardQueries, SquaresAroundACornerRepeatTheBorder) {
-  EXPECT_EQ(Cells(m->GetSquaresAroundSquare(t.board->GetSquare(0, 0))),
+  EXPECT_EQ(CellNames(m->GetSquaresAroundSquare(t.board->GetSquare(0, 0))),
             (std::vector<std::string>{"0,0", "0,0", "0,1", "0,0", "0,0", "0,1", "1,0", "1,0", "1,1"}));
   EXPECT_EQ(m->GetSquaresAroundSquare(t.board->GetSquare(1, 1)).size(), 9u);
 }

@@ -14,9 +14,6 @@
 
 namespace {
 
-const std::vector<std::string> FLOWS = {"v v v v", "v v v v", "v v v v", "v v v v"};
-const std::vector<std::string> NO_MOVE = {"ABCD", "BCDE", "CDEA", "DEAB"};
-
 int Stock(BoostType type) { return engine::Prefs::GetInt(std::string(BoostTypeName(type)), 0); }
 
 BoostIconM3* Icon(TurnWorld& t, BoostType type) {

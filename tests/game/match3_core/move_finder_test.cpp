@@ -14,8 +14,6 @@
 
 namespace {
 
-const std::vector<std::string> FLOWS = {"v v v v", "v v v v", "v v v v", "v v v v"};
-const std::vector<std::string> NO_MOVE = {"ABCD", "BCDE", "CDEA", "DEAB"};
 // A A at the top left and an A below the third square: the A moves up.
 const std::vector<std::string> LINE = {"AABD", "BCAE", "CDEA", "DECB"};
 

@@ -12,9 +12,7 @@
 
 namespace {
 
-const std::vector<std::string> FLOWS = {"v v v v", "v v v v", "v v v v", "v v v v"};
-// Colour B stands at (1, 0), (0, 1) and (3, 3).
-const std::vector<std::string> NO_MOVE = {"ABCD", "BCDE", "CDEA", "DEAB"};
+// On NO_MOVE, colour B stands at (1, 0), (0, 1) and (3, 3).
 
 // A new bonus is kept from destroys for under a second, as one just made by a match is.
 ItemM3* Turn(TurnWorld& t, int col, int row, ItemsTypesM3 kind) {

@@ -15,8 +15,6 @@
 
 namespace {
 
-const std::vector<std::string> FLOWS = {"v v v v", "v v v v", "v v v v", "v v v v"};
-const std::vector<std::string> NO_MOVE = {"ABCD", "BCDE", "CDEA", "DEAB"};
 // One move: the top-left A swapped with the B below it lines up B B B on row 0.
 const std::vector<std::string> ONE_MOVE = {"ABBD", "BCDE", "CDEA", "DEAB"};
 

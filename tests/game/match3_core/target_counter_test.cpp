@@ -19,7 +19,6 @@ const std::string BLUE = ItemColorSprite(1);
 const std::string SOLID_0 = BlockLookSprites(SquareTypesM3::SolidBlock)[0];
 const std::string SOLID_1 = BlockLookSprites(SquareTypesM3::SolidBlock)[1];
 const std::string SUGAR = BlockLookSprites(SquareTypesM3::SugarSquare)[0];
-const std::string JELLY = BlockLookSprites(SquareTypesM3::JellyBlock)[0];
 
 // Three columns of three, falling down.
 FieldData Board3x3() { return FieldFromRows({"v* v* v*", "v v v", "v v v"}); }

@@ -9,7 +9,11 @@
 
 #include "board_fixture.h"
 #include "game/match3_core/animate_items.h"
+#include "game/match3_core/level_assets.h"
 #include "game/match3_core/target_counter.h"
+
+// The look of a jelly square.
+inline const std::string JELLY = BlockLookSprites(SquareTypesM3::JellyBlock)[0];
 
 // A goal entry and its kind; the first look is the header look.
 inline std::shared_ptr<TargetCounter> MakeGoal(const std::string& kindName, CollectingTypes action, SetCount setCount,

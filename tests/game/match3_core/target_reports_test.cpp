@@ -12,8 +12,6 @@
 
 namespace {
 
-const std::string JELLY = BlockLookSprites(SquareTypesM3::JellyBlock)[0];
-
 class TargetReportsTest : public testing::Test {
  protected:
   // A board without enter points (nothing refills it), in play, with one goal.

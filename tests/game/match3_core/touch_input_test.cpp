@@ -9,11 +9,10 @@
 namespace {
 
 // Moving the centre A up lines up A A A on row 0.
-const std::vector<std::string> FLOWS = {"v v v", "v v v", "v v v"};
-const std::vector<std::string> COLOURS = {"ABA", "CAD", "DCB"};
+const std::vector<std::string> TOUCH_COLOURS = {"ABA", "CAD", "DCB"};
 
 TEST(TouchInput, DragAcrossToANeighbourSwapsAndMakesTheMove) {
-  TurnWorld t(FLOWS, COLOURS);
+  TurnWorld t(FLOWS_3X3, TOUCH_COLOURS);
   LevelManagerM3* m = t.manager();
   ItemM3* dragged = t.At(1, 1);
   const engine::Vector2 from = t.ScreenOf(dragged);
@@ -43,7 +42,7 @@ TEST(TouchInput, PressesAreIgnoredWhileBlockedOnATutorialsOtherItemsAndOutsidePl
                        Case{"tutorial, its item", GameStateM3::Tutorial, false, true, true, true},
                        Case{"paused", GameStateM3::Pause, false, false, false, false}}) {
     SCOPED_TRACE(c.name);
-    TurnWorld t(FLOWS, COLOURS);
+    TurnWorld t(FLOWS_3X3, TOUCH_COLOURS);
     LevelManagerM3* m = t.manager();
     m->SetGameStatus(c.state);
     m->dragBlocked = c.blocked;
@@ -61,7 +60,7 @@ TEST(TouchInput, PressesAreIgnoredWhileBlockedOnATutorialsOtherItemsAndOutsidePl
 
 // The last move's turn may still be landing its goals before it decides the level.
 TEST(TouchInput, NoMoveIsStartedOnceTheMovesAreUsedUp) {
-  TurnWorld t(FLOWS, COLOURS);
+  TurnWorld t(FLOWS_3X3, TOUCH_COLOURS);
   LevelManagerM3* m = t.manager();
   m->levelData->limit = 0;
   EventCount starts(LevelManagerM3::OnStartPlay());
@@ -73,7 +72,7 @@ TEST(TouchInput, NoMoveIsStartedOnceTheMovesAreUsedUp) {
 }
 
 TEST(TouchInput, PressDuringThePreWinSequenceAsksToSkipIt) {
-  TurnWorld t(FLOWS, COLOURS);
+  TurnWorld t(FLOWS_3X3, TOUCH_COLOURS);
   LevelManagerM3* m = t.manager();
   m->SetGameStatus(GameStateM3::PreWinAnimations);
   m->skipWin = false;

@@ -11,8 +11,7 @@
 
 namespace {
 
-const std::vector<std::string> FLOWS = {"v v v", "v v v", "v v v"};
-const std::vector<std::string> COLOURS = {"ABC", "BCA", "CAB"};
+const std::vector<std::string> EFFECT_COLOURS = {"ABC", "BCA", "CAB"};
 
 engine::Color TextColour(engine::GameObject* popup, std::string_view child) {
   return popup->FindChild(std::string(child))->GetComponent<engine::Text>()->color;
@@ -25,7 +24,7 @@ TEST(TurnEffects, ScorePopupTakesTheColoursOfItsIndexAndKeepsTheTemplatesBeyondT
   };
   for (const Case c : {Case{1, true}, Case{2, false}, Case{-1, false}}) {
     SCOPED_TRACE(c.color);
-    TurnWorld t(FLOWS, COLOURS);
+    TurnWorld t(FLOWS_3X3, EFFECT_COLOURS);
     LevelManagerM3* m = t.manager();
     m->popupScore = std::string(POPUP_SCORE_TEMPLATE);
     m->showPopupScores = true;
@@ -47,7 +46,7 @@ TEST(TurnEffects, ScorePopupTakesTheColoursOfItsIndexAndKeepsTheTemplatesBeyondT
 }
 
 TEST(TurnEffects, PopupsOffShowNothing) {
-  TurnWorld t(FLOWS, COLOURS);
+  TurnWorld t(FLOWS_3X3, EFFECT_COLOURS);
   engine::GameObject* canvas = engine::GameObject::Create("CanvasScore");
   t.manager()->popupScore = std::string(POPUP_SCORE_TEMPLATE);
   t.manager()->showPopupScores = false;
@@ -58,7 +57,7 @@ TEST(TurnEffects, PopupsOffShowNothing) {
 TEST(TurnEffects, StripeEffectLiesAlongItsLineForASecond) {
   for (const bool horizontal : {true, false}) {
     SCOPED_TRACE(horizontal);
-    TurnWorld t(FLOWS, COLOURS);
+    TurnWorld t(FLOWS_3X3, EFFECT_COLOURS);
     t.manager()->stripesEffect = std::string(STRIPES_EFFECT_TEMPLATE);
     ItemM3* item = t.At(1, 1);
     t.manager()->StripedShow(item->gameObject(), horizontal);
@@ -72,7 +71,7 @@ TEST(TurnEffects, StripeEffectLiesAlongItsLineForASecond) {
 }
 
 TEST(TurnEffects, DestroyItemsTakesOnlyPlainItems) {
-  TurnWorld t(FLOWS, COLOURS);
+  TurnWorld t(FLOWS_3X3, EFFECT_COLOURS);
   ItemM3* bonus = t.At(1, 1);
   bonus->SetNextType(ItemsTypesM3::PACKAGE);
   bonus->ChangeType(nullptr, false, false);

@@ -13,7 +13,7 @@
 
 namespace {
 
-std::shared_ptr<const engine::AudioClip> Clip(const char* name) {
+std::shared_ptr<const engine::AudioClip> MusicClip(const char* name) {
   return engine::AudioClip::Create(name, std::vector<float>(4410, 0.1f), 1, 44100);
 }
 
@@ -21,7 +21,7 @@ MusicBaseM3* MakeMusic() {
   engine::GameObject* object = engine::GameObject::Create(MusicBaseM3::OBJECT_NAME);
   object->AddComponent<engine::AudioSource>()->output = {Match3Mixer(), "MusicVolume"};
   auto* music = object->AddComponent<MusicBaseM3>();
-  music->music = {Clip("map"), Clip("level_1"), Clip("level_2")};
+  music->music = {MusicClip("map"), MusicClip("level_1"), MusicClip("level_2")};
   return music;
 }
 
