@@ -8,11 +8,11 @@
 
 namespace {
 
-engine::Vector2 Resolution() {
+engine::Vector2 PixelSize() {
   return {static_cast<float>(engine::Screen::width()), static_cast<float>(engine::Screen::height())};
 }
 
-OrientationM3 ScreenOrientation() {
+OrientationM3 CurrentShape() {
   return engine::Screen::orientation() == engine::ScreenOrientation::Landscape ? OrientationM3::Landscape
                                                                                 : OrientationM3::Portrait;
 }
@@ -37,8 +37,8 @@ void CanvasHelperM3::Awake() {
   engine::GameObject* safe = gameObject()->FindChild(SAFE_AREA);
   safeAreaTransform = safe ? dynamic_cast<engine::RectTransform*>(safe->transform()) : nullptr;
   if (screenChangeVarsInitialized) return;
-  lastOrientation = ScreenOrientation();
-  lastResolution = Resolution();
+  lastOrientation = CurrentShape();
+  lastResolution = PixelSize();
   lastSafeArea = engine::Screen::safeArea();
   screenChangeVarsInitialized = true;
 }
@@ -61,12 +61,12 @@ void CanvasHelperM3::Update() {
 // Our screens report their size and their safe area alike on every back-end, so all
 // three changes are watched wherever the game runs.
 void CanvasHelperM3::WatchScreen() {
-  if (const engine::Vector2 now = Resolution(); now != lastResolution.value()) {
+  if (const engine::Vector2 now = PixelSize(); now != lastResolution.value()) {
     lastResolution = now;
     isLandscape = now.y < now.x;
     onResolutionChange().Raise();
   }
-  if (const OrientationM3 now = ScreenOrientation(); now != lastOrientation.value()) {
+  if (const OrientationM3 now = CurrentShape(); now != lastOrientation.value()) {
     lastOrientation = now;
     onOrientationChange().Raise();
   }
@@ -79,7 +79,7 @@ void CanvasHelperM3::WatchScreen() {
 
 void CanvasHelperM3::ApplySafeArea() {
   engine::RectTransform* area = safeAreaTransform.get();
-  const engine::Vector2 screen = Resolution();
+  const engine::Vector2 screen = PixelSize();
   if (!area || screen.x <= 0 || screen.y <= 0) return;
   const engine::Rect safe = engine::Screen::safeArea();
   area->anchorMin = engine::Vector2{safe.x / screen.x, safe.y / screen.y};

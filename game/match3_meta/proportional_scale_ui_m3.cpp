@@ -19,7 +19,7 @@ std::vector<engine::RectTransform*> ShownChildren(const engine::Transform& paren
 }
 
 // Layout values are written only when they change: each write lays every canvas out anew.
-void Set(engine::LayoutVector& value, engine::Vector2 wanted) {
+void SetIfChanged(engine::LayoutVector& value, engine::Vector2 wanted) {
   if (value != wanted) value = wanted;
 }
 
@@ -37,9 +37,9 @@ void GridLayoutM3::LateUpdate() {
   for (std::size_t i = 0; i < shown.size(); ++i) {
     const int column = static_cast<int>(i) % columns, row = static_cast<int>(i) / columns;
     engine::RectTransform* child = shown[i];
-    Set(child->anchorMin, {0.5f, 0.5f});
-    Set(child->anchorMax, {0.5f, 0.5f});
-    Set(child->sizeDelta, cellSize);
+    SetIfChanged(child->anchorMin, {0.5f, 0.5f});
+    SetIfChanged(child->anchorMax, {0.5f, 0.5f});
+    SetIfChanged(child->sizeDelta, cellSize);
     const engine::Vector2 at{(static_cast<float>(column) - static_cast<float>(columns - 1) / 2) * pitch.x,
                              (static_cast<float>(rows - 1) / 2 - static_cast<float>(row)) * pitch.y};
     if (child->anchoredPosition() != at) child->SetAnchoredPosition(at);

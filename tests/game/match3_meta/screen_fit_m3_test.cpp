@@ -201,18 +201,13 @@ TEST(ButtonRowTest, TheFewerButtonsShownTheLargerTheirCells) {
 
 // ---- the level screen on real screens ----
 
-bool Overlap(const Rect& a, const Rect& b) {
-  constexpr float SLACK = 1;  // a shared edge is no overlap
-  return a.x + SLACK < b.xMax() && b.x + SLACK < a.xMax() && a.y + SLACK < b.yMax() && b.y + SLACK < a.yMax();
-}
-
-bool Inside(const Rect& inner, const Rect& outer) {
+bool Within(const Rect& inner, const Rect& outer) {
   constexpr float SLACK = 1;
   return inner.x + SLACK >= outer.x && inner.y + SLACK >= outer.y && inner.xMax() <= outer.xMax() + SLACK &&
          inner.yMax() <= outer.yMax() + SLACK;
 }
 
-std::string Show(const Rect& r) {
+std::string Describe(const Rect& r) {
   return "(" + std::to_string(r.x) + ", " + std::to_string(r.y) + ", " + std::to_string(r.width) + " x " +
          std::to_string(r.height) + ")";
 }
@@ -231,23 +226,23 @@ Rect BoardOnScreen() {
 Rect ScreenRectOf(engine::GameObject* object) { return ui::RectOf(object)->ScreenRect(); }
 
 // The active object named `name` under `root`.
-engine::GameObject* Shown(engine::GameObject* root, const std::string& name) {
+engine::GameObject* ActiveChild(engine::GameObject* root, const std::string& name) {
   for (engine::Transform* t : root->GetComponentsInChildren<engine::Transform>())
     if (t->gameObject()->name == name) return t->gameObject();
   return nullptr;
 }
 
-struct ScreenCase {
+struct LevelScreenCase {
   const char* what;
   int w, h;
   Rect safe;  // empty: the whole screen
   bool turnInLevel;
 };
 
-class LevelScreenTest : public ::testing::TestWithParam<ScreenCase> {};
+class LevelScreenTest : public ::testing::TestWithParam<LevelScreenCase> {};
 
 TEST_P(LevelScreenTest, TheBoardIsClearOfEveryPanelAndThePanelsOfOneAnother) {
-  const ScreenCase& c = GetParam();
+  const LevelScreenCase& c = GetParam();
   engine::TestRuntime::Options options;
   options.width = c.turnInLevel ? c.h : c.w;
   options.height = c.turnInLevel ? c.w : c.h;
@@ -266,49 +261,49 @@ TEST_P(LevelScreenTest, TheBoardIsClearOfEveryPanelAndThePanelsOfOneAnother) {
   const Rect safe = engine::Screen::safeArea();
   const Rect board = BoardOnScreen();
   ASSERT_GT(board.width, 0);
-  EXPECT_TRUE(Inside(board, {0, 0, static_cast<float>(c.w), static_cast<float>(c.h)})) << Show(board);
+  EXPECT_TRUE(Within(board, {0, 0, static_cast<float>(c.w), static_cast<float>(c.h)})) << Describe(board);
 
   engine::GameObject* layout = OrientationActivatorM3::ActiveOrientationCanvas.get();
   ASSERT_NE(layout, nullptr);
   EXPECT_EQ(layout->name, c.w > c.h ? "LevelHeaderHorizontal" : "LevelHeaderVertical");
   engine::GameObject* level = LevelManagerM3::THIS->Level.get();
-  std::vector<std::pair<std::string, Rect>> panels = {{"header", ScreenRectOf(Shown(layout, "Header"))}};
+  std::vector<std::pair<std::string, Rect>> panels = {{"header", ScreenRectOf(ActiveChild(layout, "Header"))}};
   for (const auto& icon : LevelManagerM3::THIS->InGameBoosts)
     if (icon && icon->gameObject()->activeInHierarchy())
       panels.emplace_back(icon->gameObject()->name, ScreenRectOf(icon->gameObject()));
   for (const char* button : {"PauseButton", "SettingsButton"})
-    panels.emplace_back(button, ScreenRectOf(Shown(level, button)));
+    panels.emplace_back(button, ScreenRectOf(ActiveChild(level, button)));
   const auto* tutorial = engine::FindObjectOfType<TutorialManagerM3>();
   ASSERT_TRUE(tutorial && tutorial->text);
   panels.emplace_back("tutorial text", ScreenRectOf(tutorial->text->transform()->parent()->gameObject()));
   for (const auto& [name, rect] : panels) {
-    EXPECT_FALSE(Overlap(rect, board)) << name << " " << Show(rect) << " covers the board " << Show(board);
-    EXPECT_TRUE(Inside(rect, safe)) << name << " " << Show(rect) << " leaves the safe area";
+    EXPECT_FALSE(rect.Overlaps(board)) << name << " " << Describe(rect) << " covers the board " << Describe(board);
+    EXPECT_TRUE(Within(rect, safe)) << name << " " << Describe(rect) << " leaves the safe area";
   }
   // Nothing covers another, but the corner buttons stand over the header's free end.
   for (std::size_t i = 0; i < panels.size(); ++i)
     for (std::size_t j = i + 1; j < panels.size(); ++j) {
       const bool corner = panels[i].first == "header" && panels[j].first.ends_with("Button");
       if (!corner) {
-        EXPECT_FALSE(Overlap(panels[i].second, panels[j].second)) << panels[i].first << " / " << panels[j].first;
+        EXPECT_FALSE(panels[i].second.Overlaps(panels[j].second)) << panels[i].first << " / " << panels[j].first;
       }
     }
   // The star bar and its last star are clear of the corner buttons.
-  engine::GameObject* bar = Shown(layout, "Bar");
-  for (const Rect& star : {ScreenRectOf(bar), ScreenRectOf(Shown(bar, "Star3"))})
+  engine::GameObject* bar = ActiveChild(layout, "Bar");
+  for (const Rect& star : {ScreenRectOf(bar), ScreenRectOf(ActiveChild(bar, "Star3"))})
     for (const char* button : {"PauseButton", "SettingsButton"})
-      EXPECT_FALSE(Overlap(star, ScreenRectOf(Shown(level, button)))) << button << " covers the star bar";
+      EXPECT_FALSE(star.Overlaps(ScreenRectOf(ActiveChild(level, button)))) << button << " covers the star bar";
 }
 
 INSTANTIATE_TEST_SUITE_P(
     Screens, LevelScreenTest,
-    ::testing::Values(ScreenCase{"phone", 720, 1280, {}, false},
-                      ScreenCase{"phoneLandscape", 1280, 720, {}, false},
-                      ScreenCase{"tallPhoneWithNotch", 1080, 2400, {0, 90, 1080, 2220}, false},
-                      ScreenCase{"tallPhoneTurnedWithNotch", 2400, 1080, {110, 0, 2180, 1080}, true},
-                      ScreenCase{"tablet", 1536, 2048, {}, false},
-                      ScreenCase{"tabletLandscape", 2048, 1536, {}, false},
-                      ScreenCase{"phoneTurned", 1280, 720, {}, true}),
-    [](const ::testing::TestParamInfo<ScreenCase>& info) { return std::string(info.param.what); });
+    ::testing::Values(LevelScreenCase{"phone", 720, 1280, {}, false},
+                      LevelScreenCase{"phoneLandscape", 1280, 720, {}, false},
+                      LevelScreenCase{"tallPhoneWithNotch", 1080, 2400, {0, 90, 1080, 2220}, false},
+                      LevelScreenCase{"tallPhoneTurnedWithNotch", 2400, 1080, {110, 0, 2180, 1080}, true},
+                      LevelScreenCase{"tablet", 1536, 2048, {}, false},
+                      LevelScreenCase{"tabletLandscape", 2048, 1536, {}, false},
+                      LevelScreenCase{"phoneTurned", 1280, 720, {}, true}),
+    [](const ::testing::TestParamInfo<LevelScreenCase>& info) { return std::string(info.param.what); });
 
 }  // namespace

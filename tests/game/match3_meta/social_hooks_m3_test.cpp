@@ -16,14 +16,14 @@ namespace {
 
 namespace ui = game::ui;
 
-std::shared_ptr<FriendData> Friend(int level) {
+std::shared_ptr<FriendData> FriendAt(int level) {
   auto data = std::make_shared<FriendData>();
   data->userID = "friend" + std::to_string(level);
   data->level = level;
   return data;
 }
 
-bool Showing(const FriendAvatarM3& avatar) { return avatar.image && avatar.image->enabled(); }
+bool AvatarShows(const FriendAvatarM3& avatar) { return avatar.image && avatar.image->enabled(); }
 
 TEST(SocialTest, AFriendShowsBesideTheirLevelOnceThePictureArrives) {
   engine::TestRuntime rt;
@@ -31,7 +31,7 @@ TEST(SocialTest, AFriendShowsBesideTheirLevelOnceThePictureArrives) {
   auto* manager = engine::FindObjectOfType<AvatarManagerM3>();
   ASSERT_NE(manager, nullptr);
   const engine::Vector3 made = manager->transform()->position();
-  auto near = Friend(3), far = Friend(999);
+  auto near = FriendAt(3), far = FriendAt(999);
   FacebookManager::Friends = std::vector<std::shared_ptr<FriendData>>{near, far};
   manager->CheckFriendsList();
   ASSERT_EQ(manager->avatars.size(), 2u);
@@ -39,18 +39,18 @@ TEST(SocialTest, AFriendShowsBesideTheirLevelOnceThePictureArrives) {
   auto* nearAvatar = near->avatar->GetComponent<FriendAvatarM3>();
   auto* farAvatar = far->avatar->GetComponent<FriendAvatarM3>();
   rt.Step(5);
-  EXPECT_FALSE(Showing(*nearAvatar)) << "no picture yet";
+  EXPECT_FALSE(AvatarShows(*nearAvatar)) << "no picture yet";
   EXPECT_FALSE(near->avatar->GetComponent<engine::SpriteRenderer>()->enabled());
 
   const auto picture = engine::Fonts::Current().Picture("🙂");
   near->picture = picture;
   far->picture = picture;
   rt.Step(2);
-  EXPECT_TRUE(Showing(*nearAvatar));
+  EXPECT_TRUE(AvatarShows(*nearAvatar));
   EXPECT_EQ(nearAvatar->image->sprite, picture);
   const engine::Vector3 beside = LevelsMap::GetLevel(3)->transform()->position() - engine::Vector3{1.2f, 0, 0};
   EXPECT_EQ(near->avatar->transform()->position(), beside);
-  EXPECT_TRUE(Showing(*farAvatar));
+  EXPECT_TRUE(AvatarShows(*farAvatar));
   EXPECT_EQ(far->avatar->transform()->position(), made) << "a level the map lacks leaves it where it was made";
 }
 
