@@ -35,6 +35,8 @@ void RewAdmobManagerM3::Awake() { KeepFirst(this, THIS); }
 void RewAdmobManagerM3::OnDestroy() { Forget(this, THIS); }
 void NetworkManagerM3::Start() { KeepFirst(this, THIS); }
 void NetworkManagerM3::OnDestroy() { Forget(this, THIS); }
+void FacebookManager::Awake() { KeepFirst(this, Instance); }
+void FacebookManager::OnDestroy() { Forget(this, Instance); }
 
 engine::Event<>& NetworkManagerM3::OnLoginEvent() {
   static engine::RuntimeValue<engine::Event<>> event;
@@ -64,4 +66,5 @@ void AddKitHooks() {
   engine::GameObject::Create("AdsManager")->AddComponent<AdsManagerM3>();
   engine::GameObject::Create("EventsListener")->AddComponent<EventsListenerM3>();
   engine::GameObject::Create("NetworkManager")->AddComponent<NetworkManagerM3>();
+  engine::GameObject::Create("FacebookManager")->AddComponent<FacebookManager>();
 }

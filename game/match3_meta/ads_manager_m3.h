@@ -2,6 +2,9 @@
 // The match-3 game's own advertising and social hooks. All its ads go through the hub's
 // services and its social features are off, so these are called and do nothing beyond
 // keeping one copy each for the run.
+#include <memory>
+#include <vector>
+
 #include "engine/core/component.h"
 #include "engine/core/event.h"
 #include "engine/core/reset_on_copy.h"
@@ -62,6 +65,18 @@ class NetworkManagerM3 : public engine::Behaviour {
 
  private:
   bool isLoggedIn_ = false;
+};
+
+struct FriendData;
+
+// The social layer: no service feeds it, so its friend list stays empty.
+class FacebookManager : public engine::Behaviour {
+ public:
+  static inline engine::RuntimeRef<FacebookManager> Instance;
+  static inline engine::RuntimeValue<std::vector<std::shared_ptr<FriendData>>> Friends;
+
+  void Awake() override;
+  void OnDestroy() override;
 };
 
 // Makes the hooks of one load of the match-3 scene; the copies of earlier loads stay.

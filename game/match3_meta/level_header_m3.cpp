@@ -2,12 +2,17 @@
 
 #include <string>
 
+#include "game/match3_core/level_manager_m3.h"
+#include "game/match3_meta/boost_icon_m3.h"
+#include "game/match3_meta/canvas_helper_m3.h"
 #include "game/match3_meta/character_anim_m3.h"
 #include "game/match3_meta/counter_m3.h"
 #include "game/match3_meta/custom_outline_m3.h"
 #include "game/match3_meta/moves_label_m3.h"
 #include "game/match3_meta/orientation_activator_m3.h"
+#include "game/match3_meta/orientation_handle.h"
 #include "game/match3_meta/progress_bar_script_m3.h"
+#include "game/match3_meta/proportional_scale_ui_m3.h"
 #include "game/match3_meta/target_gui_group_m3.h"
 #include "game/match3_meta/text_ids_m3.h"
 
@@ -20,7 +25,7 @@ constexpr int HEADER_CANVAS_ORDER = 4;  // under the corner buttons
 constexpr float HEADER_HEIGHT = 300;
 const engine::Vector2 HEADER_SIZE{700, HEADER_HEIGHT};
 constexpr float SLOT = 120;
-constexpr float BAR_WIDTH = 200;
+constexpr float BAR_WIDTH = 170;
 const engine::Color HEADER_COLOR = engine::Color::Rgb(90, 50, 120, 235);
 const engine::Color BAR_BACK = engine::Color::Rgb(60, 30, 80);
 const engine::Color BAR_FILL = engine::Color::Rgb(255, 200, 60);
@@ -51,10 +56,11 @@ GameObject* AddLimit(GameObject* header) {
 }
 
 void AddScore(GameObject* header) {
-  // Left of the corner buttons, which stand over the header's right end.
+  // Left of the corner buttons, which stand over the header's right end: the last star
+  // ends 455 units from the header's left edge, clear of the settings button.
   ui::CreatePicture("ScorePicture", header, "⭐", {ui::TOP_LEFT, {280, -45}, {56, 56}});
   Counter("Score", header, 40, {ui::TOP_LEFT, {375, -45}, {130, 56}});
-  GameObject* bar = ui::CreatePanel("Bar", header, BAR_BACK, {ui::TOP_LEFT, {345, -110}, {BAR_WIDTH, 34}})->gameObject();
+  GameObject* bar = ui::CreatePanel("Bar", header, BAR_BACK, {ui::TOP_LEFT, {330, -110}, {BAR_WIDTH, 34}})->gameObject();
   engine::Image* fill = ui::CreatePanel("Fill", bar, BAR_FILL, {ui::CENTER, {0, 0}, {BAR_WIDTH, 34}});
   fill->type = engine::Image::Type::Filled;
   fill->fillMethod = engine::Image::FillMethod::Horizontal;
@@ -73,7 +79,7 @@ void AddScore(GameObject* header) {
 GameObject* BuildLayout(GameObject* level, const std::string& name, const ui::Place& place) {
   GameObject* canvas = ui::CreateCanvas(name, level, HEADER_CANVAS_ORDER);
   canvas->SetActive(false);  // until the orientation is known
-  GameObject* header = ui::CreateCard("Header", canvas, HEADER_COLOR, place)->gameObject();
+  GameObject* header = ui::CreateCard("Header", AddSafeArea(canvas), HEADER_COLOR, place)->gameObject();
   engine::GameObject* limit = AddLimit(header);
   AddScore(header);
   AddTargetRow(header, {ui::BOTTOM, {0, 80}, {680, 140}}, 4);
@@ -82,6 +88,20 @@ GameObject* BuildLayout(GameObject* level, const std::string& name, const ui::Pl
   panels->panels = {ui::RectOf(header)};
   panels->movesTransform = limit;
   return canvas;
+}
+
+// The board's boosts in a row along the bottom in portrait and down the right edge in
+// landscape, their cells as large as the number shown allows.
+engine::RectTransform* AddBoostsRow(LevelManagerM3& board, OrientationHandle& handle) {
+  GameObject* canvas = board.Level ? board.Level->FindChild("CanvasTurn") : nullptr;
+  if (!canvas) return nullptr;
+  GameObject* row = ui::CreateElement("Boosts", AddSafeArea(canvas), BOOSTS_PORTRAIT);
+  row->AddComponent<GridLayoutM3>();
+  row->AddComponent<ProportionalScaleUIM3>();
+  for (const auto& icon : board.InGameBoosts)
+    if (icon) icon->gameObject()->SetParent(row, false);
+  handle.Follow(row, BOOSTS_PORTRAIT, BOOSTS_LANDSCAPE);
+  return ui::RectOf(row);
 }
 
 }  // namespace
@@ -107,14 +127,17 @@ TargetGUIGroupM3* AddTargetRow(GameObject* parent, const ui::Place& place, int s
   return group;
 }
 
-void BuildLevelLayouts(GameObject* level, OrientationActivatorM3& activator) {
+void BuildLevelLayouts(LevelManagerM3& board, OrientationActivatorM3& activator, OrientationHandle& handle) {
+  GameObject* level = board.Level.get();
+  if (!level) return;
+  engine::RectTransform* boosts = AddBoostsRow(board, handle);
   GameObject* vertical = BuildLayout(level, "LevelHeaderVertical", {ui::TOP, {0, -10 - HEADER_HEIGHT / 2}, HEADER_SIZE});
-  // The boosts' row along the bottom, kept clear of the board.
-  auto* bottom = ui::RectOf(ui::CreateElement("BottomPanel", vertical, {ui::BOTTOM, {0, 90}, {720, 160}}));
-  vertical->GetComponent<OrientationPanels>()->panels.emplace_back(bottom);
-  activator.verticalObjects = {vertical};
   GameObject* horizontal =
       BuildLayout(level, "LevelHeaderHorizontal", {ui::LEFT, {10 + HEADER_SIZE.x / 2, 0}, HEADER_SIZE});
+  // The board fits between the header and the boosts' row in either layout.
+  for (GameObject* layout : {vertical, horizontal})
+    if (boosts) layout->GetComponent<OrientationPanels>()->panels.emplace_back(boosts);
+  activator.verticalObjects = {vertical};
   activator.horrizontalObjects = {horizontal};
   activator.horrizontalObjectsHD = {horizontal};
 }

@@ -4,6 +4,7 @@
 
 #include "engine/core/game_object.h"
 #include "engine/core/screen.h"
+#include "engine/ui/canvas_scaler.h"
 #include "game/match3_core/level_manager_m3.h"
 
 float OrientationActivatorM3::RoundedRatio(int w, int h) {
@@ -47,4 +48,11 @@ void OrientationActivatorM3::SetActiveList(const std::vector<engine::WeakRef<eng
       board->movesTransform = panels->movesTransform;
     ActiveOrientationCanvas = object.get();
   }
+}
+
+void CanvasActivator::OnOrientationChanged(OrientationM3 orientation) {
+  auto* scaler = GetComponent<engine::CanvasScaler>();
+  if (!scaler) return;
+  if (orientation == OrientationM3::Landscape) scaler->matchWidthOrHeight = 0;
+  if (orientation == OrientationM3::Portrait) scaler->matchWidthOrHeight = 1;
 }

@@ -41,3 +41,10 @@ class OrientationActivatorM3 : public engine::Behaviour {
   void SetActiveList(const std::vector<engine::WeakRef<engine::GameObject>>& list, bool on);
   engine::ResetOnCopy<engine::Subscription> changed_;
 };
+
+// Instead of switching layouts, makes the canvas scaler on its own object follow the
+// screen's width in landscape and its height in portrait.
+class CanvasActivator : public OrientationActivatorM3 {
+ public:
+  void OnOrientationChanged(OrientationM3 orientation) override;
+};

@@ -22,6 +22,10 @@ CameraParameters OrientationGameCameraHandle::Fit(const CameraFitInput& in) {
     // Without a right panel the free band reaches the screen's right edge.
     const float right = in.last && in.last->width > 0 ? in.last->x : w;
     band.x = (left + right) / 2;
+    // Wide side panels leave a narrow band: the field (its squares reach half a unit past
+    // the centres it is measured between), with half a unit more on either side, must fit
+    // it, or its edge columns go under the panels.
+    if (right > left) fit.size = std::max(fit.size, (fw + 2) * h / (2 * (right - left)));
   } else if (in.orientation == OrientationM3::Portrait) {
     float top = h, bottom = 0, th = 0;
     if (in.first) {

@@ -1,7 +1,8 @@
-// Opens one scene in a real 720x1280 window, plays a few steps of input as a player would,
-// and writes the last frame as a PNG, to look at a screen without going through the hub:
-//   scene_shot OUT.png SCENE_INDEX [frames=N] [click=NAME] [tap=X,Y] [drag=X1,Y1,X2,Y2]
-//              [press=X,Y] [move=X,Y] [release=X,Y] [key=escape] ...
+// Opens one scene in a real window (720x1280, or the size of a first step size=WxH, such
+// as 1280x720 for landscape), plays a few steps of input as a player would, and writes the
+// last frame as a PNG, to look at a screen without going through the hub:
+//   scene_shot OUT.png SCENE_INDEX [size=WxH] [frames=N] [click=NAME] [tap=X,Y]
+//              [drag=X1,Y1,X2,Y2] [press=X,Y] [move=X,Y] [release=X,Y] [key=escape] ...
 #include <cstdio>
 #include <cstdlib>
 #include <filesystem>
@@ -19,6 +20,20 @@ namespace {
 
 constexpr int WIDTH = 720;
 constexpr int HEIGHT = 1280;
+
+// "size=WxH" with both sides positive.
+bool ParseSize(const std::string& step, int& width, int& height) {
+  if (step.rfind("size=", 0) != 0) return false;
+  char* end = nullptr;
+  const long w = std::strtol(step.c_str() + 5, &end, 10);
+  if (*end != 'x') return false;
+  const char* rest = end + 1;
+  const long h = std::strtol(rest, &end, 10);
+  if (end == rest || *end != '\0' || w <= 0 || h <= 0) return false;
+  width = static_cast<int>(w);
+  height = static_cast<int>(h);
+  return true;
+}
 
 bool ParseFloats(const std::string& text, float* out, int count) {
   const char* p = text.c_str();
@@ -82,17 +97,26 @@ bool RunStep(engine::TestRuntime& t, const std::string& step) {
 int main(int argc, char** argv) {
   if (argc < 3) {
     std::fprintf(stderr,
-                 "usage: scene_shot OUT.png SCENE_INDEX [frames=N] [click=NAME] [tap=X,Y] "
+                 "usage: scene_shot OUT.png SCENE_INDEX [size=WxH] [frames=N] [click=NAME] [tap=X,Y] "
                  "[drag=X1,Y1,X2,Y2] [press=X,Y] [move=X,Y] [release=X,Y] [key=escape] ...\n");
     return 2;
   }
+  int width = WIDTH, height = HEIGHT;
+  int firstStep = 3;
+  if (argc > 3 && std::string(argv[3]).rfind("size=", 0) == 0) {
+    if (!ParseSize(argv[3], width, height)) {
+      std::fprintf(stderr, "scene_shot: step '%s' failed\n", argv[3]);
+      return 1;
+    }
+    firstStep = 4;
+  }
   std::string error;
   engine::TestRuntime::Options options;
-  options.width = WIDTH;
-  options.height = HEIGHT;
+  options.width = width;
+  options.height = height;
   options.echoLogs = true;
-  options.makeBackend = [&error]() -> std::unique_ptr<engine::Backend> {
-    return engine::SdlBackend::Create(WIDTH, HEIGHT, error);
+  options.makeBackend = [&error, width, height]() -> std::unique_ptr<engine::Backend> {
+    return engine::SdlBackend::Create(width, height, error);
   };
   engine::TestRuntime t(options);
   if (!error.empty()) {
@@ -106,7 +130,7 @@ int main(int argc, char** argv) {
     std::fprintf(stderr, "scene_shot: no scene %s\n", argv[2]);
     return 2;
   }
-  for (int i = 3; i < argc; ++i) {
+  for (int i = firstStep; i < argc; ++i) {
     if (!RunStep(t, argv[i])) {
       std::fprintf(stderr, "scene_shot: step '%s' failed\n", argv[i]);
       return 1;

@@ -87,6 +87,13 @@ TEST(CameraFitTest, TheBoardFitsBetweenThePanels) {
   CameraFitInput left{O::Landscape, field, {0, 0}, 2400, 1080};
   left.first = engine::Rect{0, 0, 400, 1080};
   cases.push_back({"landscape, left panel", left, 5.5f, {-200 * 2 * 5.5f / 1080, 0}});
+  // Landscape on 4:3 with a header 432 px wide and boosts 96 px wide: the band is 496 px,
+  // narrower than the field at the size the screen's height alone gives.
+  CameraFitInput narrow{O::Landscape, field, {0, 0}, 1024, 768};
+  narrow.first = engine::Rect{0, 0, 432, 768};
+  narrow.last = engine::Rect{928, 0, 96, 768};
+  const float bandSize = (9 + 2) * 768.0f / (2 * 496);
+  cases.push_back({"landscape, narrow band", narrow, bandSize, {(512 - 680) * 2 * bandSize / 768, 0}});
   // Portrait: a top panel 320 px tall that starts at x = 100 and is 520 wide, a bottom one
   // 160 px tall. The band's centre: x 360, y (960 + 160) / 2 = 560, 80 px under the
   // screen's centre; the offset field position is taken off.
