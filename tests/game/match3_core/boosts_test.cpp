@@ -36,7 +36,7 @@ TEST(InPlayBoosts, ExtraMovesAndExtraTimeGrowTheLevelsOwnLimitAndAreSpentAtOnce)
   for (const Case c : {Case{BoostType::ExtraMoves, LIMIT::MOVES, 5}, Case{BoostType::ExtraMoves, LIMIT::TIME, 30},
                        Case{BoostType::ExtraTime, LIMIT::MOVES, 5}, Case{BoostType::ExtraTime, LIMIT::TIME, 30}}) {
     SCOPED_TRACE(std::string(BoostTypeName(c.boost)) + (c.limit == LIMIT::MOVES ? " moves" : " time"));
-    TurnWorld t(FLOWS, NO_MOVE);
+    TurnWorld t(FLOWS_4X4, NO_MOVE_4X4);
     LevelManagerM3* m = t.manager();
     m->levelData->limitType = c.limit;
     BoostIconM3* icon = Icon(t, c.boost);
@@ -50,7 +50,7 @@ TEST(InPlayBoosts, ExtraMovesAndExtraTimeGrowTheLevelsOwnLimitAndAreSpentAtOnce)
 }
 
 TEST(InPlayBoosts, ArmedFreeMoveLocksTheOthersAndTheNextMoveCostsNothing) {
-  TurnWorld t(FLOWS, NO_MOVE);
+  TurnWorld t(FLOWS_4X4, NO_MOVE_4X4);
   LevelManagerM3* m = t.manager();
   BoostIconM3* free = Icon(t, BoostType::FreeMove);
   BoostIconM3* bomb = Icon(t, BoostType::Bomb);
@@ -70,7 +70,7 @@ TEST(InPlayBoosts, ArmedFreeMoveLocksTheOthersAndTheNextMoveCostsNothing) {
 }
 
 TEST(InPlayBoosts, TappingTheArmedIconDisarmsItWithoutSpending) {
-  TurnWorld t(FLOWS, NO_MOVE);
+  TurnWorld t(FLOWS_4X4, NO_MOVE_4X4);
   BoostIconM3* bomb = Icon(t, BoostType::Bomb);
   BoostIconM3* area = Icon(t, BoostType::ExplodeArea);
   bomb->ActivateBoost();
@@ -90,7 +90,7 @@ TEST(InPlayBoosts, BombAndAreaFireOnAPlainItemButTouchingAMulticolourStartsADrag
   for (const Case c : {Case{BoostType::Bomb, false, 1}, Case{BoostType::ExplodeArea, false, 9},
                        Case{BoostType::Bomb, true, 0}, Case{BoostType::ExplodeArea, true, 0}}) {
     SCOPED_TRACE(std::string(BoostTypeName(c.boost)) + (c.onMulticolour ? " on multicolour" : ""));
-    TurnWorld t(FLOWS, NO_MOVE);
+    TurnWorld t(FLOWS_4X4, NO_MOVE_4X4);
     LevelManagerM3* m = t.manager();
     ItemM3* touched = t.At(1, 1);
     if (c.onMulticolour) {
@@ -124,7 +124,7 @@ TEST(InPlayBoosts, BombAndAreaFireOnAPlainItemButTouchingAMulticolourStartsADrag
 }
 
 TEST(InPlayBoosts, BombFiredInATutorialIsSpentAndFreesTheOtherIcons) {
-  TurnWorld t(FLOWS, NO_MOVE);
+  TurnWorld t(FLOWS_4X4, NO_MOVE_4X4);
   LevelManagerM3* m = t.manager();
   BoostIconM3* bomb = Icon(t, BoostType::Bomb);
   BoostIconM3* area = Icon(t, BoostType::ExplodeArea);
@@ -140,7 +140,7 @@ TEST(InPlayBoosts, BoostFinishingOnAGoneItemOrSquareDestroysNothingAndStillLooks
   for (int type : {4, 7}) {
     for (bool squareGone : {false, true}) {
       SCOPED_TRACE(std::to_string(type) + (squareGone ? " square gone" : " item gone"));
-      TurnWorld t(FLOWS, NO_MOVE);
+      TurnWorld t(FLOWS_4X4, NO_MOVE_4X4);
       SquareM3* hit = t.board->GetSquare(0, 0);
       ItemM3* item = hit->Item();
       auto* boost = engine::GameObject::Create("boost")->AddComponent<BoostAnimation>();
@@ -160,7 +160,7 @@ TEST(InPlayBoosts, BoostFinishingOnAGoneItemOrSquareDestroysNothingAndStillLooks
 TEST(InPlayBoosts, EffectIsAFireworkWhiteWithACircleBurstForTheAreaBoost) {
   for (const bool area : {false, true}) {
     SCOPED_TRACE(area);
-    TurnWorld t(FLOWS, NO_MOVE);
+    TurnWorld t(FLOWS_4X4, NO_MOVE_4X4);
     // Named as the copies of the templates are; the templates' own timeline is left out.
     auto* boost = engine::GameObject::Create(area ? "area_explosion(Clone)" : "simple_explosion(Clone)")
                       ->AddComponent<BoostAnimation>();
@@ -179,7 +179,7 @@ TEST(InPlayBoosts, EffectIsAFireworkWhiteWithACircleBurstForTheAreaBoost) {
 }
 
 TEST(PreLevelBoosts, EachTypeSpendsOneBoostAndConvertsItsCountOfItemsOnce) {
-  TurnWorld t(FLOWS, NO_MOVE);
+  TurnWorld t(FLOWS_4X4, NO_MOVE_4X4);
   LevelManagerM3* m = t.manager();
   for (BoostType type : {BoostType::Packages, BoostType::Stripes, BoostType::MulticolorCandy, BoostType::Marmalade})
     engine::Prefs::SetInt(std::string(BoostTypeName(type)), 5);

@@ -15,8 +15,8 @@
 namespace {
 
 // Column 5 holds one item with holes all round: a lonely item.
-const std::vector<std::string> FLOWS = {"v v v v # #", "v v v v # v", "v v v v # #", "v v v v # #"};
-const std::vector<std::string> NO_LINES = {"ABCD#A", "BCDE#C", "CDEA#A", "DEAB#A"};
+const std::vector<std::string> MARMALADE_FLOWS = {"v v v v # #", "v v v v # v", "v v v v # #", "v v v v # #"};
+const std::vector<std::string> MARMALADE_NO_LINES = {"ABCD#A", "BCDE#C", "CDEA#A", "DEAB#A"};
 
 std::vector<MarmaladeFly*> Pieces(ItemM3* marmalade) {
   std::vector<MarmaladeFly*> pieces;
@@ -25,7 +25,7 @@ std::vector<MarmaladeFly*> Pieces(ItemM3* marmalade) {
 }
 
 TEST(Marmalade, DestroyedItsPiecesEachDestroyADifferentTargetTheLonelyItemFirst) {
-  TurnWorld t(FLOWS, NO_LINES);
+  TurnWorld t(MARMALADE_FLOWS, MARMALADE_NO_LINES);
   ItemM3* marmalade = t.Make(0, 3, ItemsTypesM3::MARMALADE);
   ASSERT_EQ(marmalade->currentType, ItemsTypesM3::MARMALADE);
   const int lonelyId = t.At(5, 1)->GetInstanceID();
@@ -49,7 +49,7 @@ TEST(Marmalade, DestroyedItsPiecesEachDestroyADifferentTargetTheLonelyItemFirst)
 }
 
 TEST(Marmalade, PresetTargetsAreTakenAtLaunchInListOrder) {
-  TurnWorld t(FLOWS, NO_LINES);
+  TurnWorld t(MARMALADE_FLOWS, MARMALADE_NO_LINES);
   ItemM3* marmalade = t.Make(0, 3, ItemsTypesM3::MARMALADE);
   marmalade->itemForEditor = ItemForEditor{};
   marmalade->itemForEditor->TargetMarmaladePositions = {{3, 0}, {4, 0}, {2, 0}};  // (4, 0) is a hole
@@ -67,7 +67,7 @@ TEST(Marmalade, PresetTargetsAreTakenAtLaunchInListOrder) {
 }
 
 TEST(Marmalade, SwappedWithAStripedItemItsPiecesMakeStripedTargets) {
-  TurnWorld t(FLOWS, NO_LINES);
+  TurnWorld t(MARMALADE_FLOWS, MARMALADE_NO_LINES);
   ItemM3* marmalade = t.Make(0, 3, ItemsTypesM3::MARMALADE);
   ItemM3* striped = t.Make(1, 3, ItemsTypesM3::VERTICAL_STRIPED);
   const std::size_t before = t.board->GetItems().size();

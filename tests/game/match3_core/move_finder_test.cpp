@@ -58,19 +58,19 @@ TEST(MoveFinder, HintsTheMoverOfTheFirstPatternAndOnlyMovesTheBoardTakes) {
       {"cross of three", {"BACD", "CDAE", "DAEB", "EBCD"}, nullptr, Square{2, 1}, HINT_LEFT, 3},
       // Alike on all four sides is no cross of three; it is a move all the same.
       {"cross of four", {"BACD", "AEAC", "DAEB", "EBCD"}, nullptr, Square{1, 0}, HINT_DOWN, 2},
-      {"bonus pair", NO_MOVE,
+      {"bonus pair", NO_MOVE_4X4,
        [](TurnWorld& t) {
          MakeKind(t, {1, 2}, ItemsTypesM3::PACKAGE);
          MakeKind(t, {2, 2}, ItemsTypesM3::VERTICAL_STRIPED);
        },
        Square{1, 2}, HINT_RIGHT, 2},
-      {"multicolour", NO_MOVE, [](TurnWorld& t) { MakeKind(t, {3, 3}, ItemsTypesM3::MULTICOLOR); }, Square{3, 3}, HINT_UP,
+      {"multicolour", NO_MOVE_4X4, [](TurnWorld& t) { MakeKind(t, {3, 3}, ItemsTypesM3::MULTICOLOR); }, Square{3, 3}, HINT_UP,
        2},
-      {"none", NO_MOVE, nullptr, std::nullopt, {}, 0},
+      {"none", NO_MOVE_4X4, nullptr, std::nullopt, {}, 0},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
-    TurnWorld t(FLOWS, c.colours);
+    TurnWorld t(FLOWS_4X4, c.colours);
     if (c.prepare) c.prepare(t);
     const std::optional<HintMove> move = FindHintMove(*t.board, Colours());
     EXPECT_EQ(move.has_value(), c.tip.has_value());
@@ -84,7 +84,7 @@ TEST(MoveFinder, HintsTheMoverOfTheFirstPatternAndOnlyMovesTheBoardTakes) {
 }
 
 TEST(MoveFinder, InATutorialOnlyTutorialItemsAreHinted) {
-  TurnWorld t(FLOWS, LINE);
+  TurnWorld t(FLOWS_4X4, LINE);
   HintSearch search = Colours();
   search.tutorial = true;
   EXPECT_FALSE(FindHintMove(*t.board, search).has_value());
@@ -103,7 +103,7 @@ AIM3* AddFinder() {
 }
 
 TEST(MoveFinder, AnIdlePlayerIsShownTheMoveAfterAWhileAndAgainLater) {
-  TurnWorld t(FLOWS, LINE);
+  TurnWorld t(FLOWS_4X4, LINE);
   AIM3* ai = AddFinder();
   ai->_debugSettings.AI = false;
   AIM3::CheckPossibleCombines();
@@ -121,7 +121,7 @@ TEST(MoveFinder, AnIdlePlayerIsShownTheMoveAfterAWhileAndAgainLater) {
 }
 
 TEST(MoveFinder, AMoveMadeBeforeTheHintPlaysDropsIt) {
-  TurnWorld t(FLOWS, LINE);
+  TurnWorld t(FLOWS_4X4, LINE);
   AIM3* ai = AddFinder();
   ai->_debugSettings.AI = false;
   AIM3::CheckPossibleCombines();
@@ -136,7 +136,7 @@ TEST(MoveFinder, AMoveMadeBeforeTheHintPlaysDropsIt) {
 TEST(MoveFinder, AutomaticPlayMakesTheHintedMoveAndNeverShufflesABoardWithout) {
   for (const bool moves : {true, false}) {
     SCOPED_TRACE(moves ? "a move" : "no move");
-    TurnWorld t(FLOWS, moves ? LINE : NO_MOVE);
+    TurnWorld t(FLOWS_4X4, moves ? LINE : NO_MOVE_4X4);
     AIM3* ai = AddFinder();
     ai->_debugSettings.AI = true;
     AIM3::CheckPossibleCombines();

@@ -12,7 +12,7 @@
 
 namespace {
 
-// On NO_MOVE, colour B stands at (1, 0), (0, 1) and (3, 3).
+// On NO_MOVE_4X4, colour B stands at (1, 0), (0, 1) and (3, 3).
 
 // A new bonus is kept from destroys for under a second, as one just made by a match is.
 ItemM3* Turn(TurnWorld& t, int col, int row, ItemsTypesM3 kind) {
@@ -59,7 +59,7 @@ TEST(Multicolor, SwappedWithEachKindItTakesThatColourAndLeavesTheBoard) {
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(static_cast<int>(c.partner));
-    TurnWorld t(FLOWS, NO_MOVE);
+    TurnWorld t(FLOWS_4X4, NO_MOVE_4X4);
     ItemM3* bonus = Turn(t, 0, 0, ItemsTypesM3::MULTICOLOR);
     ItemM3* partner = c.partner == ItemsTypesM3::NONE ? t.At(1, 0) : Turn(t, 1, 0, c.partner);
     const int colour = partner->color();
@@ -93,7 +93,7 @@ TEST(Multicolor, SwappedWithEachKindItTakesThatColourAndLeavesTheBoard) {
 }
 
 TEST(Multicolor, HitByAStripeItTakesTheStripesColour) {
-  TurnWorld t(FLOWS, NO_MOVE);
+  TurnWorld t(FLOWS_4X4, NO_MOVE_4X4);
   ItemM3* bonus = Turn(t, 0, 0, ItemsTypesM3::MULTICOLOR);
   ItemM3* stripe = Turn(t, 0, 2, ItemsTypesM3::VERTICAL_STRIPED);  // colour C, in the multicolour's column
   const int colour = stripe->color();

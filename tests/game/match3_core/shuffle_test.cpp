@@ -24,9 +24,9 @@ TEST(MoveFinder, FindsTheOneSwapThatMakesALineAndNoneOnABoardWithout) {
     bool lockedCorner;  // the corner's item may not leave its square
     bool found;
   };
-  for (const Case c : {Case{&NO_MOVE, false, false}, Case{&ONE_MOVE, false, true}, Case{&ONE_MOVE, true, false}}) {
+  for (const Case c : {Case{&NO_MOVE_4X4, false, false}, Case{&ONE_MOVE, false, true}, Case{&ONE_MOVE, true, false}}) {
     SCOPED_TRACE(std::string((*c.colours)[0]) + (c.lockedCorner ? " locked" : ""));
-    TurnWorld t(FLOWS, *c.colours);
+    TurnWorld t(FLOWS_4X4, *c.colours);
     if (c.lockedCorner) t.board->GetSquare(0, 0)->canMoveOut = false;
     const std::vector<std::string> before = {std::to_string(t.At(0, 0)->color()), std::to_string(t.At(1, 0)->color())};
     EXPECT_EQ(HasPossibleMove(*t.board), c.found);
@@ -37,7 +37,7 @@ TEST(MoveFinder, FindsTheOneSwapThatMakesALineAndNoneOnABoardWithout) {
 }
 
 TEST(Shuffle, BoardWithoutMovesIsRecolouredUntilNoLineIsLeftAndPlayGoesOn) {
-  TurnWorld t(FLOWS, NO_MOVE, 3);
+  TurnWorld t(FLOWS_4X4, NO_MOVE_4X4, 3);
   LevelManagerM3* m = t.manager();
   engine::GameObject* banner = engine::GameObject::Create("NoMoreMatches");
   banner->SetActive(false);
@@ -67,10 +67,10 @@ TEST(MoveFinder, FindsTheFirstBlockOfFourOfOneColour) {
     bool walled;  // a wall between the block's two lower squares
     int color;    // -1: none
   };
-  for (const Case& c : {Case{NO_MOVE, false, -1}, Case{{"ABCD", "BEED", "CEEA", "DCAB"}, false, 4},
+  for (const Case& c : {Case{NO_MOVE_4X4, false, -1}, Case{{"ABCD", "BEED", "CEEA", "DCAB"}, false, 4},
                         Case{{"ABCD", "BEED", "CEEA", "DCAB"}, true, -1}}) {
     SCOPED_TRACE(c.colours[1] + (c.walled ? " walled" : ""));
-    TurnWorld t(FLOWS, c.colours);
+    TurnWorld t(FLOWS_4X4, c.colours);
     if (c.walled) t.board->GetSquare(2, 2)->directionRestriction.push_back(DIRECTION_LEFT);
     const std::optional<Combine> block = GetMarmaladeCombines(*t.board);
     ASSERT_EQ(block.has_value(), c.color >= 0);
@@ -83,7 +83,7 @@ TEST(MoveFinder, FindsTheFirstBlockOfFourOfOneColour) {
 TEST(Shuffle, StartsWhenPlayBeginsOrATurnSettlesOnABoardWithoutMoves) {
   for (const bool byTurn : {false, true}) {
     SCOPED_TRACE(byTurn ? "turn ends" : "play starts");
-    TurnWorld t(FLOWS, NO_MOVE);
+    TurnWorld t(FLOWS_4X4, NO_MOVE_4X4);
     LevelManagerM3* m = t.manager();
     m->SetGameStatus(GameStateM3::Tutorial);
     engine::GameObject::Create("MoveFinder")->AddComponent<AIM3>();
@@ -107,7 +107,7 @@ TEST(Shuffle, NothingHappensOnALevelThatForbidsItOrOutsidePlay) {
   };
   for (const Case c : {Case{true, GameStateM3::Playing}, Case{false, GameStateM3::Tutorial}}) {
     SCOPED_TRACE(c.noRegen);
-    TurnWorld t(FLOWS, NO_MOVE);
+    TurnWorld t(FLOWS_4X4, NO_MOVE_4X4);
     LevelManagerM3* m = t.manager();
     t.board->fieldData.noRegenLevel = c.noRegen;
     m->SetGameStatus(c.state);

@@ -18,10 +18,10 @@
 #include "tests/game/match3_core/board_fixture.h"
 
 // Boards of plain downward flows, 4 x 4 and 3 x 3.
-inline const std::vector<std::string> FLOWS = {"v v v v", "v v v v", "v v v v", "v v v v"};
+inline const std::vector<std::string> FLOWS_4X4 = {"v v v v", "v v v v", "v v v v", "v v v v"};
 inline const std::vector<std::string> FLOWS_3X3 = {"v v v", "v v v", "v v v"};
-// Colours for FLOWS with no match and no move.
-inline const std::vector<std::string> NO_MOVE = {"ABCD", "BCDE", "CDEA", "DEAB"};
+// Colours for FLOWS_4X4 with no match and no move.
+inline const std::vector<std::string> NO_MOVE_4X4 = {"ABCD", "BCDE", "CDEA", "DEAB"};
 
 // Counts the raises of one of the level's static events while it lives.
 class EventCount {
