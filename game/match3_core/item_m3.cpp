@@ -237,11 +237,12 @@ engine::Routine ItemM3::ChangeTypeRoutine(std::function<void(ItemM3*)> callback,
     co_return;
   }
   made->dontDestroyForThisCombine = dontDestroy;
-  made->transform()->SetPosition(transform()->position());
   made->debugType = made->currentType;
-  made->CheckSquareBelow();
+  // On its square first: a fall that the check below starts then leaves the square empty,
+  // where the other way round the square would hold the new item after it had gone.
   home->SetItem(made);
   made->transform()->SetPosition(InFront(home->transform()->position()));
+  made->CheckSquareBelow();
   SetNextType(ItemsTypesM3::NONE);
   if (destroyBlock) home->DestroyBlock(false);
   if (home->Item() == this) home->SetItem(nullptr);

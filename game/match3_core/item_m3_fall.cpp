@@ -40,7 +40,10 @@ float Distance2D(const engine::Vector3& a, const engine::Vector3& b) {
 }  // namespace
 
 void ItemM3::CheckSquareBelow() {
-  if (!falling && square) square->CheckFallOut();
+  // An item its square no longer holds (one being replaced by its bonus) moves nothing: the
+  // square's fall-out would move the item that holds it now.
+  if (!square || square->Item() != this) return;
+  if (!falling) square->CheckFallOut();
   if (!needFall && !falling) CheckNearEmptySquares();
 }
 
@@ -93,7 +96,9 @@ void ItemM3::CheckNearEmptySquares() {
   if (!home || !board || !home->CanGoOut() || FallStoppedInPlay()) return;
   bool found = false;
   for (const CellPos& offset : SideFallOffsets(home->direction)) {
-    SquareM3* candidate = board->GetSquare(home->col + offset.col, home->row + offset.row, true);
+    // Off the board there is no candidate: clamped, the cell diagonally past an edge would be
+    // the neighbour beside the item, and two items could trade that place for ever.
+    SquareM3* candidate = board->GetSquare(home->col + offset.col, home->row + offset.row, false);
     if (!candidate || candidate->IsItemAbove() || !GetBarrierBefore(candidate)) continue;
     found = CheckNearSquare(found, candidate);
     if (square.get() != home) return;  // claimed: the second candidate is not for this item

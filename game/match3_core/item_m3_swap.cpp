@@ -37,6 +37,16 @@ void Exchange(ItemM3* a, SquareM3* aSquare, ItemM3* b, SquareM3* bSquare) {
   b->square = bSquare;
 }
 
+// One of the pair went from the board mid-swap (a growing block eats an item at the end of
+// a turn): the other goes back to rest on its square and the swap ends there.
+bool PairBroken(const engine::WeakRef<ItemM3>& a, const engine::WeakRef<ItemM3>& b) {
+  if (a && b) return false;
+  for (ItemM3* left : {a.get(), b.get()})
+    if (left && left->square) left->transform()->SetPosition(InFront(left->square->transform()->position()));
+  if (LevelManagerM3* manager = LevelManagerM3::THIS.get()) manager->SetDragBlocked(false);
+  return true;
+}
+
 }  // namespace
 
 void ItemM3::ResetDrag() {
@@ -109,12 +119,13 @@ engine::Routine ItemM3::Switching() {
     if (other && !multicolor) other->transform()->SetPosition(otherThere + (startPos - otherThere) * t);
   };
   for (double start = engine::Time::time();;) {
+    if (PairBroken(self, other)) co_return;
     const float t = std::min(1.f, static_cast<float>((engine::Time::time() - start) * SWAP_SPEED));
     animate(t, false);
     if (t >= 1) break;
     co_await engine::FixedStep();
   }
-  if (!self || !other || !first || !second) co_return;
+  if (PairBroken(self, other) || !first || !second) co_return;
 
   SwapCheck check;
   check.dragged = {currentType, CombinableWithBonus, Combinable};
@@ -130,6 +141,7 @@ engine::Routine ItemM3::Switching() {
     if (SoundBaseM3* sound = SoundBaseM3::Instance.get(); sound && sound->wrongMatch)
       sound->PlayOneShot(sound->wrongMatch);
     for (double start = engine::Time::time();;) {
+      if (PairBroken(self, other)) co_return;
       const float t = std::min(1.f, static_cast<float>((engine::Time::time() - start) * SWAP_SPEED));
       animate(t, true);
       if (t >= 1) break;
@@ -144,8 +156,13 @@ engine::Routine ItemM3::Switching() {
     if (manager->levelData && manager->levelData->limitType == LIMIT::MOVES) --manager->levelData->limit;
     ++manager->moveID;
   }
+  const bool carried = currentType != ItemsTypesM3::MULTICOLOR && other->currentType != ItemsTypesM3::MULTICOLOR;
   BonusesAnimation(this, other.get());
   Check(this, other.get());
+  // A multicolour's partner is not carried across by the swap; one that its effect does not
+  // take (a bonus just made refuses destroys) would stay beside its square for good.
+  if (!carried && other && !other->destroying && other->square)
+    other->transform()->SetPosition(InFront(other->square->transform()->position()));
   for (const Combine& combine : combines2) {
     if (combine.nextType == ItemsTypesM3::NONE) continue;
     // The bonus is made where the player moved.

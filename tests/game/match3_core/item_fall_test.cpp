@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "engine/core/transform.h"
@@ -15,6 +16,7 @@
 #include "game/match3_core/m3_game_scene.h"
 #include "game/match3_core/square_m3.h"
 #include "tests/game/match3_core/board_fixture.h"
+#include "tests/game/match3_core/turn_fixture.h"
 
 namespace {
 
@@ -233,6 +235,59 @@ TEST(ItemFall, AnItemCatchingUpWaitsBehindASlowerOneAndResumes) {
   ASSERT_TRUE(world.rt.RunUntil([&] { return Settled(board) && !WaitWhileFall(board).KeepWaiting(); }, 5))
       << "the follower never went on after the item ahead moved away";
   EXPECT_EQ(landing->Item(), follower);
+}
+
+// Column 1 swept and nothing to refill it: the items left on the bottom row have no square
+// diagonally below, so they stay where they are and the turn ends. (They once slid sideways
+// into the empty column and back for good.)
+TEST(ItemFall, ItemsOnTheBottomRowBesideASweptColumnStayPut) {
+  TurnWorld t({"v v v", "v v v"}, {"ABC", "CAB"});
+  for (const auto& [col, row] : {std::pair{0, 0}, {1, 0}, {2, 0}, {1, 1}}) {
+    ItemM3* taken = t.At(col, row);
+    t.board->GetSquare(col, row)->SetItem(nullptr);
+    taken->DestroyBehaviour();
+  }
+  ItemM3* left = t.At(0, 1);
+  ItemM3* right = t.At(2, 1);
+  t.manager()->FindMatches();
+  bool moved = false;
+  ASSERT_TRUE(t.world.rt.RunUntil(
+      [&] {
+        moved = moved || left->falling || right->falling;
+        return !t.manager()->findMatchesStarted;
+      },
+      5))
+      << "the turn never ended";
+  EXPECT_FALSE(moved);
+  EXPECT_EQ(t.At(0, 1), left);
+  EXPECT_EQ(t.At(2, 1), right);
+  EXPECT_EQ(t.At(1, 1), nullptr);
+}
+
+// A line going down a column from the top row makes its bonus at the top; the bonus falls
+// to the bottom at once and the column refills behind it. (The square it was made on kept
+// it as well, so nothing came down past that square and the turn never ended.)
+TEST(ItemFall, ABonusMadeAboveFreedSquaresFallsAndTheColumnRefills) {
+  TurnWorld t({"v*", "v", "v", "v"}, {"A", "B", "C", "D"});
+  // The line's lower items are gone first, so the squares below the bonus are free when it
+  // is made.
+  for (int row = 1; row <= 3; ++row) {
+    ItemM3* taken = t.At(0, row);
+    t.board->GetSquare(0, row)->SetItem(nullptr);
+    taken->DestroyBehaviour();
+  }
+  t.At(0, 0)->SetNextType(ItemsTypesM3::VERTICAL_STRIPED);
+  t.At(0, 0)->DestroyItem(false, true, nullptr, false);
+  ASSERT_TRUE(t.RunTurn()) << "the turn never ended";
+  int bonuses = 0;
+  for (int row = 0; row < 4; ++row) {
+    ItemM3* item = t.At(0, row);
+    ASSERT_NE(item, nullptr) << "row " << row << " was not refilled";
+    EXPECT_EQ(item->square.get(), t.board->GetSquare(0, row)) << "row " << row;
+    bonuses += item->currentType == ItemsTypesM3::VERTICAL_STRIPED;
+  }
+  EXPECT_EQ(bonuses, 1);
+  EXPECT_EQ(t.At(0, 3)->currentType, ItemsTypesM3::VERTICAL_STRIPED);
 }
 
 }  // namespace

@@ -75,4 +75,25 @@ TEST_F(ItemSwap, ShortOrEvenDragSwapsNothing) {
   EXPECT_EQ(world.manager->moveID, 0);
 }
 
+// An item taken off the board while it is being swapped (a growing block eats one at the
+// end of a turn) ends the swap; the other item rests on its own square again.
+TEST_F(ItemSwap, AnItemGoneMidSwapEndsTheSwap) {
+  for (bool draggedGoes : {true, false}) {
+    SCOPED_TRACE(draggedGoes ? "the dragged item goes" : "the other item goes");
+    ItemM3* dragged = At(0, 2);
+    ItemM3* other = At(1, 2);
+    dragged->SwitchDirection({-0.5f, 0, 0});  // pointer moved right
+    world.rt.Step(2);
+    ItemM3* stays = draggedGoes ? other : dragged;
+    engine::Destroy((draggedGoes ? dragged : other)->gameObject());
+    world.rt.Advance(1);
+    ASSERT_NE(stays->square, nullptr);
+    const engine::Vector3 rest = InFront(stays->square->transform()->position());
+    EXPECT_NEAR(stays->transform()->position().x, rest.x, 1e-3);
+    EXPECT_NEAR(stays->transform()->position().y, rest.y, 1e-3);
+    EXPECT_EQ(world.manager->moveID, 0);
+    EXPECT_FALSE(world.manager->dragBlocked);
+  }
+}
+
 }  // namespace

@@ -6,6 +6,8 @@
 #include <string>
 #include <vector>
 
+#include "engine/core/transform.h"
+#include "engine/time/time.h"
 #include "game/match3_core/bonus_areas.h"
 #include "game/match3_core/item_multicolor.h"
 #include "tests/game/match3_core/turn_fixture.h"
@@ -28,6 +30,14 @@ std::vector<int> IdsOfColour(const TurnWorld& t, int colour) {
   for (ItemM3* item : t.board->GetItems())
     if (item->color() == colour && item->currentType != ItemsTypesM3::MULTICOLOR) ids.push_back(item->GetInstanceID());
   return ids;
+}
+
+// Off the board or on its way off. A pooled item may come back in the same frame under the
+// same id, so leaving alone is not seen.
+bool Going(const TurnWorld& t, int id) {
+  const std::vector<ItemM3*> items = t.board->GetItems();
+  return std::none_of(items.begin(), items.end(),
+                      [id](ItemM3* item) { return item->GetInstanceID() == id && !item->destroying; });
 }
 
 // Items of a kind on the board, other than the one of instance `except`.
@@ -56,6 +66,9 @@ TEST(Multicolor, SwappedWithEachKindItTakesThatColourAndLeavesTheBoard) {
       {ItemsTypesM3::PACKAGE, Package, false, -1},
       // The swapped marmalade fires too: its three pieces take three items.
       {ItemsTypesM3::MARMALADE, Marmalade, true, 11},
+      // The whole board is swept; with nothing to refill it, items slide down into the
+      // columns already swept and stay.
+      {ItemsTypesM3::MULTICOLOR, nullptr, true, -1},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(static_cast<int>(c.partner));
@@ -92,19 +105,27 @@ TEST(Multicolor, SwappedWithEachKindItTakesThatColourAndLeavesTheBoard) {
   }
 }
 
-TEST(Multicolor, HitByAStripeItTakesTheStripesColour) {
-  TurnWorld t(FLOWS_4X4, NO_MOVE_4X4);
-  ItemM3* bonus = Turn(t, 0, 0, ItemsTypesM3::MULTICOLOR);
-  ItemM3* stripe = Turn(t, 0, 2, ItemsTypesM3::VERTICAL_STRIPED);  // colour C, in the multicolour's column
-  const int colour = stripe->color();
-  const std::vector<int> taken = IdsOfColour(t, colour);
-  ASSERT_EQ(taken.size(), 3u);
-  const int multicolourId = bonus->GetInstanceID();
-  t.manager()->SetDragBlocked(true);
-  stripe->DestroyItem(true, true, nullptr, false);
-  ASSERT_TRUE(t.world.rt.RunUntil([&] { return !OnBoard(t, multicolourId); }, 5));
-  for (int id : taken) EXPECT_FALSE(OnBoard(t, id));
-  EXPECT_TRUE(t.RunTurn());
+TEST(Multicolor, HitByABonusItTakesThatBonusColour) {
+  struct Case {
+    ItemsTypesM3 hitter;
+    int col, row;  // in reach of the multicolour at (0, 0)
+  };
+  // A stripe of colour C down the multicolour's column; a package of colour B whose block
+  // holds the multicolour but not the B at (3, 3).
+  for (const Case& c : {Case{ItemsTypesM3::VERTICAL_STRIPED, 0, 2}, Case{ItemsTypesM3::PACKAGE, 1, 0}}) {
+    SCOPED_TRACE(static_cast<int>(c.hitter));
+    TurnWorld t(FLOWS_4X4, NO_MOVE_4X4);
+    ItemM3* bonus = Turn(t, 0, 0, ItemsTypesM3::MULTICOLOR);
+    ItemM3* hitter = Turn(t, c.col, c.row, c.hitter);
+    const std::vector<int> taken = IdsOfColour(t, hitter->color());
+    ASSERT_EQ(taken.size(), 3u);
+    const int multicolourId = bonus->GetInstanceID();
+    t.manager()->SetDragBlocked(true);
+    hitter->DestroyItem(true, true, nullptr, false);
+    ASSERT_TRUE(t.world.rt.RunUntil([&] { return !OnBoard(t, multicolourId); }, 5));
+    for (int id : taken) EXPECT_FALSE(OnBoard(t, id));
+    EXPECT_TRUE(t.RunTurn());
+  }
 }
 
 TEST(Multicolor, ASweepLongerThanTheStalledDestroyRetryFiresOnce) {
@@ -120,6 +141,62 @@ TEST(Multicolor, ASweepLongerThanTheStalledDestroyRetryFiresOnce) {
   // The ten B go with the multicolour; the nine others stay, in no line once fallen.
   EXPECT_EQ(t.board->GetItems().size(), 9u);
   for (ItemM3* item : t.board->GetItems()) EXPECT_NE(item->color(), 1);
+}
+
+TEST(Multicolor, TwoSweepTheBoardColumnByColumnFromTheLeft) {
+  // Fed from the top row, the board refills as the sweep goes and nothing slides across.
+  TurnWorld t({"v* v* v* v*", "v v v v", "v v v v", "v v v v"}, NO_MOVE_4X4);
+  ItemM3* dragged = Turn(t, 0, 0, ItemsTypesM3::MULTICOLOR);
+  ItemM3* other = Turn(t, 1, 0, ItemsTypesM3::MULTICOLOR);
+  const int draggedId = dragged->GetInstanceID();
+  const int otherId = other->GetInstanceID();
+  struct Swept {
+    int id;
+    int col;
+    double goneAt = -1;
+  };
+  std::vector<Swept> swept;
+  for (int col = 0; col < 4; ++col)
+    for (int row = 0; row < 4; ++row)
+      if (ItemM3* item = t.At(col, row); item != dragged && item != other) swept.push_back({item->GetInstanceID(), col});
+  t.world.rt.Drag(t.ScreenOf(dragged), t.ScreenOf(other));
+  ASSERT_TRUE(t.world.rt.RunUntil([&] { return t.manager()->moveID == 1; }, 2));
+  ASSERT_TRUE(t.world.rt.RunUntil(
+      [&] {
+        for (Swept& s : swept)
+          if (s.goneAt < 0 && Going(t, s.id)) s.goneAt = engine::Time::time();
+        return !OnBoard(t, draggedId) && !OnBoard(t, otherId) && !t.manager()->findMatchesStarted &&
+               !t.manager()->dragBlocked;
+      },
+      15))
+      << "the turn never ended";
+  for (const Swept& s : swept) EXPECT_GE(s.goneAt, 0) << "column " << s.col << " kept an item";
+  for (const Swept& a : swept)
+    for (const Swept& b : swept)
+      if (a.col < b.col) {
+        EXPECT_LE(a.goneAt, b.goneAt) << "column " << b.col << " went before column " << a.col;
+      }
+  EXPECT_EQ(t.board->GetItems().size(), 16u);
+  for (ItemM3* item : t.board->GetItems()) EXPECT_NE(item->currentType, ItemsTypesM3::MULTICOLOR);
+}
+
+// A multicolour's partner is not carried across by the swap. A bonus just made refuses to
+// go, so it stays: on its new square, not left beside it where nothing could fall past it.
+TEST(Multicolor, APartnerThatStaysRestsOnItsNewSquare) {
+  TurnWorld t(FLOWS_4X4, NO_MOVE_4X4);
+  ItemM3* bonus = Turn(t, 0, 0, ItemsTypesM3::MULTICOLOR);
+  ItemM3* partner = Turn(t, 1, 0, ItemsTypesM3::VERTICAL_STRIPED);
+  const int partnerId = partner->GetInstanceID();
+  partner->dontDestroyForThisCombine = true;
+  t.world.rt.Drag(t.ScreenOf(bonus), t.ScreenOf(partner));
+  ASSERT_TRUE(t.world.rt.RunUntil([&] { return t.manager()->moveID == 1; }, 2));
+  ASSERT_TRUE(t.RunTurn(10)) << "the turn never ended";
+  ASSERT_TRUE(OnBoard(t, partnerId));
+  for (ItemM3* item : t.board->GetItems()) {
+    const engine::Vector3 rest = InFront(item->square->transform()->position());
+    EXPECT_NEAR(item->transform()->position().x, rest.x, 1e-3) << item->GetInstanceID();
+    EXPECT_NEAR(item->transform()->position().y, rest.y, 1e-3) << item->GetInstanceID();
+  }
 }
 
 }  // namespace
