@@ -206,6 +206,7 @@ std::vector<LevelRecipe> ShippedLevels() {
   const auto more = GeneratedLevels(static_cast<int>(levels.size()) + 1, SHIPPED_LEVELS - static_cast<int>(levels.size()));
   levels.insert(levels.end(), more.begin(), more.end());
   // Tuned after play: too few moves to spare on these for the way they fall.
-  for (const auto& [number, extra] : {std::pair{97, 6}}) levels[static_cast<std::size_t>(number - 1)].limit += extra;
+  constexpr std::pair<int, int> MORE_MOVES[] = {{24, 8}, {39, 8}, {83, 8}, {85, 8}, {97, 6}, {109, 8}};
+  for (const auto& [number, extra] : MORE_MOVES) levels[static_cast<std::size_t>(number - 1)].limit += extra;
   return levels;
 }
