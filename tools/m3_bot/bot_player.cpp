@@ -28,6 +28,7 @@ constexpr double SETTLE_SECONDS = 30;
 constexpr int MAX_REFUSALS = 10;
 // How far a finger drags an item to swap it.
 constexpr float HAND_PIXELS = 60;
+constexpr int HAND_ATTEMPTS = 3;
 constexpr double PATIENCE_SECONDS = 20;
 
 bool Decided(GameStateM3 s) {
@@ -128,13 +129,17 @@ class Bot {
   }
   static bool ShowsTheHand(const LevelManagerM3& m) { return m.tutorialTime && Hand(); }
 
+  // A child whose swap did not take (the board was still busy) tries again.
   bool FollowTheHand(LevelManagerM3& m, BotResult& result) {
     const int before = m.moveID;
-    const HandTutorialM3& hand = *Hand();
-    const engine::Vector2 from = ScreenOf(hand.tipItem.get());
-    const engine::Vector3 way = hand.vDirection;
-    rt_.Drag(from, {from.x + way.x * HAND_PIXELS, from.y + way.y * HAND_PIXELS});
-    rt_.RunUntil([&m, before] { return m.moveID != before || !m.tutorialTime; }, 2);
+    for (int attempt = 0; attempt < HAND_ATTEMPTS && m.moveID == before && m.tutorialTime; ++attempt) {
+      const HandTutorialM3* hand = Hand();
+      if (!hand) break;
+      const engine::Vector2 from = ScreenOf(hand->tipItem.get());
+      const engine::Vector3 way = hand->vDirection;
+      rt_.Drag(from, {from.x + way.x * HAND_PIXELS, from.y + way.y * HAND_PIXELS});
+      rt_.RunUntil([&m, before] { return m.moveID != before || !m.tutorialTime; }, 2);
+    }
     if (m.moveID == before && m.tutorialTime) {
       result.end = "the tutorial's move was refused";
       return false;
