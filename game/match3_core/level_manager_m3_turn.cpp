@@ -27,6 +27,7 @@
 #include "game/match3_core/move_patterns.h"
 #include "game/match3_core/level_manager_m3.h"
 #include "game/match3_core/linq_utils.h"
+#include "game/match3_core/square_m3.h"
 #include "game/match3_core/target_counter.h"
 #include "game/match3_core/wait_conditions.h"
 #include "game/match3_meta/boost_icon_m3.h"
@@ -60,6 +61,20 @@ bool PointerReleased() {
     if (phase == engine::TouchPhase::Ended || phase == engine::TouchPhase::Canceled) return true;
   }
   return false;
+}
+
+// With everything landed and squares still empty, an item that nothing moves but that lies
+// away from its square (a swap cut short under it) would never fall: a square lets only an
+// item lying on it fall out. It is put on its square, and falls on from there.
+void SettleStrayItems(const FieldBoardM3& board) {
+  for (ItemM3* item : board.GetItems()) {
+    if (item->falling || item->needFall || item->destroying || item->dragThis || !item->square) continue;
+    const engine::Vector3 at = item->transform()->position();
+    const engine::Vector3 home = item->square->transform()->position();
+    if (glm::distance(engine::Vector2(at.x, at.y), engine::Vector2(home.x, home.y)) <= FALL_OUT_DISTANCE) continue;
+    item->transform()->SetPosition(InFront(home));
+    item->CheckSquareBelow();
+  }
 }
 
 engine::Vector3 PointerWorld() {
@@ -107,6 +122,7 @@ engine::Routine LevelManagerM3::FallingDown() {
 
     board = field();
     if (!board) break;
+    if (!board->GetEmptySquares().empty()) SettleStrayItems(*board);
     std::vector<Combine> combines = CombineManager().GetCombines(*board);
     std::erase_if(combines, [](const Combine& c) { return c.items.empty(); });
     // No item kind has a destroy of its own that outlasts its item, so destroying items

@@ -386,7 +386,7 @@ void SquareM3::CheckFallOut() {
   if (FallStoppedInPlay() || !item || !CanGoOut()) return;
   const engine::Vector3 a = item->transform()->position();
   const engine::Vector3 b = transform()->position();
-  if (glm::distance(engine::Vector2(a.x, a.y), engine::Vector2(b.x, b.y)) > 0.3f) return;
+  if (glm::distance(engine::Vector2(a.x, a.y), engine::Vector2(b.x, b.y)) > FALL_OUT_DISTANCE) return;
   SquareM3* target = GetNextSquareRecursively(this);
   if (target && target != this && target->CanGoInto() && !target->Item()) item->ReplaceCurrentSquareToFalling(target);
 }

@@ -22,6 +22,9 @@ class FieldBoardM3;
 class ItemM3;
 class TeleportDirectorM3;
 
+// An item farther than this from its square is still on its way there: it does not fall out.
+inline constexpr float FALL_OUT_DISTANCE = 0.3f;
+
 class SquareM3 : public engine::Behaviour {
  public:
   int score = 0;  // points shown when this layer is removed

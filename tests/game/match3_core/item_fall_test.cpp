@@ -264,6 +264,24 @@ TEST(ItemFall, ItemsOnTheBottomRowBesideASweptColumnStayPut) {
   EXPECT_EQ(t.At(1, 1), nullptr);
 }
 
+// An item that a cut-short swap left lying beside its square still falls into the empty
+// square below once the turn has settled. (It once lay there for good and the turn with it.)
+TEST(ItemFall, AnItemLeftBesideItsSquareFallsOnWhenTheTurnSettles) {
+  TurnWorld t({"v v v", "v v v"}, {"ABC", "CAB"});
+  ItemM3* stray = t.At(1, 0);
+  stray->transform()->SetPosition(stray->transform()->position() + engine::Vector3{1.2f, 0, 0});
+  ItemM3* taken = t.At(1, 1);
+  t.board->GetSquare(1, 1)->SetItem(nullptr);
+  taken->DestroyBehaviour();
+  t.manager()->FindMatches();
+  ASSERT_TRUE(t.RunTurn(5)) << "the turn never ended";
+  EXPECT_EQ(t.At(1, 1), stray);
+  const engine::Vector3 at = stray->transform()->position();
+  const engine::Vector3 home = t.board->GetSquare(1, 1)->transform()->position();
+  EXPECT_NEAR(at.x, home.x, 1e-3f);
+  EXPECT_NEAR(at.y, home.y, 1e-3f);
+}
+
 // A line going down a column from the top row makes its bonus at the top; the bonus falls
 // to the bottom at once and the column refills behind it. (The square it was made on kept
 // it as well, so nothing came down past that square and the turn never ended.)
