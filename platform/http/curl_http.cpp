@@ -79,6 +79,13 @@ HttpRequestId CurlHttp::GetImage(const std::string& url, std::function<void(cons
 HttpRequestId CurlHttp::Start(const std::string& url, std::size_t limit, std::shared_ptr<Answer> answer) {
   std::erase_if(answers_, [](const auto& entry) { return entry.second.expired(); });
   const HttpRequestId id = next_id_++;
+  if (NeverResolves(url)) {
+    answer->delivered = true;
+    dispatcher_.Post([deliver = std::move(answer->deliver), host = HostOf(url)] {
+      deliver(HttpResultKind::ConnectionFailed, 0, std::string(), "Could not resolve host: " + host + " (a reserved name)");
+    });
+    return id;
+  }
   answers_[id] = answer;
   const long timeout_ms = std::max(1L, std::lround(timeout_seconds_ * 1000.0));
   {

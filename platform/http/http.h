@@ -44,4 +44,10 @@ class Http {
 
 const char* ToString(HttpResultKind kind);
 
+// The host of an http(s) URL, lower case; empty when there is none.
+std::string HostOf(const std::string& url);
+// Whether the URL names a host under a top-level name reserved never to resolve (.example,
+// .invalid, .test): asking the network for it would only wait for the resolver to give up.
+bool NeverResolves(const std::string& url);
+
 }  // namespace platform

@@ -128,6 +128,17 @@ TEST_F(CurlHttpTest, TextArrivesOnTheMainThreadOnALaterFrame) {
   EXPECT_GT(answered, asked);
 }
 
+TEST(HttpNamesTest, OnlyHostsUnderTheReservedNamesNeverResolve) {
+  const std::pair<const char*, bool> cases[] = {
+      {"https://time.quillsey.example/date", true}, {"http://example/", true},
+      {"http://u:p@Box.TEST:81/x?y", true},         {"http://h.invalid.", true},
+      {"https://example.com/", false},              {"http://notexample/", false},
+      {"http://127.0.0.1:8080/text", false},        {"http://localhost/", false},
+      {"no scheme.example", false},
+  };
+  for (const auto& [url, never] : cases) EXPECT_EQ(NeverResolves(url), never) << url;
+}
+
 TEST_F(CurlHttpTest, EveryFailureSaysWhichAndCarriesNoText) {
   struct Case {
     std::string url;
@@ -143,6 +154,9 @@ TEST_F(CurlHttpTest, EveryFailureSaysWhichAndCarriesNoText) {
       {"file:///etc/hostname", HttpResultKind::ConnectionFailed, 0},
       {Url("/to-file"), HttpResultKind::ConnectionFailed, 0},
       {"", HttpResultKind::ConnectionFailed, 0},
+      // Reserved names fail at once, without waiting for a resolver.
+      {"https://time.quillsey.example/date", HttpResultKind::ConnectionFailed, 0},
+      {"http://user@Box.Invalid.:8080/x", HttpResultKind::ConnectionFailed, 0},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.url);
