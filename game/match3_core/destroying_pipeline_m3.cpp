@@ -3,15 +3,14 @@
 #include <utility>
 
 #include "engine/core/game_object.h"
+#include "engine/core/runtime_value.h"
 #include "engine/log/log.h"
 #include "engine/time/time.h"
 
 namespace {
 
-engine::WeakRef<DestroyingPipelineM3>& Current() {
-  static engine::WeakRef<DestroyingPipelineM3> current;
-  return current;
-}
+// The pipeline of the running runtime.
+engine::RuntimeRef<DestroyingPipelineM3> runningPipeline;
 
 std::vector<engine::Object*> Existing(const std::vector<engine::WeakRef<engine::Object>>& items) {
   std::vector<engine::Object*> existing;
@@ -22,14 +21,14 @@ std::vector<engine::Object*> Existing(const std::vector<engine::WeakRef<engine::
 
 }  // namespace
 
-DestroyingPipelineM3* DestroyingPipelineM3::THIS() { return Current().get(); }
+DestroyingPipelineM3* DestroyingPipelineM3::THIS() { return runningPipeline.get(); }
 
 void DestroyingPipelineM3::Awake() {
   if (THIS() && THIS() != this) {
     engine::Destroy(gameObject());
     return;
   }
-  Current() = this;
+  runningPipeline = this;
 }
 
 void DestroyingPipelineM3::Start() {
