@@ -1,4 +1,4 @@
-// The small pieces around the board in play: where the tap-to-skip hint stands for the
+// The small extras around the board in play: where the tap-to-skip hint stands for the
 // screen's shape, the character's cheer at a combo, and the score words over the board.
 #include <gtest/gtest.h>
 
@@ -25,7 +25,7 @@ namespace {
 
 namespace ui = game::ui;
 
-TEST(LevelPiecesTest, TheTapToSkipHintStandsWhereTheBoardsLayoutLeavesRoom) {
+TEST(BoardExtrasTest, TheTapToSkipHintStandsWhereTheBoardsLayoutLeavesRoom) {
   for (OrientationM3 orientation : {OrientationM3::Portrait, OrientationM3::Landscape, OrientationM3::Unknown}) {
     SCOPED_TRACE(static_cast<int>(orientation));
     engine::TestRuntime rt;
@@ -43,7 +43,7 @@ TEST(LevelPiecesTest, TheTapToSkipHintStandsWhereTheBoardsLayoutLeavesRoom) {
   }
 }
 
-TEST(LevelPiecesTest, TheCharacterWavesWhenShownAndCheersAtEachCombo) {
+TEST(BoardExtrasTest, TheCharacterWavesWhenShownAndCheersAtEachCombo) {
   engine::TestRuntime rt;
   engine::GameObject* character = engine::GameObject::Create("Character");
   character->SetActive(false);
@@ -60,7 +60,7 @@ TEST(LevelPiecesTest, TheCharacterWavesWhenShownAndCheersAtEachCombo) {
   EXPECT_TRUE(cheer->anim->GetCurrentAnimatorStateInfo(0).IsName("Cool"));
 }
 
-TEST(LevelPiecesTest, AScoreWordShowsOnThePlaceThatScored) {
+TEST(BoardExtrasTest, AScoreWordShowsOnThePlaceThatScored) {
   engine::TestRuntime rt;
   engine::Prefs::SetInt(InitScriptM3::GetLevelKey(1), 3);
   LoadM3Alone(rt);
