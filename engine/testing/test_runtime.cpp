@@ -63,9 +63,11 @@ void TestRuntime::StepSeconds(double seconds) {
   runtime_->Frame(seconds);
 }
 
-void TestRuntime::Advance(double seconds) {
+void TestRuntime::Advance(double seconds) { Advance(seconds, options_.frameSeconds); }
+
+void TestRuntime::Advance(double seconds, double frameSeconds) {
   double target = runtime_->clock().realtimeSinceStartup + seconds - 1e-9;
-  while (runtime_->clock().realtimeSinceStartup < target) StepSeconds(options_.frameSeconds);
+  while (runtime_->clock().realtimeSinceStartup < target) StepSeconds(frameSeconds);
 }
 
 bool TestRuntime::RunUntil(const std::function<bool()>& pred, double timeoutSeconds) {

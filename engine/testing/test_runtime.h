@@ -52,6 +52,9 @@ class TestRuntime {
   void StepSeconds(double seconds);
   // Steps frames until `seconds` of unscaled time have passed.
   void Advance(double seconds);
+  // The same in frames of `frameSeconds`: a long wait in fewer, longer frames (each at
+  // most the clock's maximum delta).
+  void Advance(double seconds, double frameSeconds);
   // Steps until pred() holds or `timeoutSeconds` pass; true when it held.
   bool RunUntil(const std::function<bool()>& pred, double timeoutSeconds = 10);
 

@@ -1,7 +1,10 @@
 // Frames are drawn only where they changed; this checks that such a frame shows what a
 // frame drawn whole shows. Each scene is played for a while with random taps and drags,
 // and now and then the frame on screen is drawn again whole and the two compared.
-//   redraw_check [SEED]
+//   redraw_check [SEED [SHARD COUNT]]
+// With SHARD and COUNT it plays every COUNT-th scene from the SHARD-th, so the scenes can
+// be checked side by side; each scene's input follows from the seed and the scene alone.
+#include <algorithm>
 #include <cstdio>
 #include <cstdlib>
 #include <random>
@@ -36,6 +39,8 @@ long Differing(const engine::FrameImage& a, const engine::FrameImage& b) {
 
 int main(int argc, char** argv) {
   const unsigned seed = argc > 1 ? static_cast<unsigned>(std::strtoul(argv[1], nullptr, 10)) : 7;
+  const unsigned shard = argc > 3 ? static_cast<unsigned>(std::strtoul(argv[2], nullptr, 10)) : 0;
+  const unsigned count = argc > 3 ? std::max(1ul, std::strtoul(argv[3], nullptr, 10)) : 1;
   std::string error;
   engine::SdlBackend* window = nullptr;
   engine::TestRuntime::Options options;
@@ -53,14 +58,15 @@ int main(int argc, char** argv) {
   }
   app::RegisterScenes();
   app::RegisterShowcase();
-  std::mt19937 random(seed);
   std::uniform_real_distribution<float> x(0, WIDTH), y(0, HEIGHT);
   int failures = 0;
   // Every scene of the game, and the showcase for every kind of drawing.
   std::vector<int> scenes;
   for (int scene = 0; engine::SceneManager::IsRegistered(scene); ++scene) scenes.push_back(scene);
   scenes.push_back(app::SHOWCASE_SCENE);
-  for (int scene : scenes) {
+  for (std::size_t k = shard; k < scenes.size(); k += count) {
+    const int scene = scenes[k];
+    std::mt19937 random(seed * 1000u + static_cast<unsigned>(scene));
     if (!t.LoadScene(scene)) return 1;
     for (int round = 0; round < ROUNDS; ++round) {
       for (int frame = 0; frame < FRAMES_PER_ROUND; frame += 2) {

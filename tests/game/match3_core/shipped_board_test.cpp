@@ -4,6 +4,7 @@
 // level's presets in place, and the camera flown to the first board.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <filesystem>
 #include <fstream>
 #include <set>
@@ -19,6 +20,7 @@
 #include "game/match3_core/level_file_loader.h"
 #include "game/match3_core/level_manager_m3.h"
 #include "game/match3_core/m3_game_scene.h"
+#include "tests/game/match3_core/shipped_level_groups.h"
 
 namespace {
 
@@ -44,19 +46,12 @@ bool ColouredKind(ItemsTypesM3 kind) {
   return kind != ItemsTypesM3::MULTICOLOR && kind != ItemsTypesM3::INGREDIENT && kind != ItemsTypesM3::SPIRAL;
 }
 
-// What the shipped levels have shown, so the checks cannot pass on boards without it.
-struct Seen {
-  int holes = 0, layered = 0, shared = 0, teleports = 0, spirals = 0, presets = 0, caged = 0;
-};
-
-void CheckSquare(const FieldTopology& topology, const SquareBlocks& stored, int i, SquareM3* square, int colorLimit,
-                 Seen& seen) {
+void CheckSquare(const FieldTopology& topology, const SquareBlocks& stored, int i, SquareM3* square, int colorLimit) {
   const SquareShape& shape = topology[i];
   SCOPED_TRACE("cell " + topology.Cell(i));
   ASSERT_NE(square, nullptr);
   EXPECT_EQ(square->IsNone(), shape.hole);
   if (shape.hole) {
-    ++seen.holes;
     EXPECT_FALSE(square->GetComponent<engine::SpriteRenderer>()->enabled());
     EXPECT_EQ(square->Item(), nullptr);
     return;
@@ -65,8 +60,6 @@ void CheckSquare(const FieldTopology& topology, const SquareBlocks& stored, int 
   std::set<SquareM3*> layers;
   for (const auto& layer : square->subSquares) layers.insert(layer.get());
   EXPECT_EQ(layers.size(), shape.stack.size());
-  seen.layered += !shape.stack.empty();
-  for (const auto& layer : square->subSquares) seen.shared += layer->mainSquare.get() != square && layer->mainSquare;
   EXPECT_EQ(square->CanGoInto(), shape.canMoveIn);
   EXPECT_EQ(square->direction, stored.direction);
   EXPECT_EQ(square->isEnterPoint, stored.enterSquare);
@@ -77,7 +70,6 @@ void CheckSquare(const FieldTopology& topology, const SquareBlocks& stored, int 
                                                              {FlowDirection::Up, DIRECTION_UP}};
   for (auto [side, vector] : sides) EXPECT_EQ(square->IsDirectionRestricted(vector), topology.Walled(i, side));
   if (stored.HasTeleport()) {
-    ++seen.teleports;
     ASSERT_NE(square->teleportDestination.get(), nullptr);
     EXPECT_EQ(glm::ivec2(square->teleportDestination->col, square->teleportDestination->row),
               stored.teleportCoordinatesLinked);
@@ -96,12 +88,9 @@ void CheckSquare(const FieldTopology& topology, const SquareBlocks& stored, int 
   const engine::Vector3 at = square->transform()->position();
   EXPECT_NEAR(item->transform()->position().x, at.x, 1e-4);
   EXPECT_NEAR(item->transform()->position().y, at.y, 1e-4);
-  seen.caged += square->type == SquareTypesM3::WireBlock;
   if (shape.spiral) {
-    ++seen.spirals;
     EXPECT_EQ(item->currentType, ItemsTypesM3::SPIRAL);
   } else if (stored.item && stored.item->IsPlaced()) {
-    ++seen.presets;
     EXPECT_TRUE(item->tutorialItem);
     EXPECT_EQ(item->currentType, stored.item->ItemType);
     if (ColouredKind(stored.item->ItemType)) {
@@ -113,11 +102,10 @@ void CheckSquare(const FieldTopology& topology, const SquareBlocks& stored, int 
   }
 }
 
-TEST(ShippedBoardTest, EveryShippedLevelShowsItsFileOnTheBoards) {
-  Seen seen;
-  for (int n = 1; std::filesystem::exists(std::filesystem::path(BIMBLY_ASSETS_DIR) / "Levels" /
-                                          ("Level_" + std::to_string(n) + ".json"));
-       ++n) {
+class ShippedBoards : public testing::TestWithParam<testing::ShippedLevelGroup> {};
+
+TEST_P(ShippedBoards, EveryShippedLevelShowsItsFileOnTheBoards) {
+  for (int n = GetParam().first; n <= GetParam().last; ++n) {
     SCOPED_TRACE("level " + std::to_string(n));
     engine::TestRuntime rt;
     engine::SceneManager::RegisterScene(M3_GAME_BUILD_INDEX, "M3_Game", BuildM3GameScene);
@@ -139,7 +127,7 @@ TEST(ShippedBoardTest, EveryShippedLevelShowsItsFileOnTheBoards) {
       const FieldTopology topology(field);
       for (int i = 0; i < topology.size(); ++i) {
         CheckSquare(topology, field.levelSquares[static_cast<std::size_t>(i)], i,
-                    board->GetSquare(i % field.maxCols, i / field.maxCols), stored.colorLimit, seen);
+                    board->GetSquare(i % field.maxCols, i / field.maxCols), stored.colorLimit);
       }
     }
     // The camera comes in from the right of the last board and ends on the first.
@@ -150,13 +138,42 @@ TEST(ShippedBoardTest, EveryShippedLevelShowsItsFileOnTheBoards) {
     EXPECT_LT(camera.z, 0);
     for (const auto& line : rt.logs()) EXPECT_NE(line.level, engine::LogLevel::Error) << line.text;
   }
-  EXPECT_GT(seen.holes, 0);
-  EXPECT_GT(seen.layered, 0);
-  EXPECT_GT(seen.shared, 0);
-  EXPECT_GT(seen.teleports, 0);
-  EXPECT_GT(seen.spirals, 0);
-  EXPECT_GT(seen.presets, 0);
-  EXPECT_GT(seen.caged, 0);
+}
+
+INSTANTIATE_TEST_SUITE_P(Shipped, ShippedBoards, testing::ValuesIn(testing::ShippedLevelGroups()),
+                         testing::ShippedLevelGroupName);
+
+// The shipped levels hold every kind of square the board check looks at, so it cannot pass
+// on boards without them.
+TEST(ShippedSquareKindsTest, EveryKindTheBoardCheckLooksAtIsShipped) {
+  int holes = 0, layered = 0, shared = 0, teleports = 0, spirals = 0, presets = 0, caged = 0;
+  for (int n = 1; testing::ShippedLevelExists(n); ++n) {
+    for (const FieldData& field : StoredLevel(n).fields) {
+      const FieldTopology topology(field);
+      for (int i = 0; i < topology.size(); ++i) {
+        const SquareShape& shape = topology[i];
+        const SquareBlocks& stored = field.levelSquares[static_cast<std::size_t>(i)];
+        if (shape.hole) {
+          ++holes;
+          continue;
+        }
+        layered += !shape.stack.empty();
+        for (const SquareTypeLayer& layer : stored.blocks) shared += layer.anotherSquare;
+        teleports += stored.HasTeleport();
+        caged += std::find(shape.stack.begin(), shape.stack.end(), SquareTypesM3::WireBlock) != shape.stack.end();
+        if (!shape.canMoveIn) continue;
+        spirals += shape.spiral;
+        presets += !shape.spiral && stored.item && stored.item->IsPlaced();
+      }
+    }
+  }
+  EXPECT_GT(holes, 0);
+  EXPECT_GT(layered, 0);
+  EXPECT_GT(shared, 0);
+  EXPECT_GT(teleports, 0);
+  EXPECT_GT(spirals, 0);
+  EXPECT_GT(presets, 0);
+  EXPECT_GT(caged, 0);
 }
 
 TEST(ShippedBoardTest, AMissingLevelLeavesTheSceneWithoutABoard) {

@@ -1,6 +1,5 @@
 #include <gtest/gtest.h>
 
-#include <filesystem>
 #include <optional>
 #include <string>
 #include <vector>
@@ -11,6 +10,7 @@
 #include "game/match3_core/m3_game_scene.h"
 #include "game/match3_core/move_patterns.h"
 #include "game/match3_core/level_manager_m3.h"
+#include "tests/game/match3_core/shipped_level_groups.h"
 #include "tests/game/match3_core/turn_fixture.h"
 
 namespace {
@@ -123,30 +123,31 @@ TEST(Shuffle, NothingHappensOnALevelThatForbidsItOrOutsidePlay) {
 
 namespace {
 
+class ShippedShuffle : public testing::TestWithParam<testing::ShippedLevelGroup> {};
+
 // Every shipped board, however its squares are laid out (holes, teleports, blocks), comes
 // back to play after a shuffle.
-TEST(Shuffle, EveryShippedLevelComesBackToPlayAfterAShuffle) {
-  for (int n = 1; std::filesystem::exists(std::filesystem::path(BIMBLY_ASSETS_DIR) / "Levels" /
-                                          ("Level_" + std::to_string(n) + ".json"));
-       ++n) {
-    for (unsigned seed : {1u}) {
-      SCOPED_TRACE("level " + std::to_string(n) + " seed " + std::to_string(seed));
-      engine::TestRuntime rt;
-      engine::Random::InitState(seed);
-      engine::SceneManager::RegisterScene(M3_GAME_BUILD_INDEX, "M3_Game", BuildM3GameScene);
-      engine::Prefs::SetInt("OpenLevel", n);
-      rt.LoadScene(M3_GAME_BUILD_INDEX);
-      LevelManagerM3* manager = LevelManagerM3::THIS.get();
-      ASSERT_NE(manager, nullptr);
+TEST_P(ShippedShuffle, EveryShippedLevelComesBackToPlayAfterAShuffle) {
+  for (int n = GetParam().first; n <= GetParam().last; ++n) {
+    SCOPED_TRACE("level " + std::to_string(n));
+    engine::TestRuntime rt;
+    engine::Random::InitState(1);
+    engine::SceneManager::RegisterScene(M3_GAME_BUILD_INDEX, "M3_Game", BuildM3GameScene);
+    engine::Prefs::SetInt("OpenLevel", n);
+    rt.LoadScene(M3_GAME_BUILD_INDEX);
+    LevelManagerM3* manager = LevelManagerM3::THIS.get();
+    ASSERT_NE(manager, nullptr);
+    ASSERT_TRUE(rt.RunUntil([&] { return manager->gameStatus() == GameStateM3::Playing; }, 10));
+    for (int shuffle = 0; shuffle < 2; ++shuffle) {
+      manager->NoMatches();
+      ASSERT_TRUE(rt.RunUntil([&] { return manager->gameStatus() == GameStateM3::RegenLevel; }, 2));
       ASSERT_TRUE(rt.RunUntil([&] { return manager->gameStatus() == GameStateM3::Playing; }, 10));
-      for (int shuffle = 0; shuffle < 2; ++shuffle) {
-        manager->NoMatches();
-        ASSERT_TRUE(rt.RunUntil([&] { return manager->gameStatus() == GameStateM3::RegenLevel; }, 2));
-        ASSERT_TRUE(rt.RunUntil([&] { return manager->gameStatus() == GameStateM3::Playing; }, 10));
-        EXPECT_TRUE(manager->CombineManager().GetCombines(*manager->field()).empty());
-      }
+      EXPECT_TRUE(manager->CombineManager().GetCombines(*manager->field()).empty());
     }
   }
 }
+
+INSTANTIATE_TEST_SUITE_P(Shipped, ShippedShuffle, testing::ValuesIn(testing::ShippedLevelGroups()),
+                         testing::ShippedLevelGroupName);
 
 }  // namespace

@@ -120,7 +120,7 @@ TEST_F(M3RoadTest, TheSecondLoadOfAVisitAsksForAnInterstitial) {
   const int shown = ads.Count("ShowInterstitial");
   rt().Advance(1.5);
   EXPECT_EQ(ads.Count("ShowInterstitial"), shown) << "no interstitial on the first load";
-  rt().Advance(AdMobInterstitialAd::REQUEST_AD_DELAY);
+  rt().Advance(AdMobInterstitialAd::REQUEST_AD_DELAY, rt().runtime().clock().maximumDeltaTime);
   engine::SceneManager::UnloadScene("M3_Game");
   engine::SceneManager::LoadScene("M3_Game", engine::LoadSceneMode::Additive);
   rt().Advance(1.5);
