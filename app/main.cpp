@@ -38,6 +38,7 @@ int main(int argc, char** argv) {
   engine::RuntimeOptions ro;
   if (o.headless) {
     ro.backend = std::make_unique<engine::HeadlessBackend>();
+    ro.glyphPixels = false;
   } else {
 #ifdef BIMBLY_HAS_WINDOW
     std::string error;

@@ -42,6 +42,9 @@ struct RuntimeOptions {
   std::unique_ptr<Backend> backend;    // empty: headless
   int screenWidth = 720;
   int screenHeight = 1280;
+  // Whether the font engine keeps the pixels of the glyphs it lays out. A run that never
+  // draws or reads them (the game's headless mode) leaves its atlas pages untouched.
+  bool glyphPixels = true;
 };
 
 struct FrameClock {

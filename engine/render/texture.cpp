@@ -30,11 +30,14 @@ std::shared_ptr<Texture2D> LoadResource(const std::string& path) {
 const bool LOADER_REGISTERED = (Resources::RegisterLoader<Texture2D>(LoadResource), true);
 }  // namespace
 
-Texture2D::Texture2D(int width, int height, std::string n)
-    : name(std::move(n)),
-      width_(std::max(1, width)),
-      height_(std::max(1, height)),
-      rgba_(static_cast<std::size_t>(width_) * height_ * 4, 255) {}
+Texture2D::Texture2D(int width, int height, std::string n, bool clear)
+    : name(std::move(n)), width_(std::max(1, width)), height_(std::max(1, height)) {
+  const std::size_t bytes = static_cast<std::size_t>(width_) * height_ * 4;
+  if (clear)
+    rgba_ = PixelBuffer(bytes);
+  else
+    rgba_.assign(bytes, 255);
+}
 
 // Defined here so that every user of textures links this file and with it the loader.
 Texture2D::~Texture2D() { (void)LOADER_REGISTERED; }
@@ -48,7 +51,7 @@ bool Texture2D::LoadImage(const std::vector<std::uint8_t>& bytes) {
   if (!image) return false;
   width_ = image->width;
   height_ = image->height;
-  rgba_ = std::move(image->rgba);
+  rgba_.assign(image->rgba.begin(), image->rgba.end());
   Apply();
   return true;
 }

@@ -1,17 +1,45 @@
 #pragma once
 // Pixel images (RGBA, 8 bits a channel, rows from the top) and sprites cut from them.
 #include <cstdint>
+#include <cstdlib>
 #include <memory>
+#include <new>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "engine/core/math.h"
 
 namespace engine {
 
+// Pixel storage whose new bytes come zeroed from calloc and are not written again: a large
+// page costs memory only where something is drawn on it. Only for buffers sized once (a
+// resize within the capacity would not clear the bytes it takes back).
+template <class T>
+struct ZeroedAllocator {
+  using value_type = T;
+  ZeroedAllocator() = default;
+  template <class U>
+  ZeroedAllocator(const ZeroedAllocator<U>&) {}
+  T* allocate(std::size_t n) {
+    if (void* p = std::calloc(n, sizeof(T))) return static_cast<T*>(p);
+    throw std::bad_alloc();
+  }
+  void deallocate(T* p, std::size_t) { std::free(p); }
+  template <class U>
+  void construct(U*) noexcept {}
+  template <class U, class... Args>
+  void construct(U* p, Args&&... args) {
+    ::new (static_cast<void*>(p)) U(std::forward<Args>(args)...);
+  }
+  friend bool operator==(const ZeroedAllocator&, const ZeroedAllocator&) { return true; }
+};
+using PixelBuffer = std::vector<std::uint8_t, ZeroedAllocator<std::uint8_t>>;
+
 class Texture2D {
  public:
-  Texture2D(int width, int height, std::string name = "");
+  // Opaque white, or with `clear` transparent black.
+  Texture2D(int width, int height, std::string name = "", bool clear = false);
   ~Texture2D();
   // Loaded from an image resource (PNG or JPEG under assets/); cached; nullptr when
   // missing or not a readable image.
@@ -24,8 +52,8 @@ class Texture2D {
   int height() const { return height_; }
   Color GetPixel(int x, int y) const;
   void SetPixel(int x, int y, const Color& c);
-  const std::vector<std::uint8_t>& rgba() const { return rgba_; }
-  std::vector<std::uint8_t>& rgba() { return rgba_; }
+  const PixelBuffer& rgba() const { return rgba_; }
+  PixelBuffer& rgba() { return rgba_; }
   // Bumped on every change so a back-end knows to upload it again.
   std::uint64_t version() const { return version_; }
   void Apply() { ++version_; }
@@ -46,7 +74,7 @@ class Texture2D {
  private:
   int width_;
   int height_;
-  std::vector<std::uint8_t> rgba_;
+  PixelBuffer rgba_;
   std::uint64_t version_ = 1;
   mutable std::uint64_t translucent_version_ = 0;
   mutable bool translucent_ = false;

@@ -78,7 +78,8 @@ struct Fonts::Impl {
   }
 };
 
-Fonts::Fonts() : impl_(std::make_unique<Impl>()) {}
+Fonts::Fonts()
+    : impl_(std::make_unique<Impl>()), keepPixels_(!Runtime::Current() || Runtime::Current()->options().glyphPixels) {}
 Fonts::~Fonts() = default;
 
 Fonts& Fonts::Current() { return Runtime::Current()->GetService<Fonts>(); }
@@ -120,14 +121,13 @@ Glyph Fonts::Place(const std::uint8_t* rgba, int w, int h) {
     shelfX_ = 0;
   }
   if (pages_.empty() || shelfTop_ + h + 2 * PADDING > PAGE_SIZE) {
-    auto page = std::make_shared<Texture2D>(PAGE_SIZE, PAGE_SIZE, "Font_Atlas_" + std::to_string(pages_.size()));
-    std::memset(page->rgba().data(), 0, page->rgba().size());
+    auto page = std::make_shared<Texture2D>(PAGE_SIZE, PAGE_SIZE, "Font_Atlas_" + std::to_string(pages_.size()), true);
     pages_.push_back(std::move(page));
     shelfTop_ = shelfHeight_ = shelfX_ = 0;
   }
   Texture2D& page = *pages_.back();
   const int x0 = shelfX_ + PADDING, y0 = shelfTop_ + PADDING;
-  for (int row = 0; row < h; ++row)
+  for (int row = 0; keepPixels_ && row < h; ++row)
     std::memcpy(&page.rgba()[(static_cast<std::size_t>(y0 + row) * PAGE_SIZE + x0) * 4],
                 &rgba[static_cast<std::size_t>(row) * w * 4], static_cast<std::size_t>(w) * 4);
   page.Apply();
@@ -340,7 +340,7 @@ std::shared_ptr<Texture2D> Fonts::PictureTexture(std::string_view utf8) {
   const int w = static_cast<int>(sprite->rect.width), h = static_cast<int>(sprite->rect.height);
   const int x0 = static_cast<int>(sprite->rect.x), top = page.height() - static_cast<int>(sprite->rect.yMax());
   auto texture = std::make_shared<Texture2D>(w, h, sprite->name);
-  for (int row = 0; row < h; ++row)
+  for (int row = 0; keepPixels_ && row < h; ++row)
     std::memcpy(&texture->rgba()[static_cast<std::size_t>(row) * w * 4],
                 &page.rgba()[(static_cast<std::size_t>(top + row) * page.width() + x0) * 4], static_cast<std::size_t>(w) * 4);
   texture->Apply();

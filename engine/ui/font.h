@@ -91,6 +91,7 @@ class Fonts : public Service {
   // with its page and rect set.
   Glyph Place(const std::uint8_t* rgba, int w, int h);
   std::unique_ptr<Impl> impl_;
+  bool keepPixels_;
   std::vector<std::shared_ptr<Texture2D>> pages_;
   // The shelf being filled on the last page: its top row (from the page's top), height and
   // the next free column.

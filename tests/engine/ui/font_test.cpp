@@ -123,5 +123,32 @@ TEST_F(FontTest, AnImageShowsAGlyphAsItsSpriteInItsShape) {
   EXPECT_GT(CountPixels(*own, {0, 0, static_cast<float>(own->width()), static_cast<float>(own->height())}).coloured, 50);
 }
 
+// The game's headless mode keeps no glyph pixels: text lays out as it does with them, and
+// the atlas pages stay clear.
+TEST(FontPixelsTest, WithoutGlyphPixelsTextLaysOutTheSameOnClearPages) {
+  struct Layout {
+    float width;
+    Rect letter, picture;
+  };
+  auto layOut = [] {
+    Fonts& fonts = Fonts::Current();
+    return Layout{fonts.Measure("Baby 🍼", 40), fonts.Get(U'B', 40).rect, fonts.Picture("🍼")->rect};
+  };
+  Layout kept;
+  {
+    TestRuntime rt;
+    kept = layOut();
+  }
+  RuntimeOptions options;
+  options.glyphPixels = false;
+  Runtime rt(std::move(options));
+  const Layout bare = layOut();
+  EXPECT_EQ(bare.width, kept.width);
+  EXPECT_EQ(bare.letter, kept.letter);
+  EXPECT_EQ(bare.picture, kept.picture);
+  for (const auto& page : Fonts::Current().pages())
+    EXPECT_EQ(CountPixels(*page, {0, 0, static_cast<float>(page->width()), static_cast<float>(page->height())}).inked, 0);
+}
+
 }  // namespace
 }  // namespace engine
