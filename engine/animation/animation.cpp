@@ -157,7 +157,7 @@ void Animation::Advance(float seconds) {
   sampler_->Begin(*gameObject());
   sampler_->BeginLayer(1);
   for (auto& s : states_)
-    if (s->enabled && s->clip) sampler_->Add(*s->clip, WrapClipTime(s->time, s->length(), ModeOf(*s)), 1);
+    if (s->enabled && s->clip) sampler_->Add(s->clip, WrapClipTime(s->time, s->length(), ModeOf(*s)), 1);
   sampler_->Apply();
   if (!self || changes_ != changes) return;
   for (AnimationState* s : finished) Rewind(*s);

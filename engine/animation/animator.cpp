@@ -470,14 +470,14 @@ void Animator::Sample() {
         l.next.state >= 0 ? std::clamp(l.transitionElapsed / l.transitionDuration, 0.0f, 1.0f) : 0.0f;
     auto add = [&](const Slot& slot, float w) {
       const AnimatorState& s = StateOf(li, slot);
-      if (s.clip) run_->sampler.Add(*s.clip, ClipTime(s, slot.time), w);
+      if (s.clip) run_->sampler.Add(s.clip, ClipTime(s, slot.time), w);
     };
     add(l.current, 1 - progress);
     if (l.next.state >= 0) add(l.next, progress);
     for (const auto& [leftLayer, slot] : run_->left) {
       if (leftLayer != li) continue;
       const AnimatorState& s = StateOf(li, slot);
-      if (s.clip) run_->sampler.Fill(*s.clip, ClipTime(s, slot.time));
+      if (s.clip) run_->sampler.Fill(s.clip, ClipTime(s, slot.time));
     }
   }
   run_->left.clear();

@@ -24,6 +24,7 @@ Vector4 Mix(TrackProperty property, const Vector4& from, const Vector4& to, floa
 void ClipSampler::Forget() {
   bindings_.clear();
   index_.clear();
+  clips_.clear();
   layerTouched_.clear();
   poseTouched_.clear();
 }
@@ -40,7 +41,7 @@ void ClipSampler::BeginLayer(float weight) {
   layerWeight_ = std::clamp(weight, 0.0f, 1.0f);
 }
 
-ClipSampler::Binding* ClipSampler::Bind(const ClipTrack& track, const AnimationClip& clip) {
+long ClipSampler::Bind(const ClipTrack& track, const AnimationClip& clip) {
   auto key = std::make_pair(track.path, track.property);
   auto it = index_.find(key);
   if (it == index_.end()) {
@@ -55,22 +56,38 @@ ClipSampler::Binding* ClipSampler::Bind(const ClipTrack& track, const AnimationC
       Log::Warning("Animation on '" + root_->name + "': clip '" + clip.name + "' animates '" + track.path +
                    "', which is not below it");
   }
-  return b.target ? &b : nullptr;
+  return b.target ? static_cast<long>(it->second) : -1;
 }
 
-void ClipSampler::Add(const AnimationClip& clip, float clipTime, float weight) {
+const std::vector<long>& ClipSampler::BindingsOf(const std::shared_ptr<AnimationClip>& clip) {
+  auto same = [&](const ClipBindings& c) {
+    return !c.clip.owner_before(clip) && !clip.owner_before(c.clip) && c.tracks == clip->tracks.size();
+  };
+  if (auto it = std::find_if(clips_.begin(), clips_.end(), same); it != clips_.end()) return it->binding;
+  std::erase_if(clips_, [](const ClipBindings& c) { return c.clip.expired(); });
+  ClipBindings made{clip, clip->tracks.size(), {}};
+  for (const ClipTrack& track : clip->tracks) made.binding.push_back(Bind(track, *clip));
+  clips_.push_back(std::move(made));
+  return clips_.back().binding;
+}
+
+void ClipSampler::Add(const std::shared_ptr<AnimationClip>& clip, float clipTime, float weight) {
   AddTracks(clip, clipTime, weight, false);
 }
 
-void ClipSampler::Fill(const AnimationClip& clip, float clipTime) { AddTracks(clip, clipTime, 1, true); }
+void ClipSampler::Fill(const std::shared_ptr<AnimationClip>& clip, float clipTime) { AddTracks(clip, clipTime, 1, true); }
 
-void ClipSampler::AddTracks(const AnimationClip& clip, float clipTime, float weight, bool fillOnly) {
+void ClipSampler::AddTracks(const std::shared_ptr<AnimationClip>& clip, float clipTime, float weight, bool fillOnly) {
   if (!root_ || weight <= 0) return;
   const std::size_t setBefore = layerTouched_.size();
-  for (const ClipTrack& track : clip.tracks) {
-    Binding* b = Bind(track, clip);
-    if (!b) continue;
-    const std::size_t index = static_cast<std::size_t>(b - bindings_.data());
+  const std::vector<long>& binding = BindingsOf(clip);
+  for (std::size_t t = 0; t < clip->tracks.size(); ++t) {
+    const ClipTrack& track = clip->tracks[t];
+    if (binding[t] < 0) continue;
+    const std::size_t index = static_cast<std::size_t>(binding[t]);
+    Binding* b = &bindings_[index];
+    // A target found once may have been destroyed since.
+    if (!b->target) continue;
     if (fillOnly &&
         std::find(layerTouched_.begin(), layerTouched_.begin() + setBefore, index) != layerTouched_.begin() + setBefore)
       continue;

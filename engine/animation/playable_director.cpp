@@ -51,7 +51,7 @@ void PlayableDirector::Evaluate() {
   sampler_->BeginLayer(1);
   for (const TimelineTrack& t : playableAsset->tracks)
     if (t.clip && time >= t.start)
-      sampler_->Add(*t.clip, static_cast<float>(std::min(time - t.start, static_cast<double>(t.clip->length))), 1);
+      sampler_->Add(t.clip, static_cast<float>(std::min(time - t.start, static_cast<double>(t.clip->length))), 1);
   sampler_->Apply();
 }
 

@@ -55,6 +55,8 @@ Runtime::~Runtime() {
 
 Scene* Runtime::creationScene() {
   if (creation_scene_) return creation_scene_;
+  if (updating_ && updating_->gameObject()->scene()) return updating_->gameObject()->scene();
+  if (updating_scene_) return updating_scene_;
   if (active_scene_) return active_scene_;
   // Objects made before any scene is loaded get an untitled scene.
   scenes_.push_back(std::make_unique<Scene>("Untitled", -1));
@@ -76,6 +78,10 @@ void Runtime::RegisterLive(Behaviour* b) {
 
 void Runtime::UnregisterLive(Behaviour* b) {
   if (b->lifecycle_->updateSlot < 0) return;
+  if (b == updating_) {
+    updating_scene_ = b->gameObject()->scene();
+    updating_ = nullptr;
+  }
   live_[b->lifecycle_->updateSlot] = nullptr;
   b->lifecycle_->updateSlot = -1;
   live_dirty_ = true;
@@ -98,10 +104,12 @@ void Runtime::ForEachLive(F&& call) {
   for (std::size_t i = 0, n = live_.size(); i < n; ++i) {
     Behaviour* b = live_[i];
     if (!b || !b->lifecycle_->started) continue;
-    creation_scene_ = b->gameObject()->scene();
+    updating_ = b;
+    updating_scene_ = nullptr;
     call(b);
   }
-  creation_scene_ = nullptr;
+  updating_ = nullptr;
+  updating_scene_ = nullptr;
 }
 
 void Runtime::QueueStart(Behaviour* b) { start_queue_.emplace_back(b); }
@@ -214,6 +222,7 @@ void Runtime::DestroyScene(Scene* scene) {
   scenes_.erase(it);
   if (active_scene_ == scene) active_scene_ = scenes_.empty() ? nullptr : scenes_.front().get();
   if (creation_scene_ == scene) creation_scene_ = nullptr;
+  if (updating_scene_ == scene) updating_scene_ = nullptr;
   scene_unloaded_.Raise(scene);
 }
 

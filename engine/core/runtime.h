@@ -193,6 +193,10 @@ class Runtime {
   std::unique_ptr<Scene> persistent_scene_;
   Scene* active_scene_ = nullptr;
   Scene* creation_scene_ = nullptr;
+  // The behaviour whose Update or LateUpdate runs: its scene is where objects it makes go,
+  // looked up only when it makes one (most never do). Kept as a scene once it leaves the list.
+  Behaviour* updating_ = nullptr;
+  Scene* updating_scene_ = nullptr;
   std::vector<SceneOp> scene_ops_;
 
   std::vector<Behaviour*> live_;

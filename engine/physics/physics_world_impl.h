@@ -2,6 +2,7 @@
 // Internal state of PhysicsWorld, shared by its implementation files. Bullet objects
 // live here, never in the components: a component only registers and unregisters, so
 // removing one (even from inside a callback) frees nothing the simulation still reads.
+#include <cstdint>
 #include <memory>
 #include <unordered_map>
 #include <vector>
@@ -42,6 +43,9 @@ struct ColliderEntry {
   PhysicMaterial material;
   Place place = Place::Out;
   BodyEntry* body = nullptr;  // the registered Rigidbody it belongs to, if any
+  // The collider's Rigidbody as last looked up, good while the hierarchy's version holds.
+  Rigidbody* attached = nullptr;
+  std::uint64_t attachedVersion = 0;
   // Child: pose relative to the body's transform, and index in the body's compound.
   Vector3 localPosition{0, 0, 0};
   Quaternion localRotation = Quat::identity;

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <numbers>
 
+#include "engine/core/game_object.h"
 #include "engine/core/transform.h"
 #include "engine/log/log.h"
 #include "engine/physics/collider.h"
@@ -136,7 +137,13 @@ void PhysicsWorld::Impl::BuildShape(ColliderEntry& e) {
 void PhysicsWorld::Impl::SyncCollider(ColliderEntry& e) {
   Collider* c = e.collider;
   Transform* t = c->transform();
-  Rigidbody* r = c->attachedRigidbody();
+  // Looking the Rigidbody up casts every component up the chain: done again only after a
+  // change to some object's parent or components.
+  if (e.attachedVersion != GameObject::hierarchyVersion()) {
+    e.attached = c->attachedRigidbody();
+    e.attachedVersion = GameObject::hierarchyVersion();
+  }
+  Rigidbody* r = e.attached;
   BodyEntry* body = r ? Find(r) : nullptr;
   ColliderShape shape = c->shape().Scaled(t->lossyScale());
   bool trigger = c->isTrigger;

@@ -91,9 +91,9 @@ void ParticleSystem::OnDisable() {
 }
 
 void ParticleSystem::Simulate(float dt) {
-  if (dt <= 0) return;
+  if (dt <= 0 || (run_->particles.empty() && !run_->emitting)) return;
   Vector3 gravity = Vector3(0, -STANDARD_GRAVITY, 0) * main.gravityModifier;
-  if (main.simulationSpace == ParticleSystemSimulationSpace::Local)
+  if (main.gravityModifier != 0 && main.simulationSpace == ParticleSystemSimulationSpace::Local)
     gravity = transform()->InverseTransformDirection(gravity);
   for (Particle& p : run_->particles) p.age += dt;
   std::erase_if(run_->particles, [](const Particle& p) { return p.age >= p.lifetime; });
