@@ -21,8 +21,12 @@ bool VideoButtonMap::VideoReady() {
 }
 
 void VideoButtonMap::OnEnable() {
-  if (button) button->interactable = true;
-  // The animator starts hidden again each time the map shows.
+  // Out of sight (a word would still draw at the animator's zero scale) until it shows;
+  // the animator starts hidden again each time the map shows.
+  if (button) {
+    button->interactable = true;
+    button->gameObject()->SetActive(false);
+  }
   shown_ = false;
   StartRoutine(PrepareLater());
 }
@@ -41,6 +45,7 @@ void VideoButtonMap::Prepare() {
 
 void VideoButtonMap::ShowButton() {
   shown_ = true;
+  if (button) button->gameObject()->SetActive(true);
   if (anim) anim->SetTrigger(SHOW_TRIGGER);
 }
 

@@ -38,6 +38,7 @@ TEST_F(VideoButtonMapTest, HiddenUntilAVideoIsReadyThenItPopsInAndATapPaysTheCoi
   rt().Step(2);
   ASSERT_NE(video(), nullptr);
   EXPECT_FLOAT_EQ(VideoButtonScale(), 0) << "nothing to tap while the map opens";
+  EXPECT_FALSE(rt().Find("VideoButtonMap"));
   ASSERT_TRUE(rt().RunUntil([] { return VideoButtonMap::VideoReady(); }, 30));
   // The next look finds the video; the button grows past its size and settles.
   float largest = 0;
@@ -69,6 +70,7 @@ TEST(VideoButtonMapAloneTest, WithoutAVideoTheButtonStaysOutOfSight) {
   rt.Advance(3 * VideoButtonMap::PREPARE_SECONDS);
   EXPECT_FALSE(VideoButtonMap::VideoReady());
   EXPECT_FLOAT_EQ(VideoButtonScale(), 0);
+  EXPECT_FALSE(rt.Click("VideoButtonMap"));
 }
 
 }  // namespace
