@@ -2,15 +2,19 @@
 
 #include <cmath>
 
+#include "engine/animation/animator.h"
 #include "engine/core/transform.h"
 #include "engine/render/camera.h"
 #include "engine/render/sprite_renderer.h"
 #include "engine/render/text_mesh.h"
 #include "engine/ui/font.h"
 #include "game/match3_meta/levels_map.h"
+#include "game/match3_meta/localize_text.h"
 #include "game/match3_meta/map_camera_m3.h"
 #include "game/match3_meta/map_target_icon_m3.h"
 #include "game/match3_meta/moves_label_m3.h"
+#include "game/match3_meta/orientation_scaler_m3.h"
+#include "game/match3_meta/text_ids_m3.h"
 #include "game/match3_meta/video_button_map.h"
 #include "game/match3_meta/waypoints_mover.h"
 #include "game/shared/ui_factory.h"
@@ -25,6 +29,9 @@ constexpr float ROAD_SWING = 1.6f;  // how far the road winds left and right
 constexpr float ROAD_START = -3.0f;
 constexpr int DOTS_BETWEEN = 3;
 constexpr float SIDE_BUTTON = 120;
+constexpr float SIDE_TOP = 290;  // canvas units from the top
+constexpr float SIDE_HEIGHT = 700;
+constexpr const char* VIDEO_BUTTON_ANIMATOR = "animators/m3_video_button";
 constexpr float BACKGROUND_WIDTH = 40;
 
 GameObject* Sprite(const std::string& name, GameObject* parent, const std::string& picture, engine::Vector3 at,
@@ -123,36 +130,46 @@ void BuildLevelsMap(GameObject* map, GameObject* camera, int levels) {
   mapCamera->boundsMin = {-3.4f, bottom};
   mapCamera->boundsMax = {3.4f, top};
   levelsMap->MapCamera = mapCamera;
-  ui::CreateCanvas("Canvas", map, 0);
+  ui::CreateCanvas("Canvas", map, 0)->AddComponent<OrientationScalerM3>();
   AddVideoButtonMap(map);
 }
 
 void AddVideoButtonMap(GameObject* map) {
   auto* video = map->AddComponent<VideoButtonMap>();
-  video->button = AddMapSideButton(map, "VideoButtonMap", "🎬", [video = engine::WeakRef<VideoButtonMap>(video)] {
-    if (video) video->ShowVideoAds();
-  });
+  engine::Button* button = AddMapSideButton(map, "VideoButtonMap", "Video", "🎬",
+                                            [video = engine::WeakRef<VideoButtonMap>(video)] {
+                                              if (video) video->ShowVideoAds();
+                                            });
+  if (!button) return;
+  LocalizeWord(button->gameObject(), text_id_m3::WATCH_VIDEO);
+  video->button = button;
+  // The show animation scales a holder in the button's place; the press animation stays
+  // on the button.
+  GameObject* control = button->gameObject();
+  const engine::RectTransform* place = ui::RectOf(control);
+  GameObject* holder = ui::CreateElement("VideoButtonHolder", control->parent(),
+                                         {place->anchorMin, place->anchoredPosition(), place->sizeDelta});
+  control->SetParent(holder, false);
+  engine::RectTransform* inside = ui::RectOf(control);
+  inside->anchorMin = inside->anchorMax = ui::CENTER;
+  inside->SetAnchoredPosition({0, 0});
+  ui::Animate(holder, VIDEO_BUTTON_ANIMATOR);
+  video->anim = holder->GetComponent<engine::Animator>();
 }
 
-engine::Button* AddMapSideButton(GameObject* map, const std::string& name, const std::string& picture,
-                                 std::function<void()> tap) {
+engine::Button* AddMapSideButton(GameObject* map, const std::string& name, const std::string& word,
+                                 const std::string& picture, std::function<void()> tap) {
   GameObject* canvas = map->FindChild("Canvas");
   if (!canvas) return nullptr;
   GameObject* column = canvas->FindChild("SideButtons");
-  if (!column) column = ui::CreateElement("SideButtons", canvas, {ui::LEFT, {80, 0}, {SIDE_BUTTON, 700}});
+  // From under the top bar down, so a landscape screen's short height keeps it clear.
+  if (!column)
+    column = ui::CreateElement("SideButtons", canvas, {ui::TOP_LEFT, {80, -SIDE_TOP - SIDE_HEIGHT / 2}, {SIDE_BUTTON, SIDE_HEIGHT}});
   const int index = column->transform()->childCount();
-  engine::Button* button = ui::CreateControl(name, column, "", engine::Color::Rgb(255, 214, 90),
+  engine::Button* button = ui::CreateControl(name, column, word, engine::Color::Rgb(255, 214, 90),
                                              {ui::TOP, {0, -SIDE_BUTTON / 2 - index * (SIDE_BUTTON + ui::SPACING)},
                                               {SIDE_BUTTON, SIDE_BUTTON}},
                                              picture);
   button->onClick.Add(*button, [tap = std::move(tap)](GameObject*) { tap(); });
   return button;
-}
-
-engine::Button* AddMapSideButton(GameObject* map, const std::string& name, const std::string& picture,
-                                 const std::string& popup) {
-  return AddMapSideButton(map, name, picture, [popup] {
-    GameObject* menus = GameObject::Find("CanvasGlobal");
-    if (GameObject* shown = menus ? menus->FindChild(popup) : nullptr) shown->SetActive(true);
-  });
 }

@@ -14,10 +14,7 @@ void BuildLevelsMap(engine::GameObject* map, engine::GameObject* camera, int lev
 void AddVideoButtonMap(engine::GameObject* map);
 // World position of level n's marker on the road.
 engine::Vector3 MarkerPosition(int number);
-// A button named `name` in the map's side column (the next place down), showing `picture`,
-// that runs `tap`.
-engine::Button* AddMapSideButton(engine::GameObject* map, const std::string& name, const std::string& picture,
-                                 std::function<void()> tap);
-// The same, opening the popup named `popup` of "CanvasGlobal".
-engine::Button* AddMapSideButton(engine::GameObject* map, const std::string& name, const std::string& picture,
-                                 const std::string& popup);
+// A button named `name` in the map's side column (the next place down), showing `picture`
+// over `word`, that runs `tap`.
+engine::Button* AddMapSideButton(engine::GameObject* map, const std::string& name, const std::string& word,
+                                 const std::string& picture, std::function<void()> tap);

@@ -1,5 +1,7 @@
 #include "game/match3_meta/main_m3.h"
 
+#include <string>
+
 #include "engine/core/scene.h"
 #include "game/ads_services/ad_mob_interstitial_ad.h"
 #include "game/baby_home/game_switcher.h"
@@ -19,7 +21,8 @@ game::ValuesSceneGame* Values() {
 
 void MainM3::Start() {
   HideLoading();
-  if (game::ValuesSceneGame* values = Values()) {
+  values_ = Values();
+  if (game::ValuesSceneGame* values = values_.get()) {
     if (values->IsFirstTimeLoadGame) ShowAds();
     values->IsFirstTimeLoadGame = true;
   }
@@ -39,8 +42,10 @@ void MainM3::ShowAds() {
 }
 
 void MainM3::UpdateTextBabyCoins() {
-  game::ValuesSceneGame* values = Values();
-  if (values && textBabyCoins) textBabyCoins->text = std::to_string(values->CoinsTemp);
+  if (!textBabyCoins) return;
+  const game::ValuesSceneGame* values = values_.get();
+  std::string text = std::to_string(values ? values->CoinsTemp : 0);
+  if (textBabyCoins->text != text) textBabyCoins->text = std::move(text);
 }
 
 void M3CandorelLoader::Awake() {

@@ -14,6 +14,20 @@ engine::Vector2 MapCameraM3::Decay(engine::Vector2 velocity, float deltaTime) {
   return velocity * std::exp(-DECAY * std::max(deltaTime, 0.0f));
 }
 
+float MapCameraM3::ViewSize(float upright, int w, int h) {
+  if (w <= h || w <= 0) return upright;
+  return upright * static_cast<float>(h) / static_cast<float>(w);
+}
+
+void MapCameraM3::FitView() {
+  engine::Camera* camera = Camera.get();
+  if (!camera) return;
+  // A size other than the one set here is the board's for the map, on an upright screen.
+  if (camera->orthographicSize != appliedSize_) uprightSize_ = camera->orthographicSize;
+  appliedSize_ = ViewSize(uprightSize_, engine::Screen::width(), engine::Screen::height());
+  camera->orthographicSize = appliedSize_;
+}
+
 engine::Vector2 MapCameraM3::ApplyBounds(float x, float y) const {
   const float h = Camera ? Camera->orthographicSize : 0;
   // A screen of no height has no shape: it is taken as square.
@@ -33,6 +47,7 @@ engine::Vector2 MapCameraM3::ApplyBounds(float x, float y) const {
 }
 
 void MapCameraM3::SetPosition(float x, float y) {
+  FitView();
   const engine::Vector2 at = ApplyBounds(x, y);
   const engine::Vector3 now = transform()->position();
   if (now.x != at.x || now.y != at.y) transform()->SetPosition({at.x, at.y, now.z});

@@ -12,6 +12,7 @@
 #include "game/match3_core/m3_game_scene.h"
 #include "game/match3_meta/animation_event_manager_m3.h"
 #include "game/match3_meta/init_script_m3.h"
+#include "game/match3_meta/main_m3.h"
 #include "game/match3_meta/menu_reference_m3.h"
 #include "game/match3_meta/music_base_m3.h"
 #include "tests/game/baby_home/hub_fixture.h"
@@ -34,6 +35,12 @@ class M3RoadTest : public testing::HubTest {
   }
   LevelManagerM3* board() { return LevelManagerM3::THIS.get(); }
 };
+
+// The number on the map's baby-coins counter (hidden during a level, kept up all the same).
+std::string BabyCoinsShown() {
+  const auto* link = engine::FindObjectOfType<MainM3>();
+  return link && link->textBabyCoins ? link->textBabyCoins->text : "(none)";
+}
 
 // Level 1 teaches a match: the tutorial waits for the first touch of an item.
 bool ReachPlay(engine::TestRuntime& rt) {
@@ -60,6 +67,7 @@ TEST_F(M3RoadTest, FromTheHubThroughAWonLevelAndBack) {
   ASSERT_TRUE(WaitShown("Daily", 3));
   rt().Advance(0.6);
   ASSERT_TRUE(rt().Click("Take"));
+  EXPECT_EQ(BabyCoinsShown(), "0") << "no coins yet in this visit";
 
   // Level 2 is locked until level 1 is won.
   ASSERT_TRUE(TapMapLevel(rt(), 2));
@@ -82,6 +90,8 @@ TEST_F(M3RoadTest, FromTheHubThroughAWonLevelAndBack) {
   EXPECT_EQ(values().Coins, coins + 12);
   EXPECT_EQ(InitScriptM3::Gems, gems + board()->winRewardAmount);
   EXPECT_EQ(InitScriptM3::lifes, 5) << "a won level gives its life back";
+  rt().Step();
+  EXPECT_EQ(BabyCoinsShown(), "12") << "the counter follows the coins";
   ASSERT_TRUE(WaitShown("Reward", 1));
   rt().Advance(0.6);
   ASSERT_TRUE(rt().Click("Ok"));
@@ -142,6 +152,7 @@ class M3AloneTest : public ::testing::Test {
 
 TEST_F(M3AloneTest, AgainAfterALostLevelSpendsALife) {
   ASSERT_NE(board(), nullptr);
+  EXPECT_EQ(game::BabyCoinsShown(), "0") << "no hub, no coins credited";
   EXPECT_EQ(board()->gameStatus(), GameStateM3::Map);
   ASSERT_TRUE(TapMapLevel(rt, 1));
   rt.Advance(0.6);

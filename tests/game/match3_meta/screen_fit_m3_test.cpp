@@ -1,6 +1,7 @@
 // Screen fitting of the match-3 game: the tablet verdict, the safe area, the places that
 // move with the orientation, the button row that fits its number, and the level screen
-// as a player sees it on phones and tablets held either way.
+// as a player sees it on phones and tablets held either way, and the map as large in
+// landscape as on the same screen held upright.
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -15,6 +16,7 @@
 #include "game/match3_core/m3_context.h"
 #include "game/match3_meta/boost_icon_m3.h"
 #include "game/match3_meta/canvas_helper_m3.h"
+#include "game/match3_meta/map_camera_m3.h"
 #include "game/match3_meta/m3_tablet_detection.h"
 #include "game/match3_meta/orientation_activator_m3.h"
 #include "game/match3_meta/orientation_camera_handle_m3.h"
@@ -303,7 +305,88 @@ INSTANTIATE_TEST_SUITE_P(
                       LevelScreenCase{"tallPhoneTurnedWithNotch", 2400, 1080, {110, 0, 2180, 1080}, true},
                       LevelScreenCase{"tablet", 1536, 2048, {}, false},
                       LevelScreenCase{"tabletLandscape", 2048, 1536, {}, false},
-                      LevelScreenCase{"phoneTurned", 1280, 720, {}, true}),
+                      LevelScreenCase{"phoneTurned", 1280, 720, {}, true},
+                      LevelScreenCase{"oldTablet", 768, 1024, {}, false},
+                      LevelScreenCase{"oldTabletLandscape", 1024, 768, {}, false},
+                      LevelScreenCase{"square", 1000, 1000, {}, false}),
     [](const ::testing::TestParamInfo<LevelScreenCase>& info) { return std::string(info.param.what); });
+
+// ---- the map on real screens ----
+
+struct MapScreenCase {
+  const char* what;
+  int w, h;
+};
+
+class MapScreenTest : public ::testing::TestWithParam<MapScreenCase> {};
+
+// Turned or not, the map reads as large as on the same screen held upright: its interface
+// at the upright screen's scale, its road at the upright screen's pixels per unit; and
+// every piece of its interface stays on the screen, clear of the others and of level 1.
+TEST_P(MapScreenTest, TheMapIsAsLargeAsOnTheScreenHeldUpright) {
+  const MapScreenCase& c = GetParam();
+  engine::TestRuntime::Options options;
+  options.width = c.w;
+  options.height = c.h;
+  engine::TestRuntime rt(options);
+  LoadM3Alone(rt);
+  rt.Step(2);
+  const float shorter = static_cast<float>(std::min(c.w, c.h)), longer = static_cast<float>(std::max(c.w, c.h));
+  const float uprightScale = std::min(shorter / ui::REFERENCE_RESOLUTION.x, longer / ui::REFERENCE_RESOLUTION.y);
+  constexpr float UPRIGHT_VIEW = 2 * 5.3f;  // world units along an upright screen's height
+
+  engine::GameObject* map = LevelManagerM3::THIS->LevelsMap.get();
+  ASSERT_TRUE(map && map->activeInHierarchy());
+  std::vector<std::pair<std::string, Rect>> pieces;
+  for (const char* name : {"Lifes", "Gems", "SettingsButton", "BabyCoins", "BoostShopButton", "BonusSpinButton"})
+    pieces.emplace_back(name, ScreenRectOf(ActiveChild(map, name)));
+  EXPECT_NEAR(pieces[0].second.height, 100 * uprightScale, 1) << "the lives counter";
+  EXPECT_NEAR(pieces[2].second.height, 110 * uprightScale, 1) << "the settings button";
+  // The video button's place, at its full size once it shows.
+  engine::GameObject* video = ActiveChild(map, "VideoButtonHolder");
+  ASSERT_NE(video, nullptr);
+  video->transform()->localScale = {1, 1, 1};
+  pieces.emplace_back("VideoButtonMap", ScreenRectOf(video));
+  EXPECT_NEAR(pieces.back().second.height, 120 * uprightScale, 1);
+
+  engine::Camera* camera = engine::Camera::main();
+  MapLevel* first = nullptr;
+  for (MapLevel* level : engine::FindObjectsOfType<MapLevel>())
+    if (level->Number == 1) first = level;
+  ASSERT_TRUE(camera && first);
+  const engine::Vector3 at = first->transform()->position();
+  const float perUnit = camera->WorldToScreenPoint(at + engine::Vector3{1, 0, 0}).x - camera->WorldToScreenPoint(at).x;
+  EXPECT_NEAR(perUnit, longer / UPRIGHT_VIEW, 0.5f) << "pixels per unit of the road";
+  const engine::Vector3 centre = camera->WorldToScreenPoint(at);
+  const float radius = 0.4f * perUnit;
+  pieces.emplace_back("level 1", Rect{centre.x - radius, centre.y - radius, 2 * radius, 2 * radius});
+
+  const Rect screen{0, 0, static_cast<float>(c.w), static_cast<float>(c.h)};
+  for (const auto& [name, rect] : pieces) EXPECT_TRUE(Within(rect, screen)) << name << " " << Describe(rect);
+  for (std::size_t i = 0; i < pieces.size(); ++i)
+    for (std::size_t j = i + 1; j < pieces.size(); ++j)
+      EXPECT_FALSE(pieces[i].second.Overlaps(pieces[j].second)) << pieces[i].first << " / " << pieces[j].first;
+  EXPECT_FALSE(pieces.back().second.Overlaps(ScreenRectOf(ActiveChild(map, "TopBar")))) << "level 1 under the bar";
+
+  // Level 1's marker, where the child sees it, opens its popup.
+  ASSERT_TRUE(TapMapLevel(rt, 1));
+  rt.Advance(0.6);
+  EXPECT_TRUE(rt.Click("Play"));
+}
+
+INSTANTIATE_TEST_SUITE_P(Screens, MapScreenTest,
+                         ::testing::Values(MapScreenCase{"phone", 720, 1280}, MapScreenCase{"phoneLandscape", 1280, 720},
+                                           MapScreenCase{"oldTablet", 768, 1024},
+                                           MapScreenCase{"oldTabletLandscape", 1024, 768},
+                                           MapScreenCase{"square", 1000, 1000},
+                                           MapScreenCase{"tallPhoneLandscape", 2400, 1080}),
+                         [](const ::testing::TestParamInfo<MapScreenCase>& info) { return std::string(info.param.what); });
+
+TEST(MapCameraTest, ALandscapeViewSpansAlongTheWidthWhatAnUprightOneSpansAlongTheHeight) {
+  EXPECT_FLOAT_EQ(MapCameraM3::ViewSize(5.3f, 720, 1280), 5.3f);
+  EXPECT_FLOAT_EQ(MapCameraM3::ViewSize(5.3f, 1000, 1000), 5.3f);
+  EXPECT_FLOAT_EQ(MapCameraM3::ViewSize(5.3f, 1280, 720), 5.3f * 720 / 1280);
+  EXPECT_FLOAT_EQ(MapCameraM3::ViewSize(5.3f, 0, 0), 5.3f);
+}
 
 }  // namespace
