@@ -5,6 +5,7 @@
 #include <algorithm>
 #include <cmath>
 #include <cstdlib>
+#include <malloc.h>
 #include <thread>
 
 #include "engine/backends/sdl/frame_painter.h"
@@ -127,6 +128,11 @@ std::unique_ptr<SdlBackend> SdlBackend::Create(int width, int height, std::strin
     return nullptr;
   }
   if (!(wayland && *wayland)) SDL_SetHint(SDL_HINT_VIDEODRIVER, "x11");
+  // The GL driver allocates and frees large blocks every frame. By default the C library gave
+  // the freed top of the heap back to the system each time and took it again on the next
+  // block, a page fault for every 4 KiB: a quarter of a frame's CPU under a software
+  // rasteriser. The window keeps up to this much free at the top instead.
+  mallopt(M_TRIM_THRESHOLD, 64 << 20);
   if (SDL_InitSubSystem(SDL_INIT_VIDEO | SDL_INIT_EVENTS) != 0) {
     error = std::string("cannot open a window: ") + SDL_GetError();
     return nullptr;
