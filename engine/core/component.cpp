@@ -72,4 +72,8 @@ void Behaviour::StopAllRoutines() {
   for (auto& r : list) s.Stop(r.get());
 }
 
+void Behaviour::Update() { Runtime::NoteDefaultCallback(); }
+void Behaviour::LateUpdate() { Runtime::NoteDefaultCallback(); }
+void Behaviour::FixedUpdate() { Runtime::NoteDefaultCallback(); }
+
 }  // namespace engine

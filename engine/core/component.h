@@ -94,9 +94,11 @@ class Behaviour : public Component {
   virtual void Awake() {}
   virtual void OnEnable() {}
   virtual void Start() {}
-  virtual void Update() {}
-  virtual void LateUpdate() {}
-  virtual void FixedUpdate() {}
+  // The runtime stops calling one of these for a behaviour once it has run the empty
+  // default: only behaviours that have them pay for them each frame.
+  virtual void Update();
+  virtual void LateUpdate();
+  virtual void FixedUpdate();
   virtual void OnDisable() {}
   virtual void OnDestroy() {}
   virtual void OnApplicationFocus(bool) {}

@@ -14,6 +14,9 @@
 namespace engine {
 namespace {
 Runtime* g_current = nullptr;
+
+// The per-frame callbacks, as bits of a live behaviour's known empty defaults.
+constexpr std::uint8_t CALLS_FIXED_UPDATE = 1, CALLS_UPDATE = 2, CALLS_LATE_UPDATE = 4;
 }
 
 Runtime* Runtime::Current() { return g_current; }
@@ -70,10 +73,15 @@ Runtime::CallbackScope::CallbackScope(Runtime& rt, const GameObject* object)
 }
 Runtime::CallbackScope::~CallbackScope() { rt_.creation_scene_ = saved_; }
 
+void Runtime::NoteDefaultCallback() {
+  if (g_current) g_current->default_called_ = true;
+}
+
 void Runtime::RegisterLive(Behaviour* b) {
   if (b->lifecycle_->updateSlot >= 0) return;
   b->lifecycle_->updateSlot = static_cast<int>(live_.size());
   live_.push_back(b);
+  live_defaults_.push_back(0);
 }
 
 void Runtime::UnregisterLive(Behaviour* b) {
@@ -90,23 +98,29 @@ void Runtime::UnregisterLive(Behaviour* b) {
 void Runtime::CompactLive() {
   if (!live_dirty_) return;
   std::size_t w = 0;
-  for (Behaviour* b : live_) {
+  for (std::size_t r = 0; r < live_.size(); ++r) {
+    Behaviour* b = live_[r];
     if (!b) continue;
     b->lifecycle_->updateSlot = static_cast<int>(w);
+    live_defaults_[w] = live_defaults_[r];
     live_[w++] = b;
   }
   live_.resize(w);
+  live_defaults_.resize(w);
   live_dirty_ = false;
 }
 
 template <class F>
-void Runtime::ForEachLive(F&& call) {
+void Runtime::ForEachLive(F&& call, std::uint8_t phase) {
   for (std::size_t i = 0, n = live_.size(); i < n; ++i) {
+    if (live_defaults_[i] & phase) continue;
     Behaviour* b = live_[i];
     if (!b || !b->lifecycle_->started) continue;
     updating_ = b;
     updating_scene_ = nullptr;
+    default_called_ = false;
     call(b);
+    if (default_called_) live_defaults_[i] |= phase;
   }
   updating_ = nullptr;
   updating_scene_ = nullptr;
@@ -234,7 +248,7 @@ void Runtime::RunFixedSteps() {
     clock_.accumulator -= clock_.fixedDeltaTime;
     clock_.fixedTime += clock_.fixedDeltaTime;
     clock_.inFixedStep = true;
-    ForEachLive([](Behaviour* b) { b->FixedUpdate(); });
+    ForEachLive([](Behaviour* b) { b->FixedUpdate(); }, CALLS_FIXED_UPDATE);
     RunHooks(Phase::Physics);
     scheduler_->RunFixedStep();
     input_->EndFixedStep();
@@ -263,11 +277,11 @@ void Runtime::Frame(double realSeconds) {
   RunFixedSteps();
   RunStarts();
   RunHooks(Phase::PreUpdate);
-  ForEachLive([](Behaviour* b) { b->Update(); });
+  ForEachLive([](Behaviour* b) { b->Update(); }, CALLS_UPDATE);
   scheduler_->RunFrameWaits();
   RunHooks(Phase::Tween);
   RunHooks(Phase::Animation);
-  ForEachLive([](Behaviour* b) { b->LateUpdate(); });
+  ForEachLive([](Behaviour* b) { b->LateUpdate(); }, CALLS_LATE_UPDATE);
   RunHooks(Phase::PreRender);
   options_.backend->Render(*this);
   scheduler_->RunEndOfFrame();

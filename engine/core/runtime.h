@@ -151,6 +151,8 @@ class Runtime {
   };
 
   // Engine internals used by objects and scenes.
+  // Called by the empty default Update, LateUpdate and FixedUpdate.
+  static void NoteDefaultCallback();
   void RegisterLive(Behaviour* b);
   void UnregisterLive(Behaviour* b);
   void QueueStart(Behaviour* b);
@@ -179,7 +181,7 @@ class Runtime {
   void ProcessDestroys();
   void CompactLive();
   template <class F>
-  void ForEachLive(F&& call);
+  void ForEachLive(F&& call, std::uint8_t phase);
 
   RuntimeOptions options_;
   FrameClock clock_;
@@ -200,6 +202,10 @@ class Runtime {
   std::vector<SceneOp> scene_ops_;
 
   std::vector<Behaviour*> live_;
+  // Per entry of live_: the phases (bits of ForEachLive's `phase`) whose callback is the
+  // empty default, found by calling it once.
+  std::vector<std::uint8_t> live_defaults_;
+  bool default_called_ = false;
   bool live_dirty_ = false;
   std::vector<WeakRef<Behaviour>> start_queue_;
   struct PendingDestroy {
