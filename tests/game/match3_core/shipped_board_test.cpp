@@ -108,10 +108,7 @@ TEST_P(ShippedBoards, EveryShippedLevelShowsItsFileOnTheBoards) {
   for (int n = GetParam().first; n <= GetParam().last; ++n) {
     SCOPED_TRACE("level " + std::to_string(n));
     engine::TestRuntime rt;
-    engine::SceneManager::RegisterScene(M3_GAME_BUILD_INDEX, "M3_Game", BuildM3GameScene);
-    engine::Prefs::SetInt("OpenLevel", n);
-    rt.LoadScene(M3_GAME_BUILD_INDEX);
-    LevelManagerM3* manager = LevelManagerM3::THIS.get();
+    LevelManagerM3* manager = testing::OpenShippedLevel(rt, n);
     ASSERT_NE(manager, nullptr);
     ASSERT_TRUE(rt.RunUntil([&] { return manager->gameStatus() == GameStateM3::WaitForPopup; }, 5));
     EXPECT_EQ(manager->currentLevel, n);

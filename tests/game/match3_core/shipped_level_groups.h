@@ -8,6 +8,11 @@
 #include <string>
 #include <vector>
 
+#include "engine/prefs/prefs.h"
+#include "engine/testing/test_runtime.h"
+#include "game/match3_core/level_manager_m3.h"
+#include "game/match3_core/m3_game_scene.h"
+
 namespace testing {
 
 struct ShippedLevelGroup {
@@ -28,6 +33,14 @@ inline std::vector<ShippedLevelGroup> ShippedLevelGroups() {
     groups.back().last = n;
   }
   return groups;
+}
+
+// The game's scene on shipped level `n`; its board, or null when the scene made none.
+inline LevelManagerM3* OpenShippedLevel(engine::TestRuntime& rt, int n) {
+  engine::SceneManager::RegisterScene(M3_GAME_BUILD_INDEX, "M3_Game", BuildM3GameScene);
+  engine::Prefs::SetInt("OpenLevel", n);
+  rt.LoadScene(M3_GAME_BUILD_INDEX);
+  return LevelManagerM3::THIS.get();
 }
 
 inline std::string ShippedLevelGroupName(const TestParamInfo<ShippedLevelGroup>& info) {

@@ -132,10 +132,7 @@ TEST_P(ShippedShuffle, EveryShippedLevelComesBackToPlayAfterAShuffle) {
     SCOPED_TRACE("level " + std::to_string(n));
     engine::TestRuntime rt;
     engine::Random::InitState(1);
-    engine::SceneManager::RegisterScene(M3_GAME_BUILD_INDEX, "M3_Game", BuildM3GameScene);
-    engine::Prefs::SetInt("OpenLevel", n);
-    rt.LoadScene(M3_GAME_BUILD_INDEX);
-    LevelManagerM3* manager = LevelManagerM3::THIS.get();
+    LevelManagerM3* manager = testing::OpenShippedLevel(rt, n);
     ASSERT_NE(manager, nullptr);
     ASSERT_TRUE(rt.RunUntil([&] { return manager->gameStatus() == GameStateM3::Playing; }, 10));
     for (int shuffle = 0; shuffle < 2; ++shuffle) {
