@@ -182,6 +182,7 @@ void BuildGame(engine::Scene& scene, bool staticMap) {
     if (auto* card = link->textBabyCoins->gameObject()->parent()->GetComponent<engine::Image>()) card->raycastTarget = true;
   }
   OrientationHandle* handle = AddOrientation(*board);
+  if (engine::GameObject* map = board->LevelsMap.get(); map && staticMap) FollowOrientationOnStaticMap(map, *handle);
   if (auto* tutorial = engine::FindObjectOfType<TutorialManagerM3>()) {
     BuildTutorial(*tutorial);
     // Between the board and the boosts in portrait; under the header, beside the board,

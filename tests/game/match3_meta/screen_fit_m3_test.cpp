@@ -8,16 +8,21 @@
 #include <cmath>
 #include <string>
 
+#include "app/scene_table.h"
 #include "engine/core/screen.h"
+#include "engine/prefs/prefs.h"
 #include "engine/testing/test_runtime.h"
+#include "engine/time/clock.h"
 #include "engine/ui/canvas_scaler.h"
 #include "game/match3_core/field_board_m3.h"
 #include "game/match3_core/level_manager_m3.h"
 #include "game/match3_core/m3_context.h"
 #include "game/match3_meta/boost_icon_m3.h"
 #include "game/match3_meta/canvas_helper_m3.h"
+#include "game/match3_meta/m3_scene.h"
 #include "game/match3_meta/map_camera_m3.h"
 #include "game/match3_meta/m3_tablet_detection.h"
+#include "game/match3_meta/menu_reference_m3.h"
 #include "game/match3_meta/orientation_activator_m3.h"
 #include "game/match3_meta/orientation_camera_handle_m3.h"
 #include "game/match3_meta/orientation_handle.h"
@@ -375,6 +380,86 @@ TEST_P(MapScreenTest, TheMapIsAsLargeAsOnTheScreenHeldUpright) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Screens, MapScreenTest,
+                         ::testing::Values(MapScreenCase{"phone", 720, 1280}, MapScreenCase{"phoneLandscape", 1280, 720},
+                                           MapScreenCase{"oldTablet", 768, 1024},
+                                           MapScreenCase{"oldTabletLandscape", 1024, 768},
+                                           MapScreenCase{"square", 1000, 1000},
+                                           MapScreenCase{"tallPhoneLandscape", 2400, 1080}),
+                         [](const ::testing::TestParamInfo<MapScreenCase>& info) { return std::string(info.param.what); });
+
+// The static map on the same screens, and on each turned the other way: a grid of its
+// 20 tiles a child can tap at the upright screen's size, five to a row when the screen is
+// wider than tall and four otherwise, and every piece on the screen, clear of the others.
+class StaticMapScreenTest : public ::testing::TestWithParam<MapScreenCase> {};
+
+void ExpectStaticMapFits(engine::TestRuntime& rt, int w, int h) {
+  SCOPED_TRACE(std::to_string(w) + "x" + std::to_string(h));
+  rt.Step(2);
+  const float shorter = static_cast<float>(std::min(w, h)), longer = static_cast<float>(std::max(w, h));
+  const float uprightScale = std::min(shorter / ui::REFERENCE_RESOLUTION.x, longer / ui::REFERENCE_RESOLUTION.y);
+  engine::GameObject* map = LevelManagerM3::THIS->LevelsMap.get();
+  ASSERT_TRUE(map && map->activeInHierarchy());
+  std::vector<std::pair<std::string, Rect>> pieces;
+  for (const char* name :
+       {"Lifes", "LifeTimer", "Gems", "SettingsButton", "BabyCoins", "BoostShopButton", "BonusSpinButton", "StaticMapPlay"})
+    pieces.emplace_back(name, ScreenRectOf(ActiveChild(map, name)));
+  EXPECT_NEAR(pieces[0].second.height, 100 * uprightScale, 1) << "the lives counter";
+  EXPECT_NEAR(pieces.back().second.height, 150 * uprightScale, 1) << "Play";
+  // The daily gift's and the video's buttons, where they show once there is something to give.
+  for (engine::Transform* t : map->GetComponentsInChildren<engine::Transform>(true))
+    if (t->gameObject()->name == "DailyButton" || t->gameObject()->name == "VideoButtonHolder") {
+      t->localScale = {1, 1, 1};
+      pieces.emplace_back(t->gameObject()->name, ScreenRectOf(t->gameObject()));
+    }
+  const int columns = w > h ? 5 : 4;
+  for (int n = 1; n <= 20; ++n) {
+    engine::GameObject* tile = ActiveChild(map, "Level" + std::to_string(n));
+    ASSERT_NE(tile, nullptr) << n;
+    pieces.emplace_back("Level" + std::to_string(n), ScreenRectOf(tile));
+    EXPECT_NEAR(pieces.back().second.height, 120 * uprightScale, 1) << "level " << n;
+  }
+  const Rect first = ScreenRectOf(ActiveChild(map, "Level1"));
+  const Rect belowFirst = ScreenRectOf(ActiveChild(map, "Level" + std::to_string(columns + 1)));
+  EXPECT_NEAR(belowFirst.x, first.x, 1) << columns << " to a row";
+  EXPECT_LT(belowFirst.yMax(), first.y);
+
+  const Rect screen{0, 0, static_cast<float>(w), static_cast<float>(h)};
+  const Rect bar = ScreenRectOf(ActiveChild(map, "TopBar"));
+  for (const auto& [name, rect] : pieces) {
+    EXPECT_TRUE(Within(rect, screen)) << name << " " << Describe(rect);
+    if (name.starts_with("Level") || name == "StaticMapPlay" || name == "BabyCoins") {
+      EXPECT_FALSE(rect.Overlaps(bar)) << name << " under the bar";
+    }
+  }
+  for (std::size_t i = 0; i < pieces.size(); ++i)
+    for (std::size_t j = i + 1; j < pieces.size(); ++j)
+      EXPECT_FALSE(pieces[i].second.Overlaps(pieces[j].second)) << pieces[i].first << " / " << pieces[j].first;
+}
+
+TEST_P(StaticMapScreenTest, TheGridAndPlayFitAtFullSizeEitherWayUp) {
+  const MapScreenCase& c = GetParam();
+  engine::TestRuntime::Options options;
+  options.width = c.w;
+  options.height = c.h;
+  engine::TestRuntime rt(options);
+  app::RegisterScenes();
+  engine::Prefs::SetInt("Lauched", 1);
+  engine::Prefs::SetInt("Lifes", 5);
+  engine::Prefs::SetString("DateReward", engine::Clock::Now().ToString());
+  rt.LoadScene(M3_STATIC_BUILD_INDEX);
+  rt.Step(3);
+  ExpectStaticMapFits(rt, c.w, c.h);
+  // Turned, and turned back to where it started.
+  engine::Screen::SetSize(c.h, c.w);
+  ExpectStaticMapFits(rt, c.h, c.w);
+  engine::Screen::SetSize(c.w, c.h);
+  ExpectStaticMapFits(rt, c.w, c.h);
+  ASSERT_TRUE(rt.Click("StaticMapPlay"));
+  rt.Step(2);
+  EXPECT_TRUE(MenuReferenceM3::THIS->MenuPlay->activeSelf());
+}
+
+INSTANTIATE_TEST_SUITE_P(Screens, StaticMapScreenTest,
                          ::testing::Values(MapScreenCase{"phone", 720, 1280}, MapScreenCase{"phoneLandscape", 1280, 720},
                                            MapScreenCase{"oldTablet", 768, 1024},
                                            MapScreenCase{"oldTabletLandscape", 1024, 768},
