@@ -22,11 +22,11 @@ constexpr float TILE = 120;
 constexpr float TILE_GAP = 14;
 constexpr float TILE_PITCH = TILE + TILE_GAP;
 // Upright: four tiles a row, right of the side buttons' column down the left edge, and
-// Play under them. Turned, where a phone has 720 units of height under a 175-unit top
-// bar: five a row, reaching down to the bottom edge, with Play and the baby's coins in
-// the free width beside them, clear of the bottom corners' buttons.
+// Play under them. Turned, where a phone has 720 units of height under a 130-unit top
+// bar: five a row, near the bottom edge, with Play and the baby's coins in the free width
+// beside them, clear of the bottom corners' buttons.
 const ui::Place LIST_UPRIGHT{ui::CENTER, {70, 90}, {4 * TILE_PITCH, 5 * TILE_PITCH}};
-const ui::Place LIST_TURNED{ui::CENTER, {-152, -88}, {5 * TILE_PITCH, 4 * TILE_PITCH}};
+const ui::Place LIST_TURNED{ui::CENTER, {-152, -66}, {5 * TILE_PITCH, 4 * TILE_PITCH}};
 const ui::Place PLAY_UPRIGHT{ui::CENTER, {70, -350}, {340, 150}};
 const ui::Place PLAY_TURNED{ui::CENTER, {420, 90}, {340, 150}};
 const ui::Place COINS_TURNED{ui::CENTER, {420, -75}, {260, 100}};

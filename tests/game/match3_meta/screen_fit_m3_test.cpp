@@ -8,18 +8,14 @@
 #include <cmath>
 #include <string>
 
-#include "app/scene_table.h"
 #include "engine/core/screen.h"
-#include "engine/prefs/prefs.h"
 #include "engine/testing/test_runtime.h"
-#include "engine/time/clock.h"
 #include "engine/ui/canvas_scaler.h"
 #include "game/match3_core/field_board_m3.h"
 #include "game/match3_core/level_manager_m3.h"
 #include "game/match3_core/m3_context.h"
 #include "game/match3_meta/boost_icon_m3.h"
 #include "game/match3_meta/canvas_helper_m3.h"
-#include "game/match3_meta/m3_scene.h"
 #include "game/match3_meta/map_camera_m3.h"
 #include "game/match3_meta/m3_tablet_detection.h"
 #include "game/match3_meta/menu_reference_m3.h"
@@ -318,10 +314,34 @@ INSTANTIATE_TEST_SUITE_P(
 
 // ---- the map on real screens ----
 
+// The map's top bar takes its counters and the settings button in, and is slimmer when
+// the screen is wider than tall.
+void ExpectTheBarHoldsItsCounters(engine::GameObject* map) {
+  const Rect bar = ScreenRectOf(ActiveChild(map, "TopBar"));
+  for (const char* name : {"Lifes", "LifeTimer", "Gems", "SettingsButton"})
+    EXPECT_TRUE(Within(ScreenRectOf(ActiveChild(map, name)), bar)) << name << " out of the bar " << Describe(bar);
+  engine::RectTransform* canvas = ui::RectOf(map->FindChild("Canvas"));
+  const float scale = canvas->ScreenRect().height / canvas->rect().height;
+  const bool turned = engine::Screen::width() > engine::Screen::height();
+  EXPECT_NEAR(bar.height, (turned ? 130 : 175) * scale, 1);
+}
+
 struct MapScreenCase {
   const char* what;
   int w, h;
 };
+
+const auto MAP_SCREENS =
+    ::testing::Values(MapScreenCase{"phone", 720, 1280}, MapScreenCase{"phoneLandscape", 1280, 720},
+                      MapScreenCase{"oldTablet", 768, 1024}, MapScreenCase{"oldTabletLandscape", 1024, 768},
+                      MapScreenCase{"square", 1000, 1000}, MapScreenCase{"tallPhoneLandscape", 2400, 1080});
+std::string MapScreenName(const ::testing::TestParamInfo<MapScreenCase>& info) { return info.param.what; }
+engine::TestRuntime::Options ScreenOf(const MapScreenCase& c) {
+  engine::TestRuntime::Options options;
+  options.width = c.w;
+  options.height = c.h;
+  return options;
+}
 
 class MapScreenTest : public ::testing::TestWithParam<MapScreenCase> {};
 
@@ -330,10 +350,7 @@ class MapScreenTest : public ::testing::TestWithParam<MapScreenCase> {};
 // every piece of its interface stays on the screen, clear of the others and of level 1.
 TEST_P(MapScreenTest, TheMapIsAsLargeAsOnTheScreenHeldUpright) {
   const MapScreenCase& c = GetParam();
-  engine::TestRuntime::Options options;
-  options.width = c.w;
-  options.height = c.h;
-  engine::TestRuntime rt(options);
+  engine::TestRuntime rt(ScreenOf(c));
   LoadM3Alone(rt);
   rt.Step(2);
   const float shorter = static_cast<float>(std::min(c.w, c.h)), longer = static_cast<float>(std::max(c.w, c.h));
@@ -343,10 +360,12 @@ TEST_P(MapScreenTest, TheMapIsAsLargeAsOnTheScreenHeldUpright) {
   engine::GameObject* map = LevelManagerM3::THIS->LevelsMap.get();
   ASSERT_TRUE(map && map->activeInHierarchy());
   std::vector<std::pair<std::string, Rect>> pieces;
-  for (const char* name : {"Lifes", "Gems", "SettingsButton", "BabyCoins", "BoostShopButton", "BonusSpinButton"})
+  for (const char* name :
+       {"Lifes", "LifeTimer", "Gems", "SettingsButton", "BabyCoins", "BoostShopButton", "BonusSpinButton"})
     pieces.emplace_back(name, ScreenRectOf(ActiveChild(map, name)));
+  ExpectTheBarHoldsItsCounters(map);
   EXPECT_NEAR(pieces[0].second.height, 100 * uprightScale, 1) << "the lives counter";
-  EXPECT_NEAR(pieces[2].second.height, 110 * uprightScale, 1) << "the settings button";
+  EXPECT_NEAR(pieces[3].second.height, 110 * uprightScale, 1) << "the settings button";
   // The video button's place, at its full size once it shows.
   engine::GameObject* video = ActiveChild(map, "VideoButtonHolder");
   ASSERT_NE(video, nullptr);
@@ -380,12 +399,7 @@ TEST_P(MapScreenTest, TheMapIsAsLargeAsOnTheScreenHeldUpright) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Screens, MapScreenTest,
-                         ::testing::Values(MapScreenCase{"phone", 720, 1280}, MapScreenCase{"phoneLandscape", 1280, 720},
-                                           MapScreenCase{"oldTablet", 768, 1024},
-                                           MapScreenCase{"oldTabletLandscape", 1024, 768},
-                                           MapScreenCase{"square", 1000, 1000},
-                                           MapScreenCase{"tallPhoneLandscape", 2400, 1080}),
-                         [](const ::testing::TestParamInfo<MapScreenCase>& info) { return std::string(info.param.what); });
+                         MAP_SCREENS, MapScreenName);
 
 // The static map on the same screens, and on each turned the other way: a grid of its
 // 20 tiles a child can tap at the upright screen's size, five to a row when the screen is
@@ -411,6 +425,7 @@ void ExpectStaticMapFits(engine::TestRuntime& rt, int w, int h) {
       t->localScale = {1, 1, 1};
       pieces.emplace_back(t->gameObject()->name, ScreenRectOf(t->gameObject()));
     }
+  ExpectTheBarHoldsItsCounters(map);
   const int columns = w > h ? 5 : 4;
   for (int n = 1; n <= 20; ++n) {
     engine::GameObject* tile = ActiveChild(map, "Level" + std::to_string(n));
@@ -438,16 +453,8 @@ void ExpectStaticMapFits(engine::TestRuntime& rt, int w, int h) {
 
 TEST_P(StaticMapScreenTest, TheGridAndPlayFitAtFullSizeEitherWayUp) {
   const MapScreenCase& c = GetParam();
-  engine::TestRuntime::Options options;
-  options.width = c.w;
-  options.height = c.h;
-  engine::TestRuntime rt(options);
-  app::RegisterScenes();
-  engine::Prefs::SetInt("Lauched", 1);
-  engine::Prefs::SetInt("Lifes", 5);
-  engine::Prefs::SetString("DateReward", engine::Clock::Now().ToString());
-  rt.LoadScene(M3_STATIC_BUILD_INDEX);
-  rt.Step(3);
+  engine::TestRuntime rt(ScreenOf(c));
+  LoadM3Alone(rt, M3_STATIC_BUILD_INDEX);
   ExpectStaticMapFits(rt, c.w, c.h);
   // Turned, and turned back to where it started.
   engine::Screen::SetSize(c.h, c.w);
@@ -460,12 +467,7 @@ TEST_P(StaticMapScreenTest, TheGridAndPlayFitAtFullSizeEitherWayUp) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Screens, StaticMapScreenTest,
-                         ::testing::Values(MapScreenCase{"phone", 720, 1280}, MapScreenCase{"phoneLandscape", 1280, 720},
-                                           MapScreenCase{"oldTablet", 768, 1024},
-                                           MapScreenCase{"oldTabletLandscape", 1024, 768},
-                                           MapScreenCase{"square", 1000, 1000},
-                                           MapScreenCase{"tallPhoneLandscape", 2400, 1080}),
-                         [](const ::testing::TestParamInfo<MapScreenCase>& info) { return std::string(info.param.what); });
+                         MAP_SCREENS, MapScreenName);
 
 TEST(MapCameraTest, ALandscapeViewSpansAlongTheWidthWhatAnUprightOneSpansAlongTheHeight) {
   EXPECT_FLOAT_EQ(MapCameraM3::ViewSize(5.3f, 720, 1280), 5.3f);
