@@ -37,6 +37,10 @@ namespace {
 namespace ui = game::ui;
 
 constexpr float MAP_BAR_HEIGHT = 175;
+// Turned, the short screen keeps only the counters' row, with the life timer beside them.
+constexpr float MAP_BAR_TURNED = 130;
+const ui::Place LIFE_TIMER_UPRIGHT{ui::TOP_LEFT, {130, -140}, {230, 36}};
+const ui::Place LIFE_TIMER_TURNED{ui::TOP_LEFT, {620, -70}, {230, 36}};
 const engine::Color MAP_BAR_COLOR = engine::Color::Rgb(250, 205, 130);
 
 std::shared_ptr<const engine::AudioClip> Clip(const std::string& name) { return engine::AudioClip::Load(name); }
@@ -95,13 +99,25 @@ void AddMapBar(engine::GameObject* map) {
   band->SetAnchoredPosition({0, -MAP_BAR_HEIGHT / 2});
   engine::GameObject* bar = AddSafeArea(canvas);
   engine::Text* lives = ui::CreateCounter("Lifes", bar, "💖", "", {ui::TOP_LEFT, {130, -70}, {230, 100}});
-  engine::Text* timer = ui::CreateLabel("LifeTimer", bar, "", 24, {ui::TOP_LEFT, {130, -140}, {230, 36}});
+  engine::Text* timer = ui::CreateLabel("LifeTimer", bar, "", 24, LIFE_TIMER_UPRIGHT);
   timer->gameObject()->AddComponent<LIFESAddCounterM3>();
   engine::Text* gems = ui::CreateCounter("Gems", bar, "🪙", "", {ui::TOP_LEFT, {380, -70}, {230, 100}});
   auto* counters = canvas->AddComponent<MapCountersM3>();
   counters->lifes = lives;
   counters->gems = gems;
   AddCornerButton(bar, "SettingsButton", "🔧", &GUIEventsM3::Settings);
+}
+
+void FollowOrientationOnMapBar(engine::GameObject* map, OrientationHandle& handle) {
+  engine::GameObject* canvas = map->FindChild("Canvas");
+  engine::GameObject* band = canvas ? canvas->FindChild("TopBar") : nullptr;
+  if (!band) return;
+  // The band keeps its stretch across the width.
+  handle.list.push_back({{band},
+                         {{OrientationM3::Portrait, {0, -MAP_BAR_HEIGHT / 2, 0, MAP_BAR_HEIGHT}, std::nullopt},
+                          {OrientationM3::Landscape, {0, -MAP_BAR_TURNED / 2, 0, MAP_BAR_TURNED}, std::nullopt}}});
+  if (engine::GameObject* timer = canvas->FindChild(std::string(CanvasHelperM3::SAFE_AREA) + "/LifeTimer"))
+    handle.Follow(timer, LIFE_TIMER_UPRIGHT, LIFE_TIMER_TURNED);
 }
 
 // The social layer's pieces: friends' avatars beside their levels, the player's picture,
@@ -182,6 +198,10 @@ void BuildGame(engine::Scene& scene, bool staticMap) {
     if (auto* card = link->textBabyCoins->gameObject()->parent()->GetComponent<engine::Image>()) card->raycastTarget = true;
   }
   OrientationHandle* handle = AddOrientation(*board);
+  if (engine::GameObject* map = board->LevelsMap.get()) {
+    FollowOrientationOnMapBar(map, *handle);
+    if (staticMap) FollowOrientationOnStaticMap(map, *handle);
+  }
   if (auto* tutorial = engine::FindObjectOfType<TutorialManagerM3>()) {
     BuildTutorial(*tutorial);
     // Between the board and the boosts in portrait; under the header, beside the board,

@@ -7,6 +7,8 @@
 #include "game/match3_meta/levels_map.h"
 #include "game/match3_meta/levels_map_scene.h"
 #include "game/match3_meta/map_level.h"
+#include "game/match3_meta/orientation_scaler_m3.h"
+#include "game/match3_meta/proportional_scale_ui_m3.h"
 #include "game/match3_meta/static_map_m3.h"
 #include "game/shared/ui_factory.h"
 
@@ -16,11 +18,18 @@ namespace ui = game::ui;
 using engine::GameObject;
 
 constexpr int BLOCK = 20;
-constexpr int COLUMNS = 4;
 constexpr float TILE = 120;
 constexpr float TILE_GAP = 14;
-// Right of the side buttons' column, which runs down the left edge.
-constexpr float SHIFT_X = 70;
+constexpr float TILE_PITCH = TILE + TILE_GAP;
+// Upright: four tiles a row, right of the side buttons' column down the left edge, and
+// Play under them. Turned, where a phone has 720 units of height under a 130-unit top
+// bar: five a row, near the bottom edge, with Play and the baby's coins in the free width
+// beside them, clear of the bottom corners' buttons.
+const ui::Place LIST_UPRIGHT{ui::CENTER, {70, 90}, {4 * TILE_PITCH, 5 * TILE_PITCH}};
+const ui::Place LIST_TURNED{ui::CENTER, {-152, -66}, {5 * TILE_PITCH, 4 * TILE_PITCH}};
+const ui::Place PLAY_UPRIGHT{ui::CENTER, {70, -350}, {340, 150}};
+const ui::Place PLAY_TURNED{ui::CENTER, {420, 90}, {340, 150}};
+const ui::Place COINS_TURNED{ui::CENTER, {420, -75}, {260, 100}};
 const engine::Color TILE_COLOR = engine::Color::Rgb(255, 246, 225);
 const engine::Color PLAY_COLOR = engine::Color::Rgb(130, 210, 110);
 
@@ -29,9 +38,9 @@ std::shared_ptr<engine::Sprite> Meadow(const engine::Color& color) {
 }
 
 // The level's tile: its number (or the lock while closed) and its stars above.
-void AddTile(GameObject* grid, int number, engine::Vector2 at) {
-  GameObject* tile = ui::CreateCard("Level" + std::to_string(number), grid, TILE_COLOR, {ui::CENTER, at, {TILE, TILE}})
-                         ->gameObject();
+void AddTile(GameObject* grid, int number) {
+  GameObject* tile =
+      ui::CreateCard("Level" + std::to_string(number), grid, TILE_COLOR, {ui::CENTER, {0, 0}, {TILE, TILE}})->gameObject();
   auto* level = tile->AddComponent<LevelM3>();
   level->number = number;
   level->label = ui::CreateLabel("Number", tile, "", 48, {ui::CENTER, {0, -8}, {TILE, 70}});
@@ -43,6 +52,12 @@ void AddTile(GameObject* grid, int number, engine::Vector2 at) {
                            ->gameObject();
     star->SetActive(false);
   }
+}
+
+void FollowFromBuiltPlace(OrientationHandle& handle, GameObject* object, const ui::Place& turned) {
+  if (!object) return;
+  const engine::RectTransform* rect = ui::RectOf(object);
+  handle.Follow(object, {rect->anchorMin, rect->anchoredPosition(), rect->sizeDelta}, turned);
 }
 
 }  // namespace
@@ -57,6 +72,7 @@ void BuildStaticMap(GameObject* map, int levels) {
   for (int n = 1; n <= levels; ++n) GameObject::Create("Level" + std::to_string(n), markers)->AddComponent<MapLevel>()->Number = n;
 
   GameObject* canvas = ui::CreateCanvas("Canvas", map, 0);
+  canvas->AddComponent<OrientationScalerM3>();
   auto* background = ui::CreateBackdrop("Background", canvas, engine::Color::White());
   auto* pictures = background->gameObject()->AddComponent<BackgroundsForStaticMap>();
   for (const engine::Color& c : {engine::Color::Rgb(150, 210, 120), engine::Color::Rgb(240, 215, 150),
@@ -69,20 +85,24 @@ void BuildStaticMap(GameObject* map, int levels) {
   const int latest = std::max(1, LevelsMap::GetLastestReachedLevel());
   const int first = (latest - 1) / BLOCK * BLOCK + 1;
   const int last = std::min(levels, first + BLOCK - 1);
-  const int rows = (BLOCK + COLUMNS - 1) / COLUMNS;
-  GameObject* grid = ui::CreateElement("LevelList", canvas,
-                                       {ui::CENTER, {SHIFT_X, 90}, {COLUMNS * (TILE + TILE_GAP), rows * (TILE + TILE_GAP)}});
-  for (int n = first; n <= last; ++n) {
-    const int i = n - first;
-    const float x = (static_cast<float>(i % COLUMNS) - (COLUMNS - 1) / 2.0f) * (TILE + TILE_GAP);
-    const float y = ((rows - 1) / 2.0f - static_cast<float>(i / COLUMNS)) * (TILE + TILE_GAP);
-    AddTile(grid, n, {x, y});
-  }
+  // As many tiles to a row as the list is wide.
+  GameObject* grid = ui::CreateElement("LevelList", canvas, LIST_UPRIGHT);
+  auto* rows = grid->AddComponent<GridLayoutM3>();
+  rows->cellSize = {TILE, TILE};
+  rows->spacing = {TILE_GAP, TILE_GAP};
+  for (int n = first; n <= last; ++n) AddTile(grid, n);
 
-  engine::Button* play = ui::CreateControl("StaticMapPlay", canvas, "Level", PLAY_COLOR,
-                                           {ui::CENTER, {SHIFT_X, -350}, {340, 150}}, "▶️");
+  engine::Button* play = ui::CreateControl("StaticMapPlay", canvas, "Level", PLAY_COLOR, PLAY_UPRIGHT, "▶️");
   auto* press = play->gameObject()->AddComponent<StaticMapPlay>();
   if (GameObject* word = play->gameObject()->FindChild("Label")) press->text = word->GetComponent<engine::Text>();
   play->onClick.Add(*press, [press](GameObject*) { press->PressPlay(); });
   AddVideoButtonMap(map);
+}
+
+void FollowOrientationOnStaticMap(GameObject* map, OrientationHandle& handle) {
+  GameObject* canvas = map->FindChild("Canvas");
+  if (!canvas) return;
+  FollowFromBuiltPlace(handle, canvas->FindChild("LevelList"), LIST_TURNED);
+  FollowFromBuiltPlace(handle, canvas->FindChild("StaticMapPlay"), PLAY_TURNED);
+  FollowFromBuiltPlace(handle, canvas->FindChild("BabyCoins"), COINS_TURNED);
 }

@@ -1,6 +1,6 @@
 #pragma once
-// The match-3 game's scene on its own, without the hub, as scene 8 loads it, and a tap
-// on a level's marker on the map where the player sees it.
+// The match-3 game's scene on its own, without the hub, as scene 8 (or 10, with the static
+// map) loads it, and a tap on a level's marker on the map where the player sees it.
 #include "app/scene_table.h"
 #include "engine/core/game_object.h"
 #include "engine/prefs/prefs.h"
@@ -8,17 +8,18 @@
 #include "engine/render/camera.h"
 #include "engine/testing/test_runtime.h"
 #include "engine/time/clock.h"
+#include "game/match3_meta/m3_scene.h"
 #include "game/match3_meta/map_level.h"
 #include "game/shared/game_scenes.h"
 
-// A first run with five lives and today's gift taken, on the map.
-inline void LoadM3Alone(engine::TestRuntime& rt) {
+// A first run with five lives and today's gift taken, on the map (of `scene`).
+inline void LoadM3Alone(engine::TestRuntime& rt, int scene = game::GameScenes::SCENE_MATCH_3_CANDOREL) {
   app::RegisterScenes();
   engine::Prefs::SetInt("Lauched", 1);
   engine::Prefs::SetInt("Lifes", 5);
   // Today's gift is taken: no popup over the map.
   engine::Prefs::SetString("DateReward", engine::Clock::Now().ToString());
-  rt.LoadScene(game::GameScenes::SCENE_MATCH_3_CANDOREL);
+  rt.LoadScene(scene);
   rt.Step(3);
 }
 

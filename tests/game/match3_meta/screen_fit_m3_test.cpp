@@ -18,6 +18,7 @@
 #include "game/match3_meta/canvas_helper_m3.h"
 #include "game/match3_meta/map_camera_m3.h"
 #include "game/match3_meta/m3_tablet_detection.h"
+#include "game/match3_meta/menu_reference_m3.h"
 #include "game/match3_meta/orientation_activator_m3.h"
 #include "game/match3_meta/orientation_camera_handle_m3.h"
 #include "game/match3_meta/orientation_handle.h"
@@ -313,10 +314,34 @@ INSTANTIATE_TEST_SUITE_P(
 
 // ---- the map on real screens ----
 
+// The map's top bar takes its counters and the settings button in, and is slimmer when
+// the screen is wider than tall.
+void ExpectTheBarHoldsItsCounters(engine::GameObject* map) {
+  const Rect bar = ScreenRectOf(ActiveChild(map, "TopBar"));
+  for (const char* name : {"Lifes", "LifeTimer", "Gems", "SettingsButton"})
+    EXPECT_TRUE(Within(ScreenRectOf(ActiveChild(map, name)), bar)) << name << " out of the bar " << Describe(bar);
+  engine::RectTransform* canvas = ui::RectOf(map->FindChild("Canvas"));
+  const float scale = canvas->ScreenRect().height / canvas->rect().height;
+  const bool turned = engine::Screen::width() > engine::Screen::height();
+  EXPECT_NEAR(bar.height, (turned ? 130 : 175) * scale, 1);
+}
+
 struct MapScreenCase {
   const char* what;
   int w, h;
 };
+
+const auto MAP_SCREENS =
+    ::testing::Values(MapScreenCase{"phone", 720, 1280}, MapScreenCase{"phoneLandscape", 1280, 720},
+                      MapScreenCase{"oldTablet", 768, 1024}, MapScreenCase{"oldTabletLandscape", 1024, 768},
+                      MapScreenCase{"square", 1000, 1000}, MapScreenCase{"tallPhoneLandscape", 2400, 1080});
+std::string MapScreenName(const ::testing::TestParamInfo<MapScreenCase>& info) { return info.param.what; }
+engine::TestRuntime::Options ScreenOf(const MapScreenCase& c) {
+  engine::TestRuntime::Options options;
+  options.width = c.w;
+  options.height = c.h;
+  return options;
+}
 
 class MapScreenTest : public ::testing::TestWithParam<MapScreenCase> {};
 
@@ -325,10 +350,7 @@ class MapScreenTest : public ::testing::TestWithParam<MapScreenCase> {};
 // every piece of its interface stays on the screen, clear of the others and of level 1.
 TEST_P(MapScreenTest, TheMapIsAsLargeAsOnTheScreenHeldUpright) {
   const MapScreenCase& c = GetParam();
-  engine::TestRuntime::Options options;
-  options.width = c.w;
-  options.height = c.h;
-  engine::TestRuntime rt(options);
+  engine::TestRuntime rt(ScreenOf(c));
   LoadM3Alone(rt);
   rt.Step(2);
   const float shorter = static_cast<float>(std::min(c.w, c.h)), longer = static_cast<float>(std::max(c.w, c.h));
@@ -338,10 +360,12 @@ TEST_P(MapScreenTest, TheMapIsAsLargeAsOnTheScreenHeldUpright) {
   engine::GameObject* map = LevelManagerM3::THIS->LevelsMap.get();
   ASSERT_TRUE(map && map->activeInHierarchy());
   std::vector<std::pair<std::string, Rect>> pieces;
-  for (const char* name : {"Lifes", "Gems", "SettingsButton", "BabyCoins", "BoostShopButton", "BonusSpinButton"})
+  for (const char* name :
+       {"Lifes", "LifeTimer", "Gems", "SettingsButton", "BabyCoins", "BoostShopButton", "BonusSpinButton"})
     pieces.emplace_back(name, ScreenRectOf(ActiveChild(map, name)));
+  ExpectTheBarHoldsItsCounters(map);
   EXPECT_NEAR(pieces[0].second.height, 100 * uprightScale, 1) << "the lives counter";
-  EXPECT_NEAR(pieces[2].second.height, 110 * uprightScale, 1) << "the settings button";
+  EXPECT_NEAR(pieces[3].second.height, 110 * uprightScale, 1) << "the settings button";
   // The video button's place, at its full size once it shows.
   engine::GameObject* video = ActiveChild(map, "VideoButtonHolder");
   ASSERT_NE(video, nullptr);
@@ -375,12 +399,75 @@ TEST_P(MapScreenTest, TheMapIsAsLargeAsOnTheScreenHeldUpright) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Screens, MapScreenTest,
-                         ::testing::Values(MapScreenCase{"phone", 720, 1280}, MapScreenCase{"phoneLandscape", 1280, 720},
-                                           MapScreenCase{"oldTablet", 768, 1024},
-                                           MapScreenCase{"oldTabletLandscape", 1024, 768},
-                                           MapScreenCase{"square", 1000, 1000},
-                                           MapScreenCase{"tallPhoneLandscape", 2400, 1080}),
-                         [](const ::testing::TestParamInfo<MapScreenCase>& info) { return std::string(info.param.what); });
+                         MAP_SCREENS, MapScreenName);
+
+// The static map on the same screens, and on each turned the other way: a grid of its
+// 20 tiles a child can tap at the upright screen's size, five to a row when the screen is
+// wider than tall and four otherwise, and every piece on the screen, clear of the others.
+class StaticMapScreenTest : public ::testing::TestWithParam<MapScreenCase> {};
+
+void ExpectStaticMapFits(engine::TestRuntime& rt, int w, int h) {
+  SCOPED_TRACE(std::to_string(w) + "x" + std::to_string(h));
+  rt.Step(2);
+  const float shorter = static_cast<float>(std::min(w, h)), longer = static_cast<float>(std::max(w, h));
+  const float uprightScale = std::min(shorter / ui::REFERENCE_RESOLUTION.x, longer / ui::REFERENCE_RESOLUTION.y);
+  engine::GameObject* map = LevelManagerM3::THIS->LevelsMap.get();
+  ASSERT_TRUE(map && map->activeInHierarchy());
+  std::vector<std::pair<std::string, Rect>> pieces;
+  for (const char* name :
+       {"Lifes", "LifeTimer", "Gems", "SettingsButton", "BabyCoins", "BoostShopButton", "BonusSpinButton", "StaticMapPlay"})
+    pieces.emplace_back(name, ScreenRectOf(ActiveChild(map, name)));
+  EXPECT_NEAR(pieces[0].second.height, 100 * uprightScale, 1) << "the lives counter";
+  EXPECT_NEAR(pieces.back().second.height, 150 * uprightScale, 1) << "Play";
+  // The daily gift's and the video's buttons, where they show once there is something to give.
+  for (engine::Transform* t : map->GetComponentsInChildren<engine::Transform>(true))
+    if (t->gameObject()->name == "DailyButton" || t->gameObject()->name == "VideoButtonHolder") {
+      t->localScale = {1, 1, 1};
+      pieces.emplace_back(t->gameObject()->name, ScreenRectOf(t->gameObject()));
+    }
+  ExpectTheBarHoldsItsCounters(map);
+  const int columns = w > h ? 5 : 4;
+  for (int n = 1; n <= 20; ++n) {
+    engine::GameObject* tile = ActiveChild(map, "Level" + std::to_string(n));
+    ASSERT_NE(tile, nullptr) << n;
+    pieces.emplace_back("Level" + std::to_string(n), ScreenRectOf(tile));
+    EXPECT_NEAR(pieces.back().second.height, 120 * uprightScale, 1) << "level " << n;
+  }
+  const Rect first = ScreenRectOf(ActiveChild(map, "Level1"));
+  const Rect belowFirst = ScreenRectOf(ActiveChild(map, "Level" + std::to_string(columns + 1)));
+  EXPECT_NEAR(belowFirst.x, first.x, 1) << columns << " to a row";
+  EXPECT_LT(belowFirst.yMax(), first.y);
+
+  const Rect screen{0, 0, static_cast<float>(w), static_cast<float>(h)};
+  const Rect bar = ScreenRectOf(ActiveChild(map, "TopBar"));
+  for (const auto& [name, rect] : pieces) {
+    EXPECT_TRUE(Within(rect, screen)) << name << " " << Describe(rect);
+    if (name.starts_with("Level") || name == "StaticMapPlay" || name == "BabyCoins") {
+      EXPECT_FALSE(rect.Overlaps(bar)) << name << " under the bar";
+    }
+  }
+  for (std::size_t i = 0; i < pieces.size(); ++i)
+    for (std::size_t j = i + 1; j < pieces.size(); ++j)
+      EXPECT_FALSE(pieces[i].second.Overlaps(pieces[j].second)) << pieces[i].first << " / " << pieces[j].first;
+}
+
+TEST_P(StaticMapScreenTest, TheGridAndPlayFitAtFullSizeEitherWayUp) {
+  const MapScreenCase& c = GetParam();
+  engine::TestRuntime rt(ScreenOf(c));
+  LoadM3Alone(rt, M3_STATIC_BUILD_INDEX);
+  ExpectStaticMapFits(rt, c.w, c.h);
+  // Turned, and turned back to where it started.
+  engine::Screen::SetSize(c.h, c.w);
+  ExpectStaticMapFits(rt, c.h, c.w);
+  engine::Screen::SetSize(c.w, c.h);
+  ExpectStaticMapFits(rt, c.w, c.h);
+  ASSERT_TRUE(rt.Click("StaticMapPlay"));
+  rt.Step(2);
+  EXPECT_TRUE(MenuReferenceM3::THIS->MenuPlay->activeSelf());
+}
+
+INSTANTIATE_TEST_SUITE_P(Screens, StaticMapScreenTest,
+                         MAP_SCREENS, MapScreenName);
 
 TEST(MapCameraTest, ALandscapeViewSpansAlongTheWidthWhatAnUprightOneSpansAlongTheHeight) {
   EXPECT_FLOAT_EQ(MapCameraM3::ViewSize(5.3f, 720, 1280), 5.3f);

@@ -5,16 +5,14 @@
 
 #include <string>
 
-#include "app/scene_table.h"
 #include "engine/prefs/prefs.h"
 #include "engine/testing/test_runtime.h"
-#include "engine/time/clock.h"
 #include "engine/ui/image.h"
 #include "engine/ui/text.h"
 #include "game/match3_meta/init_script_m3.h"
-#include "game/match3_meta/m3_scene.h"
 #include "game/match3_meta/menu_reference_m3.h"
 #include "game/match3_meta/static_map_m3.h"
+#include "tests/game/match3_meta/map_taps.h"
 
 namespace {
 
@@ -26,14 +24,7 @@ void Won(int won, int stars) {
   }
 }
 
-void LoadStaticMap(engine::TestRuntime& rt) {
-  app::RegisterScenes();
-  engine::Prefs::SetInt("Lauched", 1);
-  engine::Prefs::SetInt("Lifes", 5);
-  engine::Prefs::SetString("DateReward", engine::Clock::Now().ToString());
-  rt.LoadScene(M3_STATIC_BUILD_INDEX);
-  rt.Step(3);
-}
+void LoadStaticMap(engine::TestRuntime& rt) { LoadM3Alone(rt, M3_STATIC_BUILD_INDEX); }
 
 std::string Word(engine::GameObject* control) {
   engine::GameObject* label = control ? control->FindChild("Label") : nullptr;
