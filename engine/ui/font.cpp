@@ -222,10 +222,12 @@ Glyph Fonts::Get(char32_t codepoint, float pixelSize, bool bold, float outline) 
     if (it == glyphs_.end()) {
       FT_Face emoji = impl_->Open(Face::Emoji);
       Glyph g;
-      if (FT_Load_Char(emoji, codepoint, FT_LOAD_COLOR) == 0 &&
+      // Without pixels to keep, the strike's compressed image is not even decoded.
+      const FT_Int32 load = FT_LOAD_COLOR | (keepPixels_ ? 0 : FT_LOAD_BITMAP_METRICS_ONLY);
+      if (FT_Load_Char(emoji, codepoint, load) == 0 &&
           (emoji->glyph->format == FT_GLYPH_FORMAT_BITMAP || FT_Render_Glyph(emoji->glyph, FT_RENDER_MODE_NORMAL) == 0)) {
         const FT_Bitmap& bitmap = emoji->glyph->bitmap;
-        std::vector<std::uint8_t> rgba = ToRgba(bitmap);
+        const std::vector<std::uint8_t> rgba = keepPixels_ ? ToRgba(bitmap) : std::vector<std::uint8_t>{};
         g = Place(rgba.data(), static_cast<int>(bitmap.width), static_cast<int>(bitmap.rows));
         g.left = static_cast<float>(emoji->glyph->bitmap_left);
         g.top = static_cast<float>(emoji->glyph->bitmap_top);
