@@ -143,14 +143,51 @@ Vector4 ClipSampler::Read(const GameObject& target, TrackProperty property) {
   return Vector4(0);
 }
 
+// Sets one animated value. Switching an object or its colour may run callbacks.
+void ClipSampler::Write(GameObject& target, TrackProperty property, const Vector4& value) {
+  Transform& t = *target.transform();
+  switch (property) {
+    case TrackProperty::LocalPosition:
+      t.localPosition = Vector3(value);
+      break;
+    case TrackProperty::LocalScale:
+      t.localScale = Vector3(value);
+      break;
+    case TrackProperty::LocalEulerAngles:
+      t.localRotation = ToQuat(value);
+      break;
+    case TrackProperty::Color:
+      if (auto* c = target.GetComponent<Colorable>()) c->SetColor(Color{value.r, value.g, value.b, value.a});
+      break;
+    case TrackProperty::Active:
+      target.SetActive(value.x >= 0.5f);
+      break;
+  }
+}
+
 void ClipSampler::Apply() {
   EndLayer();
-  struct Write {
+  // A pose of transform values only runs no code while it is written: straight from the
+  // bindings, without copying them out.
+  const bool runsCallbacks = std::any_of(poseTouched_.begin(), poseTouched_.end(), [this](std::size_t i) {
+    return bindings_[i].property == TrackProperty::Color || bindings_[i].property == TrackProperty::Active;
+  });
+  if (!runsCallbacks) {
+    for (std::size_t i : poseTouched_) {
+      Binding& b = bindings_[i];
+      b.inPose = false;
+      if (GameObject* target = b.target.get()) Write(*target, b.property, b.value);
+    }
+    poseTouched_.clear();
+    root_ = nullptr;
+    return;
+  }
+  struct Pending {
     WeakRef<GameObject> target;
     TrackProperty property;
     Vector4 value;
   };
-  std::vector<Write> writes;
+  std::vector<Pending> writes;
   writes.reserve(poseTouched_.size());
   for (std::size_t i : poseTouched_) {
     Binding& b = bindings_[i];
@@ -169,28 +206,8 @@ void ClipSampler::Apply() {
   root_ = nullptr;
   // Switching objects runs their callbacks, which may change this sampler; the writes
   // are already copied out.
-  for (const Write& w : writes) {
-    GameObject* target = w.target.get();
-    if (!target) continue;
-    Transform& t = *target->transform();
-    switch (w.property) {
-      case TrackProperty::LocalPosition:
-        t.localPosition = Vector3(w.value);
-        break;
-      case TrackProperty::LocalScale:
-        t.localScale = Vector3(w.value);
-        break;
-      case TrackProperty::LocalEulerAngles:
-        t.localRotation = ToQuat(w.value);
-        break;
-      case TrackProperty::Color:
-        if (auto* c = target->GetComponent<Colorable>()) c->SetColor(Color{w.value.r, w.value.g, w.value.b, w.value.a});
-        break;
-      case TrackProperty::Active:
-        target->SetActive(w.value.x >= 0.5f);
-        break;
-    }
-  }
+  for (const Pending& w : writes)
+    if (GameObject* target = w.target.get()) Write(*target, w.property, w.value);
 }
 
 }  // namespace engine

@@ -56,6 +56,7 @@ class ClipSampler {
   void AddTracks(const std::shared_ptr<AnimationClip>& clip, float clipTime, float weight, bool fillOnly);
   void EndLayer();
   static Vector4 Read(const GameObject& target, TrackProperty property);
+  static void Write(GameObject& target, TrackProperty property, const Vector4& value);
 
   std::vector<Binding> bindings_;
   std::map<std::pair<std::string, TrackProperty>, std::size_t> index_;
