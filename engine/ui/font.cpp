@@ -3,12 +3,15 @@
 #include <ft2build.h>
 #include FT_FREETYPE_H
 #include FT_GLYPH_H
+#include FT_SIZES_H
 #include FT_STROKER_H
 
 #include <algorithm>
 #include <array>
 #include <cmath>
 #include <cstring>
+#include <map>
+#include <utility>
 
 #include "engine/log/log.h"
 
@@ -36,9 +39,28 @@ struct Fonts::Impl {
   float emojiPixels = 109;
 
   ~Impl() {
-    for (FT_Face f : faces)
-      if (f) FT_Done_Face(f);
+    // A missing bold face is the regular one: done once. A face takes its sizes with it.
+    for (int i = 0; i < 3; ++i)
+      if (faces[i] && std::find(faces, faces + i, faces[i]) == faces + i) FT_Done_Face(faces[i]);
     if (library) FT_Done_FreeType(library);
+  }
+
+  // One size object per face and pixel size: a size's hinting set-up program runs when
+  // the size is first asked for, not again each time the text switches back to it.
+  std::map<std::pair<FT_Face, int>, FT_Size> sizes;
+
+  void UseSize(FT_Face face, int pixels) {
+    const std::pair key{face, pixels};
+    if (auto it = sizes.find(key); it != sizes.end()) {
+      FT_Activate_Size(it->second);
+      return;
+    }
+    FT_Size size = nullptr;
+    if (FT_New_Size(face, &size) == 0) {
+      FT_Activate_Size(size);
+      sizes.emplace(key, size);
+    }
+    FT_Set_Pixel_Sizes(face, 0, static_cast<FT_UInt>(pixels));
   }
 
   FT_Face Open(Face which) {
@@ -247,7 +269,7 @@ Glyph Fonts::Get(char32_t codepoint, float pixelSize, bool bold, float outline) 
   if (it != glyphs_.end()) return scaled(it->second, 1);
   face = impl_->Open(which);
   Glyph g;
-  FT_Set_Pixel_Sizes(face, 0, static_cast<FT_UInt>(pixels));
+  impl_->UseSize(face, pixels);
   if (FT_Load_Char(face, codepoint, outlineQuarters > 0 ? FT_LOAD_NO_BITMAP : FT_LOAD_DEFAULT) == 0) {
     g.advance = static_cast<float>(face->glyph->advance.x) / 64.0f;
     if (outlineQuarters == 0) {
