@@ -1,12 +1,11 @@
 #include "platform/http/curl_http.h"
 
-#include <curl/curl.h>
-
 #include <algorithm>
 #include <cmath>
 
 #include "engine/resources/settings.h"
 #include "platform/common/main_thread_dispatcher.h"
+#include "platform/http/curl_library.h"
 
 namespace platform {
 
@@ -15,8 +14,6 @@ namespace {
 constexpr long MAX_REDIRECTS = 5;
 // The worker wakes at least this often even when nothing happens on its sockets.
 constexpr int POLL_MS = 1000;
-
-std::once_flag g_curl_initialised;
 
 CURLM* Multi(void* handle) { return static_cast<CURLM*>(handle); }
 
@@ -32,20 +29,29 @@ struct CurlHttp::Transfer {
 
 CurlHttp::CurlHttp(engine::Runtime& runtime)
     : dispatcher_(runtime.GetService<MainThreadDispatcher>()),
-      timeout_seconds_(engine::Settings::GetFloat("platform.http.timeoutSeconds", 10.0f)) {
-  std::call_once(g_curl_initialised, [] { curl_global_init(CURL_GLOBAL_DEFAULT); });
-  multi_ = curl_multi_init();
-  worker_ = std::thread([this] { Run(); });
-}
+      timeout_seconds_(engine::Settings::GetFloat("platform.http.timeoutSeconds", 10.0f)) {}
 
 CurlHttp::~CurlHttp() {
+  if (!worker_.joinable()) return;
   {
     std::lock_guard lock(mutex_);
     stopping_ = true;
   }
-  curl_multi_wakeup(Multi(multi_));
+  curl_->multi_wakeup(Multi(multi_));
   worker_.join();
-  curl_multi_cleanup(Multi(multi_));
+  curl_->multi_cleanup(Multi(multi_));
+}
+
+bool CurlHttp::StartWorker() {
+  if (!tried_library_) {
+    tried_library_ = true;
+    curl_ = CurlLibrary::Open(library_error_);
+    if (curl_) {
+      multi_ = curl_->multi_init();
+      worker_ = std::thread([this] { Run(); });
+    }
+  }
+  return curl_ != nullptr;
 }
 
 CurlHttp& CurlHttp::Current() { return engine::Runtime::Current()->GetService<CurlHttp>(); }
@@ -86,13 +92,20 @@ HttpRequestId CurlHttp::Start(const std::string& url, std::size_t limit, std::sh
     });
     return id;
   }
+  if (!StartWorker()) {
+    answer->delivered = true;
+    dispatcher_.Post([deliver = std::move(answer->deliver), error = library_error_] {
+      deliver(HttpResultKind::ConnectionFailed, 0, std::string(), "HTTP is not available: " + error);
+    });
+    return id;
+  }
   answers_[id] = answer;
   const long timeout_ms = std::max(1L, std::lround(timeout_seconds_ * 1000.0));
   {
     std::lock_guard lock(mutex_);
     incoming_.push_back({id, url, limit, timeout_ms, dispatcher_.currentFrame(), std::move(answer)});
   }
-  curl_multi_wakeup(Multi(multi_));
+  curl_->multi_wakeup(Multi(multi_));
   return id;
 }
 
@@ -109,15 +122,15 @@ void CurlHttp::Cancel(HttpRequestId id) {
     std::lock_guard lock(mutex_);
     cancelled_.insert(id);
   }
-  curl_multi_wakeup(Multi(multi_));
+  curl_->multi_wakeup(Multi(multi_));
 }
 
 void CurlHttp::Run() {
   CURLM* multi = Multi(multi_);
   std::map<HttpRequestId, std::unique_ptr<Transfer>> running;
   auto drop = [&](std::map<HttpRequestId, std::unique_ptr<Transfer>>::iterator it) {
-    curl_multi_remove_handle(multi, it->second->easy);
-    curl_easy_cleanup(it->second->easy);
+    curl_->multi_remove_handle(multi, it->second->easy);
+    curl_->easy_cleanup(it->second->easy);
     return running.erase(it);
   };
   while (true) {
@@ -133,22 +146,22 @@ void CurlHttp::Run() {
       if (cancelled.count(request.id)) continue;
       auto transfer = std::make_unique<Transfer>();
       transfer->request = std::move(request);
-      CURL* easy = curl_easy_init();
+      CURL* easy = curl_->easy_init();
       transfer->easy = easy;
-      curl_easy_setopt(easy, CURLOPT_URL, transfer->request.url.c_str());
+      curl_->easy_setopt(easy, CURLOPT_URL, transfer->request.url.c_str());
       // Downloaded addresses must not reach local files or other protocols, redirects included.
-      curl_easy_setopt(easy, CURLOPT_PROTOCOLS_STR, "http,https");
-      curl_easy_setopt(easy, CURLOPT_REDIR_PROTOCOLS_STR, "http,https");
-      curl_easy_setopt(easy, CURLOPT_FOLLOWLOCATION, 1L);
-      curl_easy_setopt(easy, CURLOPT_MAXREDIRS, MAX_REDIRECTS);
-      curl_easy_setopt(easy, CURLOPT_NOSIGNAL, 1L);
-      curl_easy_setopt(easy, CURLOPT_TIMEOUT_MS, transfer->request.timeoutMs);
-      curl_easy_setopt(easy, CURLOPT_MAXFILESIZE_LARGE, static_cast<curl_off_t>(transfer->request.limit));
-      curl_easy_setopt(easy, CURLOPT_ACCEPT_ENCODING, "");
-      curl_easy_setopt(easy, CURLOPT_USERAGENT, "bimbly");
-      curl_easy_setopt(easy, CURLOPT_ERRORBUFFER, transfer->error);
-      curl_easy_setopt(easy, CURLOPT_PRIVATE, transfer.get());
-      curl_easy_setopt(easy, CURLOPT_WRITEDATA, transfer.get());
+      curl_->easy_setopt(easy, CURLOPT_PROTOCOLS_STR, "http,https");
+      curl_->easy_setopt(easy, CURLOPT_REDIR_PROTOCOLS_STR, "http,https");
+      curl_->easy_setopt(easy, CURLOPT_FOLLOWLOCATION, 1L);
+      curl_->easy_setopt(easy, CURLOPT_MAXREDIRS, MAX_REDIRECTS);
+      curl_->easy_setopt(easy, CURLOPT_NOSIGNAL, 1L);
+      curl_->easy_setopt(easy, CURLOPT_TIMEOUT_MS, transfer->request.timeoutMs);
+      curl_->easy_setopt(easy, CURLOPT_MAXFILESIZE_LARGE, static_cast<curl_off_t>(transfer->request.limit));
+      curl_->easy_setopt(easy, CURLOPT_ACCEPT_ENCODING, "");
+      curl_->easy_setopt(easy, CURLOPT_USERAGENT, "bimbly");
+      curl_->easy_setopt(easy, CURLOPT_ERRORBUFFER, transfer->error);
+      curl_->easy_setopt(easy, CURLOPT_PRIVATE, transfer.get());
+      curl_->easy_setopt(easy, CURLOPT_WRITEDATA, transfer.get());
       curl_write_callback write = [](char* data, size_t size, size_t count, void* user) -> size_t {
         auto* t = static_cast<Transfer*>(user);
         const size_t n = size * count;
@@ -160,8 +173,8 @@ void CurlHttp::Run() {
         t->body.append(data, n);
         return n;
       };
-      curl_easy_setopt(easy, CURLOPT_WRITEFUNCTION, write);
-      curl_multi_add_handle(multi, easy);
+      curl_->easy_setopt(easy, CURLOPT_WRITEFUNCTION, write);
+      curl_->multi_add_handle(multi, easy);
       const HttpRequestId id = transfer->request.id;
       running.emplace(id, std::move(transfer));
     }
@@ -169,16 +182,16 @@ void CurlHttp::Run() {
       if (auto it = running.find(id); it != running.end()) drop(it);
 
     int still_running = 0;
-    curl_multi_perform(multi, &still_running);
+    curl_->multi_perform(multi, &still_running);
     int left = 0;
-    while (CURLMsg* message = curl_multi_info_read(multi, &left)) {
+    while (CURLMsg* message = curl_->multi_info_read(multi, &left)) {
       if (message->msg != CURLMSG_DONE) continue;
       Transfer* transfer = nullptr;
-      curl_easy_getinfo(message->easy_handle, CURLINFO_PRIVATE, &transfer);
+      curl_->easy_getinfo(message->easy_handle, CURLINFO_PRIVATE, &transfer);
       FinishTransfer(transfer, message->data.result);
       drop(running.find(transfer->request.id));
     }
-    curl_multi_poll(multi, nullptr, 0, POLL_MS, nullptr);
+    curl_->multi_poll(multi, nullptr, 0, POLL_MS, nullptr);
   }
   // The runtime is ending: nobody is left to tell.
   while (!running.empty()) drop(running.begin());
@@ -186,7 +199,7 @@ void CurlHttp::Run() {
 
 void CurlHttp::FinishTransfer(Transfer* transfer, int curlCode) {
   long status = 0;
-  curl_easy_getinfo(transfer->easy, CURLINFO_RESPONSE_CODE, &status);
+  curl_->easy_getinfo(transfer->easy, CURLINFO_RESPONSE_CODE, &status);
   const Request& request = transfer->request;
   const auto code = static_cast<CURLcode>(curlCode);
   if (code == CURLE_OK) {
@@ -197,7 +210,7 @@ void CurlHttp::FinishTransfer(Transfer* transfer, int curlCode) {
               "HTTP status " + std::to_string(status));
     return;
   }
-  const std::string detail = transfer->error[0] ? transfer->error : curl_easy_strerror(code);
+  const std::string detail = transfer->error[0] ? transfer->error : curl_->easy_strerror(code);
   if (transfer->tooLarge || code == CURLE_FILESIZE_EXCEEDED)
     Deliver(request, HttpResultKind::TooLarge, static_cast<int>(status), "",
             "the answer is larger than " + std::to_string(request.limit) + " bytes");

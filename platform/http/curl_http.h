@@ -1,8 +1,8 @@
 #pragma once
-// Http on libcurl: one worker thread runs every transfer at once through a multi
-// handle; results go to the main thread through the MainThreadDispatcher. When the
-// runtime ends, transfers still running are dropped without a callback and the worker
-// is joined. Settings: platform.http.timeoutSeconds (10), for the whole request.
+// Http on libcurl: one worker thread, started with the first transfer, runs every
+// transfer at once through a multi handle; results go to the main thread through the
+// MainThreadDispatcher. When the runtime ends, transfers still running are dropped
+// without a callback and the worker is joined. Settings: platform.http.timeoutSeconds (10), for the whole request.
 #include <map>
 #include <memory>
 #include <mutex>
@@ -16,6 +16,7 @@
 namespace platform {
 
 class MainThreadDispatcher;
+struct CurlLibrary;
 
 class CurlHttp : public Http, public engine::Service {
  public:
@@ -50,8 +51,9 @@ class CurlHttp : public Http, public engine::Service {
   struct Transfer;
 
   HttpRequestId Start(const std::string& url, std::size_t limit, std::shared_ptr<Answer> answer);
+  // Opens libcurl and starts the worker for the first transfer; false when it cannot.
+  bool StartWorker();
   void Run();
-  void StartTransfer(Request request);
   void FinishTransfer(Transfer* transfer, int curlCode);
   void Deliver(const Request& request, HttpResultKind kind, int status, std::string body, std::string error);
 
@@ -60,7 +62,10 @@ class CurlHttp : public Http, public engine::Service {
   HttpRequestId next_id_ = 1;
   std::map<HttpRequestId, std::weak_ptr<Answer>> answers_;
 
-  void* multi_;  // CURLM*, used by the worker only (and curl_multi_wakeup)
+  bool tried_library_ = false;
+  const CurlLibrary* curl_ = nullptr;
+  std::string library_error_;
+  void* multi_ = nullptr;  // CURLM*, used by the worker only (and curl_multi_wakeup)
   std::mutex mutex_;
   std::vector<Request> incoming_;
   std::set<HttpRequestId> cancelled_;
