@@ -1,7 +1,6 @@
 #include "engine/audio/audio_clip.h"
 
-#include <fstream>
-#include <iterator>
+#include <string>
 
 #include "engine/audio/audio_system.h"
 #include "engine/audio/wav_reader.h"
@@ -18,11 +17,10 @@ std::shared_ptr<AudioClip> LoadWav(const std::string& path) {
     if (audio.FirstReport(path)) Log::Warning("AudioClip: no clip '" + path + ".wav'");
     return nullptr;
   }
-  std::ifstream in(*file, std::ios::binary);
-  std::vector<std::uint8_t> bytes((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
-  std::string error = in.bad() ? "it could not be read" : "";
+  const std::optional<std::string> bytes = Resources::ReadFile(*file);
+  std::string error = bytes ? "" : "it could not be read";
   std::optional<WavData> wav;
-  if (error.empty()) wav = DecodeWav(bytes, error);
+  if (bytes) wav = DecodeWav({reinterpret_cast<const std::uint8_t*>(bytes->data()), bytes->size()}, error);
   if (!wav) {
     if (audio.FirstReport(path)) Log::Error("AudioClip: '" + path + ".wav' cannot be played: " + error);
     return nullptr;

@@ -2,8 +2,6 @@
 
 #include <algorithm>
 #include <cmath>
-#include <fstream>
-#include <iterator>
 
 #include "engine/core/runtime.h"
 #include "engine/log/log.h"
@@ -17,10 +15,9 @@ std::uint8_t ToByte(float v) { return static_cast<std::uint8_t>(std::clamp(v, 0.
 std::shared_ptr<Texture2D> LoadResource(const std::string& path) {
   auto file = Resources::Resolve(path, {".png", ".jpg", ".jpeg"});
   if (!file) return nullptr;
-  std::ifstream in(*file, std::ios::binary);
-  std::vector<std::uint8_t> bytes((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+  const std::optional<std::string> bytes = Resources::ReadFile(*file);
   auto texture = std::make_shared<Texture2D>(1, 1, path.substr(path.find_last_of('/') + 1));
-  if (!texture->LoadImage(bytes)) {
+  if (!bytes || !texture->LoadImage({reinterpret_cast<const std::uint8_t*>(bytes->data()), bytes->size()})) {
     Log::Error("Texture '" + path + "' is not a readable PNG or JPEG image");
     return nullptr;
   }
@@ -46,7 +43,7 @@ std::shared_ptr<Texture2D> Texture2D::Load(const std::string& resourcePath) {
   return Resources::Load<Texture2D>(resourcePath);
 }
 
-bool Texture2D::LoadImage(const std::vector<std::uint8_t>& bytes) {
+bool Texture2D::LoadImage(std::span<const std::uint8_t> bytes) {
   auto image = ImageCodec::Decode(bytes.data(), bytes.size());
   if (!image) return false;
   width_ = image->width;

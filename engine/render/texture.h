@@ -4,6 +4,7 @@
 #include <cstdlib>
 #include <memory>
 #include <new>
+#include <span>
 #include <string>
 #include <utility>
 #include <vector>
@@ -62,7 +63,7 @@ class Texture2D {
 
   // Replaces size and pixels with a PNG or JPEG image; false (texture unchanged) when
   // the bytes are not one.
-  bool LoadImage(const std::vector<std::uint8_t>& bytes);
+  bool LoadImage(std::span<const std::uint8_t> bytes);
   std::vector<std::uint8_t> EncodeToPNG() const;
   // Without alpha; `quality` 1-100.
   std::vector<std::uint8_t> EncodeToJPG(int quality = 75) const;

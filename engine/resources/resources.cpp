@@ -3,7 +3,6 @@
 #include <algorithm>
 #include <fstream>
 #include <map>
-#include <sstream>
 
 #include <nlohmann/json.hpp>
 
@@ -58,14 +57,21 @@ std::optional<std::filesystem::path> Resources::Resolve(const std::string& path,
   return std::nullopt;
 }
 
+std::optional<std::string> Resources::ReadFile(const std::filesystem::path& file) {
+  std::ifstream in(file, std::ios::binary | std::ios::ate);
+  if (!in) return std::nullopt;
+  const std::streamoff size = in.tellg();
+  if (size < 0) return std::nullopt;
+  std::string bytes(static_cast<std::size_t>(size), '\0');
+  in.seekg(0);
+  if (!in.read(bytes.data(), size)) return std::nullopt;
+  return bytes;
+}
+
 std::optional<std::string> Resources::LoadText(const std::string& path) {
   auto file = Resolve(path, {".txt", ".json", ""});
   if (!file) return std::nullopt;
-  std::ifstream in(*file, std::ios::binary);
-  if (!in) return std::nullopt;
-  std::ostringstream ss;
-  ss << in.rdbuf();
-  return ss.str();
+  return ReadFile(*file);
 }
 
 std::shared_ptr<const nlohmann::json> Resources::LoadJson(const std::string& path) {
@@ -73,8 +79,8 @@ std::shared_ptr<const nlohmann::json> Resources::LoadJson(const std::string& pat
   if (auto cached = Cached(key)) return std::any_cast<std::shared_ptr<const nlohmann::json>>(*cached);
   auto file = Resolve(path, {".json", ""});
   if (!file) return nullptr;
-  std::ifstream in(*file, std::ios::binary);
-  auto json = nlohmann::json::parse(in, nullptr, false);
+  const std::optional<std::string> text = ReadFile(*file);
+  auto json = text ? nlohmann::json::parse(*text, nullptr, false) : nlohmann::json(nlohmann::json::value_t::discarded);
   if (json.is_discarded()) {
     Log::Error("Resources: '" + path + "' is not valid JSON");
     return nullptr;

@@ -23,6 +23,8 @@ class Resources {
   // that leaves the assets folder is refused.
   static std::optional<std::filesystem::path> Resolve(const std::string& path, const std::vector<std::string>& extensions);
   static std::optional<std::string> LoadText(const std::string& path);
+  // A whole file in one read; nullopt when it cannot be read.
+  static std::optional<std::string> ReadFile(const std::filesystem::path& file);
   static std::shared_ptr<const nlohmann::json> LoadJson(const std::string& path);
 
   // A data asset: the JSON resource read into T with from_json; cached by path. The

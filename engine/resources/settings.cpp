@@ -1,11 +1,13 @@
 #include "engine/resources/settings.h"
 
-#include <fstream>
+#include <optional>
+#include <string>
 
 #include <nlohmann/json.hpp>
 
 #include "engine/core/runtime.h"
 #include "engine/log/log.h"
+#include "engine/resources/resources.h"
 
 namespace engine {
 
@@ -13,12 +15,12 @@ struct SettingsState : Service {
   explicit SettingsState(Runtime& rt) {
     std::filesystem::path file = rt.options().settingsFile;
     if (file.empty()) file = rt.options().assetsDir / "settings.json";
-    std::ifstream in(file);
-    if (!in) {
+    const std::optional<std::string> text = Resources::ReadFile(file);
+    if (!text) {
       Log::Warning("Settings: no file at " + file.string() + "; built-in values apply");
       return;
     }
-    json = nlohmann::json::parse(in, nullptr, false);
+    json = nlohmann::json::parse(*text, nullptr, false);
     if (json.is_discarded() || !json.is_object()) {
       Log::Error("Settings: " + file.string() + " is not a JSON object; built-in values apply");
       json = nlohmann::json::object();
