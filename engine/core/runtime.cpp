@@ -1,6 +1,7 @@
 #include "engine/core/runtime.h"
 
 #include <algorithm>
+#include <bit>
 
 #include "engine/backends/headless/headless_backend.h"
 #include "engine/core/component.h"
@@ -82,6 +83,7 @@ void Runtime::RegisterLive(Behaviour* b) {
   b->lifecycle_->updateSlot = static_cast<int>(live_.size());
   live_.push_back(b);
   live_defaults_.push_back(0);
+  phase_slots_stale_ = CALLS_FIXED_UPDATE | CALLS_UPDATE | CALLS_LATE_UPDATE;
 }
 
 void Runtime::UnregisterLive(Behaviour* b) {
@@ -108,19 +110,32 @@ void Runtime::CompactLive() {
   live_.resize(w);
   live_defaults_.resize(w);
   live_dirty_ = false;
+  phase_slots_stale_ = CALLS_FIXED_UPDATE | CALLS_UPDATE | CALLS_LATE_UPDATE;
 }
 
 template <class F>
 void Runtime::ForEachLive(F&& call, std::uint8_t phase) {
-  for (std::size_t i = 0, n = live_.size(); i < n; ++i) {
-    if (live_defaults_[i] & phase) continue;
+  // Most behaviours leave most phases empty: each phase walks only the slots it calls.
+  std::vector<std::uint32_t>& slots = phase_slots_[std::countr_zero(phase)];
+  if (phase_slots_stale_ & phase) {
+    slots.clear();
+    for (std::size_t i = 0; i < live_.size(); ++i)
+      if (live_[i] && !(live_defaults_[i] & phase)) slots.push_back(static_cast<std::uint32_t>(i));
+    phase_slots_stale_ &= static_cast<std::uint8_t>(~phase);
+  }
+  // Entries registered during the phase wait for the next one, as they always did.
+  for (std::size_t k = 0, n = slots.size(); k < n; ++k) {
+    const std::uint32_t i = slots[k];
     Behaviour* b = live_[i];
     if (!b || !b->lifecycle_->started) continue;
     updating_ = b;
     updating_scene_ = nullptr;
     default_called_ = false;
     call(b);
-    if (default_called_) live_defaults_[i] |= phase;
+    if (default_called_) {
+      live_defaults_[i] |= phase;
+      phase_slots_stale_ |= phase;
+    }
   }
   updating_ = nullptr;
   updating_scene_ = nullptr;

@@ -205,6 +205,10 @@ class Runtime {
   // Per entry of live_: the phases (bits of ForEachLive's `phase`) whose callback is the
   // empty default, found by calling it once.
   std::vector<std::uint8_t> live_defaults_;
+  // Per phase: the slots of live_ it calls; rebuilt when an entry comes or goes (stale
+  // bits by phase).
+  std::vector<std::uint32_t> phase_slots_[3];
+  std::uint8_t phase_slots_stale_ = 0;
   bool default_called_ = false;
   bool live_dirty_ = false;
   std::vector<WeakRef<Behaviour>> start_queue_;
