@@ -20,8 +20,15 @@ void Transform::SetPosition(const Vector3& pos) {
 }
 
 Quaternion Transform::rotation() const {
-  Transform* p = parent();
-  return p ? p->rotation() * localRotation : localRotation;
+  // Combined from the root down, parent × local at each level, without a call per level.
+  constexpr int MAX_CHAIN = 32;
+  const Transform* chain[MAX_CHAIN];
+  int n = 0;
+  const Transform* rest = this;
+  for (; rest && n < MAX_CHAIN; rest = rest->parent()) chain[n++] = rest;
+  Quaternion q = rest ? rest->rotation() * chain[--n]->localRotation : chain[--n]->localRotation;
+  while (n > 0) q = q * chain[--n]->localRotation;
+  return q;
 }
 
 void Transform::SetRotation(const Quaternion& q) {
@@ -44,9 +51,9 @@ Matrix4x4 Transform::localToWorldMatrix() const {
 Matrix4x4 Transform::worldToLocalMatrix() const { return glm::inverse(localToWorldMatrix()); }
 
 Vector3 Transform::TransformPoint(const Vector3& p) const {
-  Vector3 local = localPosition + localRotation * (localScale * p);
-  Transform* par = parent();
-  return par ? par->TransformPoint(local) : local;
+  Vector3 v = p;
+  for (const Transform* t = this; t; t = t->parent()) v = t->localPosition + t->localRotation * (t->localScale * v);
+  return v;
 }
 
 Vector3 Transform::InverseTransformPoint(const Vector3& p) const {
