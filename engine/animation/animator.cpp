@@ -62,6 +62,7 @@ bool Animator::EnsureBound() {
   for (std::size_t i = 0; i < run_->layers.size(); ++i) {
     const int li = static_cast<int>(i);
     const AnimatorControllerLayer& layer = run_->bound->layers[i];
+    run_->layers[i].def = &layer;
     run_->layers[i].weight = i == 0 ? 1.0f : std::clamp(layer.defaultWeight, 0.0f, 1.0f);
     const int s = layer.defaultStateIndex();
     if (s < 0) continue;
@@ -120,7 +121,7 @@ bool Animator::ResolveState(const std::string& stateName, int layer, const char*
 }
 
 const AnimatorState& Animator::StateOf(int layer, const Slot& slot) const {
-  return run_->bound->layers[layer].states[slot.state];
+  return run_->layers[layer].def->states[slot.state];
 }
 
 AnimatorStateInfo Animator::InfoOf(int layer, const Slot& slot) const {
@@ -347,7 +348,7 @@ void Animator::ConsumeTriggers(const AnimatorStateTransition& t) {
 }
 
 void Animator::TryTransitions(int layer, double previousNormalized, double normalized) {
-  const AnimatorControllerLayer& data = run_->bound->layers[layer];
+  const AnimatorControllerLayer& data = *run_->layers[layer].def;
   const int current = run_->layers[layer].current.state;
   const AnimatorState& from = data.states[current];
   auto take = [&](const AnimatorStateTransition& t, bool fromAnyState) {
@@ -402,8 +403,8 @@ bool Animator::FireEvents(int layer, bool next) {
   const bool inclusive = slot.eventsFromStart;
   slot.eventTime = to;
   slot.eventsFromStart = false;
-  const auto clip = state.clip;
-  if (!clip || clip->events().empty()) return true;
+  if (!state.clip || state.clip->events().empty()) return true;
+  const auto clip = state.clip;  // kept through the events' handlers
 
   WeakRef<Animator> self(this);
   const int resets = run_->resets;
@@ -458,7 +459,24 @@ bool Animator::StepLayer(int layer, float dt) {
   return true;
 }
 
+bool Animator::HasClipToSample() const {
+  for (std::size_t i = 0; i < run_->layers.size(); ++i) {
+    const Layer& l = run_->layers[i];
+    if (l.current.state < 0) continue;
+    if (StateOf(static_cast<int>(i), l.current).clip) return true;
+    if (l.next.state >= 0 && StateOf(static_cast<int>(i), l.next).clip) return true;
+  }
+  for (const auto& [layer, slot] : run_->left)
+    if (StateOf(layer, slot).clip) return true;
+  return false;
+}
+
 void Animator::Sample() {
+  // Many interface animators rest in states without a clip: nothing to write.
+  if (!HasClipToSample()) {
+    run_->left.clear();
+    return;
+  }
   run_->sampler.Begin(*gameObject());
   for (std::size_t i = 0; i < run_->layers.size(); ++i) {
     const int li = static_cast<int>(i);

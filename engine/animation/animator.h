@@ -101,6 +101,7 @@ class Animator : public Behaviour {
     bool eventsFromStart = true;
   };
   struct Layer {
+    const AnimatorControllerLayer* def = nullptr;  // in the bound controller (a deque: it stays put)
     Slot current;
     Slot next;  // state >= 0 while crossing
     float transitionDuration = 0;
@@ -135,6 +136,7 @@ class Animator : public Behaviour {
   void TryTransitions(int layer, double previousNormalized, double normalized);
   bool ConditionsHold(const AnimatorStateTransition& t);
   void ConsumeTriggers(const AnimatorStateTransition& t);
+  bool HasClipToSample() const;
   void Sample();
 
   int ParameterIndex(const std::string& name, Type wanted, const char* caller);

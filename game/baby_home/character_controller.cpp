@@ -92,13 +92,19 @@ void CharacterController::Play(const char* state, int layer) {
 }
 
 bool CharacterController::IsName(const char* stateName) {
+  if (asked_) return asked_->IsName(stateName);
   return animatorCharacter && animatorCharacter->GetCurrentAnimatorStateInfo(0).IsName(stateName);
 }
 
 bool CharacterController::IsPlaying() {
   if (!animatorCharacter) return false;
-  return animatorCharacter->IsInTransition(0) ||
-         animatorCharacter->GetCurrentAnimatorStateInfo(0).normalizedTime < AnimLength();
+  if (animatorCharacter->IsInTransition(0)) return true;
+  // AnimLength's dozen name checks, every frame, all ask about this one state.
+  const engine::AnimatorStateInfo current = animatorCharacter->GetCurrentAnimatorStateInfo(0);
+  asked_ = &current;
+  const float length = AnimLength();
+  asked_ = nullptr;
+  return current.normalizedTime < length;
 }
 
 float CharacterController::AnimLength() {

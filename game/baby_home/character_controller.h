@@ -203,6 +203,9 @@ class CharacterController : public engine::Behaviour {
   SleepScene DayScene() const;
   void MoveSleepScene(const SleepScene& to, const SleepSpeeds& speeds, float dt);
   void PlaceSleepScene(const SleepScene& at);
+
+  // While IsPlaying asks: the current state, read once for all of its name checks.
+  const engine::AnimatorStateInfo* asked_ = nullptr;
 };
 
 }  // namespace game
