@@ -17,6 +17,7 @@
 #include <memory>
 
 #include "app/showcase.h"
+#include "bench/temp_data.h"
 #include "engine/backends/sdl/sdl_backend.h"
 #include "engine/core/game_object.h"
 #include "engine/core/runtime.h"
@@ -37,19 +38,7 @@ double CpuSeconds() {
   return s(u.ru_utime) + s(u.ru_stime);
 }
 
-// A fresh data folder for the run, removed afterwards.
-struct TempData {
-  std::filesystem::path dir;
-  TempData() {
-    std::string tmpl = (std::filesystem::temp_directory_path() / "bimbly-bench-XXXXXX").string();
-    if (!mkdtemp(tmpl.data())) std::abort();
-    dir = tmpl;
-  }
-  ~TempData() {
-    std::error_code ec;
-    std::filesystem::remove_all(dir, ec);
-  }
-};
+using bench::TempData;
 
 // A runtime drawing into a 720x1280 window, with its data in `data`; none (the benchmark
 // skipped) without a display.
