@@ -1,6 +1,7 @@
 #include "engine/core/runtime.h"
 
 #include <algorithm>
+#include <atomic>
 #include <bit>
 
 #include "engine/backends/headless/headless_backend.h"
@@ -21,6 +22,11 @@ constexpr std::uint8_t CALLS_FIXED_UPDATE = 1, CALLS_UPDATE = 2, CALLS_LATE_UPDA
 }
 
 Runtime* Runtime::Current() { return g_current; }
+
+std::size_t Runtime::NextServiceSlot() {
+  static std::atomic<std::size_t> next{0};
+  return next++;
+}
 
 int Runtime::NextValueSlot() {
   static int next = 0;  // slots are handed out while statics are made, before any runtime
@@ -49,7 +55,13 @@ Runtime::~Runtime() {
   persistent_scene_.reset();
   // The back-end may hold threads that read services (the sound mixer): it goes first.
   options_.backend.reset();
-  while (!services_.empty()) services_.pop_back();
+  // Out of the lookup before it ends: a service ending may still ask for the others.
+  while (!services_.empty()) {
+    auto [slot, service] = std::move(services_.back());
+    services_.pop_back();
+    service_by_slot_[slot] = nullptr;
+    service.reset();
+  }
   values_.clear();
   scheduler_.reset();
   Prefs::Use(previous_ ? previous_->prefs_.get() : nullptr);

@@ -10,7 +10,6 @@
 #include <functional>
 #include <memory>
 #include <string>
-#include <typeindex>
 #include <vector>
 
 #include "engine/core/backend.h"
@@ -101,15 +100,17 @@ class Runtime {
   // The runtime's single instance of a module's state, made on first use.
   template <class T>
   T& GetService() {
-    for (auto& [type, s] : services_)
-      if (type == std::type_index(typeid(T))) return static_cast<T&>(*s);
+    if (T* found = FindService<T>()) return *found;
     std::unique_ptr<T> made;
     if constexpr (std::is_constructible_v<T, Runtime&>)
       made = std::make_unique<T>(*this);
     else
       made = std::make_unique<T>();
     T& ref = *made;
-    services_.emplace_back(std::type_index(typeid(T)), std::move(made));
+    const std::size_t slot = ServiceSlot<T>();
+    if (slot >= service_by_slot_.size()) service_by_slot_.resize(slot + 1, nullptr);
+    service_by_slot_[slot] = &ref;
+    services_.emplace_back(slot, std::move(made));
     return ref;
   }
   // Storage of RuntimeValue: one slot per declared value, empty until first used.
@@ -121,9 +122,8 @@ class Runtime {
 
   template <class T>
   T* FindService() {
-    for (auto& [type, s] : services_)
-      if (type == std::type_index(typeid(T))) return static_cast<T*>(s.get());
-    return nullptr;
+    const std::size_t slot = ServiceSlot<T>();
+    return slot < service_by_slot_.size() ? static_cast<T*>(service_by_slot_[slot]) : nullptr;
   }
 
   // The scene that objects created without a parent go to: the scene being built, or
@@ -188,7 +188,16 @@ class Runtime {
   std::unique_ptr<Scheduler> scheduler_;
   std::unique_ptr<InputState> input_;
   std::unique_ptr<PrefsStore> prefs_;
-  std::vector<std::pair<std::type_index, std::unique_ptr<Service>>> services_;
+  // A service kind's slot, the same in every runtime: looked up by index, not by type name.
+  static std::size_t NextServiceSlot();
+  template <class T>
+  static std::size_t ServiceSlot() {
+    static const std::size_t slot = NextServiceSlot();
+    return slot;
+  }
+  // In the order made (ended in reverse), and by slot.
+  std::vector<std::pair<std::size_t, std::unique_ptr<Service>>> services_;
+  std::vector<Service*> service_by_slot_;
   std::vector<std::shared_ptr<void>> values_;
 
   std::vector<std::unique_ptr<Scene>> scenes_;
