@@ -8,15 +8,14 @@
 #include <benchmark/benchmark.h>
 #include <fcntl.h>
 #include <spawn.h>
-#include <sys/resource.h>
 #include <sys/wait.h>
 
-#include <chrono>
 #include <memory>
 #include <string>
 #include <vector>
 
 #include "app/scene_table.h"
+#include "bench/cpu_time.h"
 #include "bench/temp_data.h"
 #include "engine/backends/headless/headless_backend.h"
 #include "engine/core/runtime.h"
@@ -25,13 +24,6 @@
 extern char** environ;
 
 namespace {
-
-double ChildCpuSeconds() {
-  rusage u{};
-  getrusage(RUSAGE_CHILDREN, &u);
-  auto s = [](const timeval& t) { return static_cast<double>(t.tv_sec) + t.tv_usec / 1e6; };
-  return s(u.ru_utime) + s(u.ru_stime);
-}
 
 // Runs the game with `args`, its output dropped; false when it could not run or failed.
 bool RunGame(std::vector<std::string> args) {
@@ -52,7 +44,7 @@ bool RunGame(std::vector<std::string> args) {
 }
 
 void TimeRuns(benchmark::State& state, const std::vector<std::string>& args) {
-  const double cpu0 = ChildCpuSeconds();
+  const double cpu0 = bench::CpuSeconds(RUSAGE_CHILDREN);
   long runs = 0;
   for (auto _ : state) {
     if (!RunGame(args)) {
@@ -61,7 +53,7 @@ void TimeRuns(benchmark::State& state, const std::vector<std::string>& args) {
     }
     ++runs;
   }
-  state.counters["cpu_ms"] = (ChildCpuSeconds() - cpu0) * 1000 / static_cast<double>(runs);
+  state.counters["cpu_ms"] = (bench::CpuSeconds(RUSAGE_CHILDREN) - cpu0) * 1000 / static_cast<double>(runs);
 }
 
 void BM_ProcessStart(benchmark::State& state) { TimeRuns(state, {"--help"}); }

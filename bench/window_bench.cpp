@@ -9,7 +9,6 @@
 // BM_RunnerWindowFrame: the runner climbing, cpu_ms_per_frame as for the hub.
 // Mesa's llvmpipe raster threads follow LP_NUM_THREADS.
 #include <benchmark/benchmark.h>
-#include <sys/resource.h>
 
 #include <chrono>
 #include <cstdlib>
@@ -17,6 +16,7 @@
 #include <memory>
 
 #include "app/showcase.h"
+#include "bench/cpu_time.h"
 #include "bench/temp_data.h"
 #include "engine/backends/sdl/sdl_backend.h"
 #include "engine/core/game_object.h"
@@ -30,13 +30,6 @@
 #include "game/small_games/runner/game_controller.h"
 
 namespace {
-
-double CpuSeconds() {
-  rusage u{};
-  getrusage(RUSAGE_SELF, &u);
-  auto s = [](const timeval& t) { return static_cast<double>(t.tv_sec) + t.tv_usec / 1e6; };
-  return s(u.ru_utime) + s(u.ru_stime);
-}
 
 using bench::TempData;
 
@@ -80,7 +73,7 @@ void SceneInWindow(benchmark::State& state, int scene, bool capped, bool moving)
     state.SkipWithError("the hub has no baby");
     return;
   }
-  const double cpu0 = CpuSeconds();
+  const double cpu0 = bench::CpuSeconds(RUSAGE_SELF);
   const auto wall0 = std::chrono::steady_clock::now();
   long frames = 0;
   for (auto _ : state) {
@@ -92,7 +85,7 @@ void SceneInWindow(benchmark::State& state, int scene, bool capped, bool moving)
     ++frames;
   }
   const double wall = std::chrono::duration<double>(std::chrono::steady_clock::now() - wall0).count();
-  const double cpu = CpuSeconds() - cpu0;
+  const double cpu = bench::CpuSeconds(RUSAGE_SELF) - cpu0;
   state.counters["cpu_ms_per_frame"] = cpu * 1000 / static_cast<double>(frames);
   state.counters["wall_ms_per_frame"] = wall * 1000 / static_cast<double>(frames);
   state.counters["fps"] = static_cast<double>(frames) / wall;
@@ -123,14 +116,14 @@ void BM_RunnerWindowFrame(benchmark::State& state) {
   game::runner::BallSnake& snake = *game::runner::BallSnake::Instance.get();
   game::runner::GameController::Instance->StartGame();
   for (int i = 0; i < 120; ++i) runtime->Frame(1.0 / 60);
-  const double cpu0 = CpuSeconds();
+  const double cpu0 = bench::CpuSeconds(RUSAGE_SELF);
   long frames = 0;
   for (auto _ : state) {
     if (snake.BallCount() < 20) snake.CreateBalls(10);
     runtime->Frame(1.0 / 60);
     ++frames;
   }
-  state.counters["cpu_ms_per_frame"] = (CpuSeconds() - cpu0) * 1000 / static_cast<double>(frames);
+  state.counters["cpu_ms_per_frame"] = (bench::CpuSeconds(RUSAGE_SELF) - cpu0) * 1000 / static_cast<double>(frames);
 }
 BENCHMARK(BM_RunnerWindowFrame)->Iterations(600)->Unit(benchmark::kMillisecond)->UseRealTime();
 
