@@ -503,8 +503,10 @@ void Animator::Sample() {
 }
 
 void Animator::Advance(float seconds) {
+  // No copy of the controller is kept here: callbacks run only in FlushNotices and
+  // FireEvents, which hold what they use, and anything that lets the controller go
+  // (Unbind) counts a reset, on which every step stops.
   if (!EnsureBound()) return;
-  const auto controller = run_->bound;  // keeps the states alive through callbacks
   run_->left.clear();
   if (!FlushNotices()) return;
   const float dt = seconds * speed;
