@@ -70,6 +70,22 @@ TEST_F(AnimationEventTest, AHandlerThatChangesTheStateEndsThatStatesEvents) {
   EXPECT_TRUE(animator->GetCurrentAnimatorStateInfo(0).IsName("Other"));
 }
 
+// The animator is the playing controller's last owner: a handler that swaps it out and
+// plays the new one lets the old one go in the middle of its step.
+TEST_F(AnimationEventTest, AHandlerMaySwapOutTheOnlyCopyOfThePlayingController) {
+  auto next = std::make_shared<AnimatorController>();
+  next->AddLayer("Base Layer").AddState("Next", 1, true);
+  animator->AddEventHandler("A", [this, next] {
+    animator->runtimeAnimatorController = next;
+    animator->Play("Next");
+  });
+  animator->Play("Tick");
+  controller.reset();
+  rt.Step(2);
+  EXPECT_EQ(calls, (std::vector<std::string>{"A"}));
+  EXPECT_TRUE(animator->GetCurrentAnimatorStateInfo(0).IsName("Next"));
+}
+
 TEST_F(AnimationEventTest, AHandlerMayDestroyTheAnimatedObject) {
   animator->AddEventHandler("A", [this] { DestroyImmediate(object); });
   WeakRef<GameObject> ref(object);
