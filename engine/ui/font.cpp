@@ -273,9 +273,10 @@ Glyph Fonts::Get(char32_t codepoint, float pixelSize, bool bold, float outline) 
   if (FT_Load_Char(face, codepoint, outlineQuarters > 0 ? FT_LOAD_NO_BITMAP : FT_LOAD_DEFAULT) == 0) {
     g.advance = static_cast<float>(face->glyph->advance.x) / 64.0f;
     if (outlineQuarters == 0) {
-      if (FT_Render_Glyph(face->glyph, FT_RENDER_MODE_NORMAL) == 0) {
+      // Without pixels to keep the glyph is not drawn: loading presets its bitmap's size.
+      if (!keepPixels_ || FT_Render_Glyph(face->glyph, FT_RENDER_MODE_NORMAL) == 0) {
         const FT_Bitmap& bitmap = face->glyph->bitmap;
-        std::vector<std::uint8_t> rgba = ToRgba(bitmap);
+        const std::vector<std::uint8_t> rgba = keepPixels_ ? ToRgba(bitmap) : std::vector<std::uint8_t>{};
         const float advance = g.advance;
         g = Place(rgba.data(), static_cast<int>(bitmap.width), static_cast<int>(bitmap.rows));
         g.advance = advance;
